@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Base/Format.h"
+
+#include <functional>
+
+namespace obrin {
+
+enum class LogLevel { Info, Warning };
+
+using LogSink = std::function<void(LogLevel, std::string_view line)>;
+
+/// Info lines show only when the log is verbose; warnings always do.
+void setLogVerbose(bool verbose);
+/// Sends every line to the sink instead of the standard error stream; an empty sink undoes that.
+void setLogSink(LogSink sink);
+void logList(LogLevel level, std::string_view format, std::initializer_list<FormatArgument> arguments);
+
+template <class... Arguments>
+void logInfo(std::string_view format, const Arguments&... arguments)
+{
+    logList(LogLevel::Info, format, {FormatArgument(arguments)...});
+}
+
+template <class... Arguments>
+void logWarning(std::string_view format, const Arguments&... arguments)
+{
+    logList(LogLevel::Warning, format, {FormatArgument(arguments)...});
+}
+
+} // namespace obrin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Engine/Base/Singleton.h"
+#include "Engine/Base/Value.h"
+
+#include <memory>
+#include <optional>
+
+namespace obrin {
+
+/// The game's files: resources found along the search paths, and the writable folder. Safe on any thread.
+///
+/// A name is an absolute path or is looked for in each search path in turn. Every write goes to a temporary file that
+/// is flushed and renamed, and creates missing folders. Queued writes keep their order and are finished before any
+/// read, query, move or removal. A bad file gives a logged reason and an empty result.
+class FileSystem : public Singleton<FileSystem> {
+public:
+    FileSystem();
+    ~FileSystem();
+
+    /// Ends with a slash.
+    std::string writablePath() const;
+    void setWritablePath(std::string_view folder);
+
+    std::vector<std::string> searchPaths() const;
+    void setSearchPaths(std::vector<std::string> folders);
+    /// A relative folder lies within the first search path that has it.
+    void addSearchPath(std::string_view folder, bool first = false);
+    void removeSearchPath(std::string_view folder);
+
+    /// The absolute path of the file or folder; empty when there is none.
+    std::string find(std::string_view name);
+    bool fileExists(std::string_view name);
+    bool directoryExists(std::string_view name);
+    /// The names in the folder, sorted.
+    std::vector<std::string> listDirectory(std::string_view name);
+
+    std::optional<std::string> readBytes(std::string_view name);
+    /// A property list of any root type; null when the file is absent (which is not logged) or bad.
+    Value readValue(std::string_view name);
+    ValueMap readMap(std::string_view name);
+    ValueVector readVector(std::string_view name);
+
+    bool writeBytes(std::string_view path, std::string_view bytes);
+    bool writeValue(std::string_view path, const Value& value);
+    /// Writes the property list in the background.
+    void queueWrite(std::string_view path, Value value);
+    void finishQueuedWrites();
+
+    bool createDirectory(std::string_view path);
+    bool move(std::string_view from, std::string_view to);
+    /// Removes a file, or a folder with all it holds. True when it is gone, also when it never was there.
+    bool remove(std::string_view path);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace obrin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/Base/Singleton.h"
+
+#include <functional>
+#include <string>
+
+namespace obrin {
+
+/// What the game may ask about the machine it runs on. The launcher fills it in; the defaults suit tests.
+class Device : public Singleton<Device> {
+public:
+    std::string appVersion = "1.0.0";
+    /// A language tag such as "en", "ja" or "zh-TW".
+    std::string language = "en";
+    double dotsPerInch = 420;
+    std::function<bool(const std::string& url)> urlOpener;
+
+    bool openUrl(const std::string& url) const { return urlOpener && urlOpener(url); }
+};
+
+} // namespace obrin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Engine/Base/Singleton.h"
+#include "Engine/Scene/Scene.h"
+
+#include <memory>
+
+namespace obrin {
+
+/// A change of scene through a colour: the old one fades into it, and the new one out of it.
+struct Fade {
+    double seconds = 0;
+    Color3B color = colors::black;
+};
+
+/// Runs the game frame by frame: the scene, its actions and timers, and the work handed over by other threads.
+/// It needs no window; whoever owns the loop calls `tick`, and `draw` when there is something new to see.
+class Director : public Singleton<Director> {
+public:
+    Director();
+    ~Director();
+
+    // Scenes
+
+    /// Null before the first scene. During a fade, the scene that is on screen.
+    Scene* runningScene() const;
+    /// Takes effect with the next frame; the first scene is shown this way too. Touches wait until a fade is over.
+    void replaceScene(Scene* scene, Fade fade = {});
+    bool isChangingScene() const;
+
+    /// Drawn, timed and touched above the scene, also while the director is paused or stopped. For the host.
+    Node* overlay();
+
+    // Time
+
+    double frameInterval() const;
+    void setFrameInterval(double seconds);
+    /// Paused, the scene is drawn and touched but its time stands still.
+    void pause();
+    void resume();
+    bool isPaused() const;
+    /// Stopped, the scene is not timed or touched either.
+    void stopAnimation();
+    void startAnimation();
+    bool isStopped() const;
+
+    // Threads
+
+    /// From any thread. The queue runs with every frame, also while paused or stopped.
+    void runOnMainThread(std::function<void()> function);
+    /// Runs `task` on the worker thread, after earlier tasks, and then `done` on the main thread.
+    void runInBackground(std::function<void()> task, std::function<void()> done = {});
+    /// Whether a worker task or a queued function is still to finish.
+    bool hasPendingWork() const;
+    /// Blocks until the worker is idle and runs the queue, again and again until neither has anything left.
+    void finishPendingWork();
+
+    // The loop
+
+    /// One frame: the queue, a change of scene, timers and actions; at its end the pool is drained.
+    void tick(double seconds);
+    /// Whether anything has changed since the last `draw`.
+    bool needsDrawing() const;
+    void requestDrawing();
+    void draw(Renderer& renderer);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace obrin
