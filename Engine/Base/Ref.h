@@ -31,7 +31,8 @@ protected:
     explicit HandleBase(Ref* object);
     HandleBase(const HandleBase& other);
     HandleBase(HandleBase&& other) noexcept;
-    HandleBase& operator=(HandleBase other) noexcept;
+    HandleBase& operator=(const HandleBase& other);
+    HandleBase& operator=(HandleBase&& other) noexcept;
     ~HandleBase();
 
     Ref* object_ = nullptr;

@@ -10,21 +10,22 @@ public:
     struct Recipe {
         void* (*construct)();
         void (*start)(void*);
+        void (*shutDown)(void*);
         void (*destroy)(void*);
     };
 
     void* get(const Recipe& recipe);
 
 private:
-    friend void resetSingletons();
+    friend class SingletonRegistry;
     std::atomic<void*> ready_ = nullptr;
-    void* starting_ = nullptr;
 };
 
 /// A process-wide object made on first use, from any thread: `class AudioManager : public Singleton<AudioManager>`.
 ///
 /// Set-up that reaches other singletons belongs in a public `void onCreated()`. It runs once the instance can be
 /// found, so two of them may refer to each other; other threads wait until it has returned.
+/// A public `void onShutdown()` runs while all singletons still exist: the place to end threads and let go of nodes.
 template <class T>
 class Singleton {
 public:
@@ -37,19 +38,22 @@ public:
         static constexpr SingletonSlot::Recipe recipe{
             .construct = []() -> void* { return new T; },
             .start = [](void* instance) { static_cast<T*>(instance)->onCreated(); },
+            .shutDown = [](void* instance) { static_cast<T*>(instance)->onShutdown(); },
             .destroy = [](void* instance) { delete static_cast<T*>(instance); },
         };
         return static_cast<T*>(slot.get(recipe));
     }
 
     void onCreated() {}
+    void onShutdown() {}
 
 protected:
     Singleton() = default;
     ~Singleton() = default;
 };
 
-/// Destroys every singleton, the youngest first, as if the process had ended. Tests restart the game with it.
+/// Ends every singleton as if the process had ended: first all `onShutdown` calls, then the destructors, both with the
+/// youngest first. One that a destructor brings back is ended too. Tests restart the game with it. Main thread only.
 void resetSingletons();
 
 } // namespace obrin

@@ -1,0 +1,45 @@
+#include "Engine/Base/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+namespace obrin {
+
+namespace {
+
+std::atomic<bool> isVerbose = false;
+std::recursive_mutex logMutex;
+
+LogSink& currentSink()
+{
+    static auto* sink = new LogSink; // Never destroyed, so that logging is safe while the process ends.
+    return *sink;
+}
+
+} // namespace
+
+void setLogVerbose(bool verbose)
+{
+    isVerbose = verbose;
+}
+
+void setLogSink(LogSink sink)
+{
+    const std::lock_guard lock(logMutex);
+    currentSink() = std::move(sink);
+}
+
+void logList(LogLevel level, std::string_view format, std::initializer_list<FormatArgument> arguments)
+{
+    const std::lock_guard lock(logMutex);
+    if (const LogSink& sink = currentSink()) {
+        sink(level, formatList(format, arguments));
+    } else if (level == LogLevel::Warning) {
+        std::fprintf(stderr, "warning: %s\n", formatList(format, arguments).c_str());
+    } else if (isVerbose) {
+        std::fprintf(stderr, "%s\n", formatList(format, arguments).c_str());
+    }
+}
+
+} // namespace obrin
