@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Classes/Core/ShowType.h"
+#include "Engine/Base/Value.h"
+#include "Engine/Text/Label.h"
+
+namespace obrin {
+
+/// A counter: each tap shows the next of its texts. The text's index is kept in a temporary flag.
+class CountUpLabel : public Label {
+public:
+    /// What the labels of one group have in common.
+    struct Group {
+        Size viewSize;
+        /// The back they are on, or the item.
+        int backNum = 0;
+        bool onItem = false;
+        /// For the labels that give none of their own.
+        std::string fontPath;
+        double fontSize = 0;
+        bool useBM = false;
+    };
+
+    static CountUpLabel* create(const ValueMap& entry, const Value& answer, int number, const Group& group,
+                                ShowType view = ShowType::Live);
+    bool init(const ValueMap& entry, const Value& answer, int number, const Group& group, ShowType view);
+
+    /// A hidden label, or one with a fixed text, does nothing.
+    void countUp();
+    /// An index outside the list is ignored.
+    void setIndex(int index, bool save);
+    /// Replaces the list, and shows its first text.
+    void setStrings(std::vector<std::string> texts);
+    /// Shows the text of the stored index, if there is one.
+    void checkMemory(ShowType view);
+    void setOutline(const ValueMap& entry);
+
+    std::string getTemporaryKey() const;
+    std::string getTemporaryKey(bool isItem, int id) const;
+
+    int getNumber() const { return number_; }
+    int getBackNum() const { return backNum_; }
+    const std::string& getPlaySE() const { return playSE_; }
+    void setPlaySE(std::string_view sound) { playSE_ = sound; }
+
+private:
+    bool applyFont(const ValueMap& entry, const Group& group);
+    void applyTexts(const ValueMap& entry, const Value& answer, ShowType view);
+
+    int number_ = 0;
+    int backNum_ = 0;
+    bool onItem_ = false;
+    std::string playSE_;
+    std::vector<std::string> texts_;
+};
+
+} // namespace obrin

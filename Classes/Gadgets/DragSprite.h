@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Classes/Gadgets/EscapeStageSprite.h"
+#include "Engine/Base/Value.h"
+
+namespace obrin {
+
+/// A piece that the player drags into its place. All its points are in the space of the view it lies on.
+class DragSprite : public EscapeStageSprite {
+public:
+    /// Null without its picture.
+    static DragSprite* create(const ValueMap& entry, const Value& answer, Size viewSize);
+    bool init(const ValueMap& entry, const Value& answer, Size viewSize);
+
+    /// Lifts the piece when the touch begins (`pickUp`), and follows it afterwards. A solved piece stays.
+    void drag(Vec2 touchPoint, Vec2 startPoint, bool pickUp);
+
+    /// It lies in its place for good, and is neither dragged nor dropped again.
+    bool isSolved() const { return solved_; }
+    void markSolved() { solved_ = true; }
+
+    Vec2 getDefaultPosition() const { return defaultPosition_; }
+    /// How far a picked-up piece is lifted.
+    Vec2 getSelectedDistance() const { return selectedDistance_; }
+    /// Where the piece's position must be when it is dropped.
+    const Rect& getEndRect() const { return endRect_; }
+    const std::string& getEndFileName() const { return endFileName_; }
+    double getBorderLeft() const { return borderLeft_; }
+    double getBorderRight() const { return borderRight_; }
+    double getBorderTop() const { return borderTop_; }
+    double getBorderBottom() const { return borderBottom_; }
+
+private:
+    Vec2 defaultPosition_;
+    Vec2 selectedDistance_;
+    Rect endRect_;
+    double borderLeft_ = 0;
+    double borderRight_ = 0;
+    double borderTop_ = 0;
+    double borderBottom_ = 0;
+    std::string endFileName_;
+    bool solved_ = false;
+};
+
+} // namespace obrin
