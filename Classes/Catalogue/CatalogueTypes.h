@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace obrin {
+
+enum class CollectionMode { Normal = 0, Hard = 1, Monthly = 2, Daily = 3 };
+
+inline constexpr std::array collectionModes{CollectionMode::Normal, CollectionMode::Hard, CollectionMode::Monthly,
+                                            CollectionMode::Daily};
+
+/// One value for each collection, in the order of CollectionMode.
+template <class T>
+using PerCollection = std::array<T, collectionModes.size()>;
+
+constexpr std::size_t indexOf(CollectionMode mode)
+{
+    return static_cast<std::size_t>(mode);
+}
+
+constexpr bool isCollectionMode(CollectionMode mode)
+{
+    return indexOf(mode) < collectionModes.size();
+}
+
+/// The kind of a row. A placeholder announces a stage that is still to come.
+enum class StageCondition { Ordinary = 0, Tutorial = 1, Placeholder = 5 };
+
+/// Where today stands against a stage's dates.
+enum class PreReleaseCondition { PreRelease = 2, NotVisible = 3, Released = 4 };
+
+/// What coins pay for.
+enum class CoinSpot { None = 0, UnlockMonthly = 1, UnlockOther = 2, PrePlay = 3, Hint = 4 };
+
+enum class AllTitleDataDownloadStatus { Idle = 0, Requested = 1, Running = 2 };
+
+/// A topic of the questions and answers. The catalogue may use further numbers.
+enum class QATag { BugReport = 1 };
+
+struct AnnounceDetail {
+    std::string text;
+    std::string url;
+    bool delivery = false;
+    int ratio = 0;
+};
+
+} // namespace obrin
