@@ -29,13 +29,17 @@ public:
     Texture* texture() const;
     /// Shows this part of the texture and takes its size; a sprite without a picture becomes a plain rectangle.
     void setTextureRect(const Rect& rect);
+    Rect textureRect() const;
 
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode);
     /// Null draws it plainly again.
     void setShader(Shader* shader);
+    Shader* shader() const;
 
 protected:
     void draw(Renderer& renderer) override;

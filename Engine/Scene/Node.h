@@ -145,6 +145,10 @@ protected:
 
     /// Draws the node's own picture.
     virtual void draw(Renderer&) {}
+    /// Draws the picture and the children, in the node's own space. A node that clips or distorts them wraps this.
+    virtual void drawWithChildren(Renderer& renderer);
+    /// The displayed colour with the displayed opacity.
+    Color4B displayedTint() const;
     /// To be called when the node looks different: a frame in which nothing changed is not drawn.
     void markChanged();
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Renderer.h"
+
+#include <memory>
+
+namespace obrin {
+
+/// Draws with OpenGL ES 2. A context with an 8-bit stencil must be current from its creation to its end.
+class GlRenderer final : public Renderer {
+public:
+    /// Null, with a logged reason, when the context cannot run it.
+    static std::unique_ptr<GlRenderer> create();
+    ~GlRenderer() override;
+
+    /// Clears the surface to black. The window's points go to `viewport`, in pixels from the lower left corner.
+    void beginFrame(const Rect& viewport);
+    /// Sends what is still batched. The caller then swaps the buffers.
+    void endFrame();
+    /// The viewport as drawn, between `endFrame` and the swap.
+    Image readPixels() const;
+    /// How many batches the last frame took.
+    int drawCallCount() const;
+
+    double pixelsPerPoint() const override;
+    void drawTriangles(std::span<const Vertex> vertices, const Material& material) override;
+    void clipToStencil(const ClipRule& rule, const Drawing& stencil, const Drawing& content) override;
+    void clipToRect(const Rect& rect, const Drawing& content) override;
+    void distort(std::span<const Vertex> mesh, const Drawing& content) override;
+
+private:
+    struct State;
+    explicit GlRenderer(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
+
+} // namespace obrin

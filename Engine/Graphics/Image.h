@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Base/Color.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace obrin {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const PixelSize&) const = default;
+};
+
+/// Pixels in memory, row by row from the top. Their colours are not multiplied by their alpha.
+class Image {
+public:
+    /// Longer sides than this are refused: no graphics card could be relied on to take them.
+    static constexpr int longestSide = 8192;
+
+    Image() = default;
+    explicit Image(PixelSize size, Color4B fill = {0, 0, 0, 0});
+
+    /// The size of a PNG or JPEG picture, found without decoding it. A bad one is logged under `name`.
+    static std::optional<PixelSize> measure(std::string_view bytes, std::string_view name);
+    /// Empty for a bad picture, which is logged under `name`. Safe on any thread.
+    static Image decode(std::string_view bytes, std::string_view name);
+    std::string encodePng() const;
+
+    bool empty() const { return pixels_.empty(); }
+    PixelSize size() const { return size_; }
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+
+    Color4B& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * size_.width + x]; }
+    Color4B at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * size_.width + x]; }
+    std::vector<Color4B>& pixels() { return pixels_; }
+    const std::vector<Color4B>& pixels() const { return pixels_; }
+
+private:
+    PixelSize size_;
+    std::vector<Color4B> pixels_;
+};
+
+} // namespace obrin

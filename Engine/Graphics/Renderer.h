@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Engine/Base/Color.h"
+#include "Engine/Base/Geometry.h"
+#include "Engine/Graphics/BlendMode.h"
+
+#include <functional>
+#include <span>
+
+namespace obrin {
+
+class Shader;
+class Texture;
+
+struct Vertex {
+    Vec2 position;
+    /// In pixels from the texture's upper left corner.
+    Vec2 texel;
+    Color4B color{255, 255, 255, 255};
+};
+
+/// What triangles are filled with; without a texture, their colour alone.
+struct Material {
+    Texture* texture = nullptr;
+    BlendMode blend = normalBlend;
+    Shader* shader = nullptr;
+
+    constexpr bool operator==(const Material&) const = default;
+};
+
+/// Which pixels a stencil lets through.
+struct ClipRule {
+    /// A pixel of the stencil counts when its alpha is above this; at 1 all of its shape does, however transparent.
+    double alphaThreshold = 1;
+    bool inverted = false;
+};
+
+/// What nodes draw with. Positions are in the current space, which inside `Node::draw` is the node's own.
+class Renderer {
+public:
+    using Drawing = std::function<void()>;
+
+    /// Enters a space within the current one, for as long as it lives.
+    class Space {
+    public:
+        Space(Renderer& renderer, const Transform& toCurrent);
+        Space(const Space&) = delete;
+        Space& operator=(const Space&) = delete;
+        ~Space();
+
+    private:
+        Renderer& renderer_;
+        Transform outer_;
+    };
+
+    virtual ~Renderer() = default;
+
+    /// From the current space to the window's points.
+    const Transform& transform() const { return transform_; }
+    /// Real pixels to one point of the window: what text is rasterised for.
+    virtual double pixelsPerPoint() const = 0;
+
+    /// Fills `place` with the part `source` of the texture. A negative width or height of `place` mirrors it.
+    void drawQuad(const Rect& place, const Rect& source, Color4B color, const Material& material);
+    void fillRect(const Rect& place, Color4B color);
+    /// Three vertices a triangle.
+    virtual void drawTriangles(std::span<const Vertex> vertices, const Material& material) = 0;
+
+    /// Shows `content` only within what `stencil` draws. Clips of both kinds nest.
+    virtual void clipToStencil(const ClipRule& rule, const Drawing& stencil, const Drawing& content) = 0;
+    virtual void clipToRect(const Rect& rect, const Drawing& content) = 0;
+
+    /// Draws `content` aside and shows it on a mesh of triangles. Both points of a vertex are points of the window:
+    /// what `content` drew at `texel` appears at `position`.
+    virtual void distort(std::span<const Vertex> mesh, const Drawing& content) = 0;
+
+private:
+    Transform transform_;
+};
+
+} // namespace obrin

@@ -1,0 +1,32 @@
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Scene/Node.h"
+
+namespace obrin {
+
+void Node::visit(Renderer& renderer)
+{
+    const bool hidesItsTree = opacity_ == 0 && (cascadesOpacity_ || children_.empty());
+    if (!visible_ || hidesItsTree)
+        return;
+
+    const Renderer::Space ownSpace(renderer, toParentTransform());
+    drawWithChildren(renderer);
+}
+
+void Node::drawWithChildren(Renderer& renderer)
+{
+    std::size_t next = 0;
+    for (; next < children_.size() && children_[next]->zOrder_ < 0; ++next)
+        children_[next]->visit(renderer);
+    if (opacity_ > 0)
+        draw(renderer);
+    for (; next < children_.size(); ++next)
+        children_[next]->visit(renderer);
+}
+
+Color4B Node::displayedTint() const
+{
+    return withAlpha(displayedColor(), static_cast<std::uint8_t>(displayedOpacity()));
+}
+
+} // namespace obrin
