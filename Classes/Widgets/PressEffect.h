@@ -1,0 +1,25 @@
+#pragma once
+
+namespace obrin {
+
+class Node;
+
+/// The way buttons and cells grow or shrink under the finger, and find back to the scale they had.
+class PressEffect {
+public:
+    explicit PressEffect(Node& node) : node_(node) {}
+
+    void press(double factor);
+    void release();
+    /// Back at once, as after a completed tap.
+    void snapBack();
+
+private:
+    void scaleTo(double scale);
+
+    Node& node_;
+    double baseScale_ = 1;
+    bool displaced_ = false;
+};
+
+} // namespace obrin
