@@ -10,7 +10,8 @@ namespace obrin {
 
 /// The game's files: resources found along the search paths, and the writable folder. Safe on any thread.
 ///
-/// A name is an absolute path or is looked for in each search path in turn. Every write goes to a temporary file that
+/// A name is an absolute path or is looked for in each search path in turn; a relative path to change lies in the
+/// writable folder. Every write goes to a temporary file that
 /// is flushed and renamed, and creates missing folders. Queued writes keep their order and are finished before any
 /// read, query, move or removal. A bad file gives a logged reason and an empty result.
 class FileSystem : public Singleton<FileSystem> {
@@ -48,6 +49,7 @@ public:
     void finishQueuedWrites();
 
     bool createDirectory(std::string_view path);
+    /// Replaces what is at `to`, a folder too; that stays when the move fails.
     bool move(std::string_view from, std::string_view to);
     /// Removes a file, or a folder with all it holds. True when it is gone, also when it never was there.
     bool remove(std::string_view path);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace obrin {
+
+/// A file that appears under its name whole or not at all: it is written aside, flushed and renamed.
+/// Missing folders are created. A failure is logged once and makes every later call answer false.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string path);
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    /// Without a `commit`, what was written is thrown away.
+    ~AtomicFile();
+
+    bool append(std::string_view bytes);
+    bool commit();
+
+private:
+    bool fail();
+    void discard();
+
+    std::string path_;
+    std::string temporaryPath_;
+    int descriptor_ = -1;
+};
+
+} // namespace obrin

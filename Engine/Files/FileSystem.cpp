@@ -1,0 +1,270 @@
+#include "Engine/Files/FileSystem.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Files/AtomicFile.h"
+#include "Engine/Files/PropertyList.h"
+#include "Engine/Files/WriteQueue.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+namespace obrin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uintmax_t largestFile = 256 << 20;
+
+/// An absolute path without "." and ".." steps, ending with a slash.
+std::string folderPath(const fs::path& folder)
+{
+    std::error_code ignored;
+    return (fs::absolute(folder.empty() ? "." : folder, ignored) / "").lexically_normal();
+}
+
+bool succeeded(const std::error_code& error, const char* verb, const std::string& path)
+{
+    if (error) {
+        logWarning("Cannot %s %s: %s", verb, path, error.message());
+    }
+    return !error;
+}
+
+/// A rename cannot replace a folder that holds something, so the old one steps aside until the new one is in place.
+std::error_code replaceFolder(const fs::path& from, const fs::path& to)
+{
+    const fs::path aside = to.parent_path() / (".replaced-" + to.filename().string());
+    std::error_code error;
+    std::error_code ignored;
+    fs::remove_all(aside, ignored);
+    fs::rename(to, aside, error);
+    if (error) {
+        return error;
+    }
+    fs::rename(from, to, error);
+    if (error) {
+        fs::rename(aside, to, ignored);
+    } else {
+        fs::remove_all(aside, ignored);
+    }
+    return error;
+}
+
+} // namespace
+
+struct FileSystem::State {
+    /// Where a change goes, without a closing slash. The empty path stays empty: it must not mean the whole folder.
+    std::string target(std::string_view path) const
+    {
+        if (path.empty()) {
+            return {};
+        }
+        const std::lock_guard lock(mutex);
+        const fs::path whole = (fs::path(writablePath) / path).lexically_normal();
+        return whole.has_filename() ? whole : whole.parent_path();
+    }
+
+    mutable std::mutex mutex;
+    std::string writablePath = folderPath(".");
+    std::vector<std::string> searchPaths;
+    WriteQueue queue;
+};
+
+FileSystem::FileSystem() : state_(std::make_unique<State>()) {}
+
+FileSystem::~FileSystem() = default;
+
+std::string FileSystem::writablePath() const
+{
+    const std::lock_guard lock(state_->mutex);
+    return state_->writablePath;
+}
+
+void FileSystem::setWritablePath(std::string_view folder)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->writablePath = folderPath(folder);
+}
+
+std::vector<std::string> FileSystem::searchPaths() const
+{
+    const std::lock_guard lock(state_->mutex);
+    return state_->searchPaths;
+}
+
+void FileSystem::setSearchPaths(std::vector<std::string> folders)
+{
+    std::ranges::transform(folders, folders.begin(), [](const std::string& folder) { return folderPath(folder); });
+    const std::lock_guard lock(state_->mutex);
+    state_->searchPaths = std::move(folders);
+}
+
+void FileSystem::addSearchPath(std::string_view folder, bool first)
+{
+    const std::string found = folder.starts_with('/') ? std::string(folder) : find(folder);
+    if (found.empty()) {
+        return;
+    }
+    const std::string path = folderPath(found);
+    const std::lock_guard lock(state_->mutex);
+    auto& paths = state_->searchPaths;
+    if (first) {
+        std::erase(paths, path);
+        paths.insert(paths.begin(), path);
+    } else if (std::ranges::find(paths, path) == paths.end()) {
+        paths.push_back(path);
+    }
+}
+
+void FileSystem::removeSearchPath(std::string_view folder)
+{
+    const std::string found = folder.starts_with('/') ? std::string(folder) : find(folder);
+    if (!found.empty()) {
+        const std::lock_guard lock(state_->mutex);
+        std::erase(state_->searchPaths, folderPath(found));
+    }
+}
+
+std::string FileSystem::find(std::string_view name)
+{
+    if (name.empty()) {
+        return {};
+    }
+    for (const std::string& folder : name.starts_with('/') ? std::vector<std::string>{"/"} : searchPaths()) {
+        std::string path = (fs::path(folder) / name).lexically_normal();
+        state_->queue.finishWritesTo(path);
+        if (std::error_code ignored; fs::exists(path, ignored)) {
+            return path;
+        }
+    }
+    return {};
+}
+
+bool FileSystem::fileExists(std::string_view name)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(find(name), ignored);
+}
+
+bool FileSystem::directoryExists(std::string_view name)
+{
+    std::error_code ignored;
+    return fs::is_directory(find(name), ignored);
+}
+
+std::vector<std::string> FileSystem::listDirectory(std::string_view name)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(find(name), error), end; !error && entry != end; entry.increment(error)) {
+        names.push_back(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::optional<std::string> FileSystem::readBytes(std::string_view name)
+{
+    const std::string path = find(name);
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error); // Also refuses a pipe, which could block for ever.
+    if (!error && size > largestFile) {
+        error = std::make_error_code(std::errc::file_too_large);
+    }
+    if (!succeeded(error, "read", path)) {
+        return std::nullopt;
+    }
+    // Measured again once open: another thread may have replaced the file meanwhile.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string bytes(file ? std::min(static_cast<std::uintmax_t>(file.tellg()), largestFile) : 0, '\0');
+    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) {
+        logWarning("Cannot read %s: %s", path, std::generic_category().message(errno));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+Value FileSystem::readValue(std::string_view name)
+{
+    const std::optional<std::string> bytes = readBytes(name);
+    return bytes ? propertyList::parse(*bytes, name) : Value();
+}
+
+ValueMap FileSystem::readMap(std::string_view name)
+{
+    Value value = readValue(name);
+    if (!value.isNull() && !value.isMap()) {
+        logWarning("Cannot read the property list %s: it holds no dictionary", name);
+    }
+    return std::move(value.editMap());
+}
+
+ValueVector FileSystem::readVector(std::string_view name)
+{
+    Value value = readValue(name);
+    if (!value.isNull() && !value.isVector()) {
+        logWarning("Cannot read the property list %s: it holds no array", name);
+    }
+    return std::move(value.editVector());
+}
+
+bool FileSystem::writeBytes(std::string_view path, std::string_view bytes)
+{
+    finishQueuedWrites();
+    AtomicFile file(state_->target(path));
+    return file.append(bytes) && file.commit();
+}
+
+bool FileSystem::writeValue(std::string_view path, const Value& value)
+{
+    return writeBytes(path, propertyList::serialize(value));
+}
+
+void FileSystem::queueWrite(std::string_view path, Value value)
+{
+    state_->queue.add(state_->target(path), std::move(value));
+}
+
+void FileSystem::finishQueuedWrites()
+{
+    state_->queue.finish();
+}
+
+bool FileSystem::createDirectory(std::string_view path)
+{
+    const std::string folder = state_->target(path);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return succeeded(error, "create", folder);
+}
+
+bool FileSystem::move(std::string_view from, std::string_view to)
+{
+    finishQueuedWrites();
+    const fs::path source = state_->target(from);
+    const fs::path destination = state_->target(to);
+    std::error_code error;
+    fs::create_directories(destination.parent_path(), error);
+    fs::rename(source, destination, error);
+    if (error == std::errc::directory_not_empty || error == std::errc::file_exists) {
+        error = replaceFolder(source, destination);
+    }
+    return succeeded(error, "move", source);
+}
+
+bool FileSystem::remove(std::string_view path)
+{
+    finishQueuedWrites();
+    const std::string doomed = state_->target(path);
+    std::error_code error;
+    fs::remove_all(doomed, error);
+    return succeeded(error, "remove", doomed);
+}
+
+} // namespace obrin

@@ -1,0 +1,105 @@
+#include "Engine/Files/ZipReader.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Files/FileSystem.h"
+
+#include <zip.h>
+
+namespace obrin {
+
+namespace {
+
+constexpr zip_int64_t mostEntries = 50'000;
+constexpr zip_uint64_t largestEntry = 256 << 20;
+constexpr zip_uint64_t largestContents = 1 << 30;
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+void report(const std::string& path, std::string_view reason)
+{
+    logWarning("Cannot read the archive %s: %s", path, reason);
+}
+
+std::string describeError(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+class OpenArchive final : public ZipReader {
+public:
+    OpenArchive(std::string path, Archive archive) : path_(std::move(path)), archive_(std::move(archive)) {}
+
+    /// False when the archive would unpack to more than any of the game's could.
+    bool readDirectory()
+    {
+        const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+        zip_uint64_t total = 0;
+        for (zip_int64_t index = 0; index < count; ++index) {
+            zip_stat_t entry;
+            if (zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), ZIP_FL_ENC_RAW, &entry) != 0) {
+                report(path_, zip_strerror(archive_.get()));
+                return false;
+            }
+            total += entry.size;
+            if (count > mostEntries || entry.size > largestEntry || total > largestContents) {
+                report(path_, "it holds too much");
+                return false;
+            }
+            names_.emplace_back(entry.name);
+            sizes_.push_back(entry.size);
+        }
+        return true;
+    }
+
+    const std::vector<std::string>& names() const override { return names_; }
+
+    std::optional<std::string> read(std::size_t index) override
+    {
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_.get(), index, 0),
+                                                                      &zip_fclose);
+        if (!file) {
+            report(path_, zip_strerror(archive_.get()));
+            return std::nullopt;
+        }
+        std::string bytes(sizes_[index], '\0');
+        // The checksum is compared only when a read meets the end.
+        char beyond = 0;
+        if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+            zip_fread(file.get(), &beyond, 1) != 0) {
+            report(path_, formatText("the entry %s is damaged", names_[index]));
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
+private:
+    std::string path_;
+    Archive archive_;
+    std::vector<std::string> names_;
+    std::vector<std::size_t> sizes_;
+};
+
+} // namespace
+
+std::unique_ptr<ZipReader> ZipReader::open(const std::string& path)
+{
+    FileSystem* files = FileSystem::getInstance();
+    if (!files->fileExists(path)) {
+        report(path, "there is no such file");
+        return nullptr;
+    }
+    int error = 0;
+    Archive archive(zip_open(files->find(path).c_str(), ZIP_RDONLY, &error), &zip_discard);
+    if (!archive) {
+        report(path, describeError(error));
+        return nullptr;
+    }
+    auto reader = std::make_unique<OpenArchive>(path, std::move(archive));
+    return reader->readDirectory() ? std::move(reader) : nullptr;
+}
+
+} // namespace obrin
