@@ -11,19 +11,21 @@ enum class CollectionMode { Normal = 0, Hard = 1, Monthly = 2, Daily = 3 };
 inline constexpr std::array collectionModes{CollectionMode::Normal, CollectionMode::Hard, CollectionMode::Monthly,
                                             CollectionMode::Daily};
 
-/// One value for each collection, in the order of CollectionMode.
-template <class T>
-using PerCollection = std::array<T, collectionModes.size()>;
-
-constexpr std::size_t indexOf(CollectionMode mode)
-{
-    return static_cast<std::size_t>(mode);
-}
-
 constexpr bool isCollectionMode(CollectionMode mode)
 {
-    return indexOf(mode) < collectionModes.size();
+    return static_cast<std::size_t>(mode) < collectionModes.size();
 }
+
+/// One value for each of the four collections.
+template <class T>
+struct PerCollection {
+    std::array<T, collectionModes.size()> values{};
+
+    T& operator[](CollectionMode mode) { return values[static_cast<std::size_t>(mode)]; }
+    const T& operator[](CollectionMode mode) const { return values[static_cast<std::size_t>(mode)]; }
+    auto begin() const { return values.begin(); }
+    auto end() const { return values.end(); }
+};
 
 /// The kind of a row. A placeholder announces a stage that is still to come.
 enum class StageCondition { Ordinary = 0, Tutorial = 1, Placeholder = 5 };

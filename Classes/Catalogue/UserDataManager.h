@@ -135,14 +135,14 @@ public:
     void setTotalStampCount(int value) { totalStampCount_ = value; }
     int getRestStampCount() const { return restStampCount_; }
     void setRestStampCount(int value) { restStampCount_ = value; }
-    int getClearCount_Normal() const { return clearCounts_[indexOf(CollectionMode::Normal)]; }
-    void setClearCount_Normal(int value) { clearCounts_[indexOf(CollectionMode::Normal)] = value; }
-    int getClearCount_Hard() const { return clearCounts_[indexOf(CollectionMode::Hard)]; }
-    void setClearCount_Hard(int value) { clearCounts_[indexOf(CollectionMode::Hard)] = value; }
-    int getClearCount_Monthly() const { return clearCounts_[indexOf(CollectionMode::Monthly)]; }
-    void setClearCount_Monthly(int value) { clearCounts_[indexOf(CollectionMode::Monthly)] = value; }
-    int getClearCount_Daily() const { return clearCounts_[indexOf(CollectionMode::Daily)]; }
-    void setClearCount_Daily(int value) { clearCounts_[indexOf(CollectionMode::Daily)] = value; }
+    int getClearCount_Normal() const { return clearCounts_[CollectionMode::Normal]; }
+    void setClearCount_Normal(int value) { clearCounts_[CollectionMode::Normal] = value; }
+    int getClearCount_Hard() const { return clearCounts_[CollectionMode::Hard]; }
+    void setClearCount_Hard(int value) { clearCounts_[CollectionMode::Hard] = value; }
+    int getClearCount_Monthly() const { return clearCounts_[CollectionMode::Monthly]; }
+    void setClearCount_Monthly(int value) { clearCounts_[CollectionMode::Monthly] = value; }
+    int getClearCount_Daily() const { return clearCounts_[CollectionMode::Daily]; }
+    void setClearCount_Daily(int value) { clearCounts_[CollectionMode::Daily] = value; }
 
     // Achievements
 

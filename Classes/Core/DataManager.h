@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Catalogue/CatalogueTypes.h"
 #include "Classes/Core/HintType.h"
 #include "Classes/Core/RecordType.h"
 #include "Classes/Core/ShowType.h"
@@ -11,20 +12,9 @@
 
 namespace obrin {
 
-enum class CoinSpot;
-enum class CollectionMode;
 enum class NotificationCollectionBadge;
 enum class ReplaceType;
 struct CollectionLayout;
-
-/// One value for each of the four collections.
-template <class T>
-struct PerCollection {
-    T values[4]{};
-
-    T& operator[](CollectionMode mode) { return values[static_cast<int>(mode)]; }
-    const T& operator[](CollectionMode mode) const { return values[static_cast<int>(mode)]; }
-};
 
 /// The state of the title being played, its data files, and the player's records across all titles.
 ///
