@@ -26,6 +26,20 @@ bool Rect::intersects(const Rect& other) const
     return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
 }
 
+Rect Rect::united(const Rect& other) const
+{
+    const Vec2 corner{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+    return {corner, {std::max(right(), other.right()) - corner.x, std::max(top(), other.top()) - corner.y}};
+}
+
+Rect Rect::overlap(const Rect& other) const
+{
+    const Vec2 corner{std::max(left(), other.left()), std::max(bottom(), other.bottom())};
+    return {corner,
+            {std::max(0.0, std::min(right(), other.right()) - corner.x),
+             std::max(0.0, std::min(top(), other.top()) - corner.y)}};
+}
+
 Rect Transform::apply(const Rect& rect) const
 {
     const Vec2 p = apply(rect.origin);

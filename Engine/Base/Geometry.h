@@ -47,6 +47,10 @@ struct Rect {
 
     bool contains(Vec2 point) const;
     bool intersects(const Rect& other) const;
+    /// The smallest rectangle around both.
+    Rect united(const Rect& other) const;
+    /// What both cover; of no size when they are apart.
+    Rect overlap(const Rect& other) const;
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -6,7 +6,7 @@
 namespace obrin {
 
 /// Shows its children only where its stencil would be drawn. The stencil is placed in this node's space, but it is
-/// no child and is never seen. Without a stencil nothing is clipped.
+/// no child: it is never seen, and only actions bound to it move it. Without a stencil nothing is clipped.
 class ClippingNode : public Node {
 public:
     static ClippingNode* create(Node* stencil = nullptr);

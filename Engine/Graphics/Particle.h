@@ -14,6 +14,7 @@ public:
     bool isAlive() const { return age_ < life_; }
 
     Vec2 birthplace() const { return birthplace_; }
+    void setBirthplace(Vec2 birthplace) { birthplace_ = birthplace; }
     /// From its birthplace.
     Vec2 offset() const;
     double size() const { return now(size_); }

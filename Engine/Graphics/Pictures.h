@@ -1,14 +1,12 @@
 #pragma once
 
 #include "Engine/Base/Singleton.h"
-#include "Engine/Graphics/SpriteFrame.h"
+#include "Engine/Graphics/FrameList.h"
 
 #include <functional>
 #include <map>
 
 namespace obrin {
-
-class ValueMap;
 
 /// The pictures that are loaded: the frames of atlases by name, and single pictures by file. Main thread only.
 /// What is released here lives on for as long as a sprite shows it.
@@ -35,19 +33,16 @@ public:
     void setStandIn(StandIn standIn);
 
 private:
-    template <class T>
-    using ByName = std::map<std::string, Handle<T>, std::less<>>;
-
     struct Atlas {
         std::string frameList;
-        ByName<SpriteFrame> frames;
+        FramesByName frames;
     };
 
     bool addAtlas(std::string_view frameList, const ValueMap& contents, Texture* page);
     SpriteFrame* orStandIn(SpriteFrame* frame, std::string_view name);
 
     std::vector<Atlas> atlases_;
-    ByName<Texture> textures_;
+    std::map<std::string, Handle<Texture>, std::less<>> textures_;
     StandIn standIn_;
 };
 

@@ -14,6 +14,8 @@ public:
         Size size;
         /// Where the stored part is drawn within that size, in points from the lower left corner.
         Rect shown;
+
+        static constexpr Layout untrimmed(const Rect& source) { return {source, source.size, {{}, source.size}}; }
     };
 
     /// The whole texture; null for a null one.
@@ -28,6 +30,10 @@ public:
     const Rect& source() const { return layout_.source; }
     const Rect& shown() const { return layout_.shown; }
     Size size() const { return layout_.size; }
+    /// Where the stored part is drawn when the picture is stretched to a size.
+    Rect shownIn(Size stretched) const;
+    /// Where a point of the picture lies on the texture.
+    Vec2 texelAt(Vec2 point) const;
     /// The name it was asked for by.
     const std::string& name() const { return name_; }
 
