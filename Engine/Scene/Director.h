@@ -19,6 +19,7 @@ class Director : public Singleton<Director> {
 public:
     Director();
     ~Director();
+    void onShutdown();
 
     // Scenes
 
@@ -27,6 +28,8 @@ public:
     /// Takes effect with the next frame; the first scene is shown this way too. Touches wait until a fade is over.
     void replaceScene(Scene* scene, Fade fade = {});
     bool isChangingScene() const;
+    /// False while the scene is stopped or changing: only the overlay is touched then.
+    bool sceneTakesInput() const;
 
     /// Drawn, timed and touched above the scene, also while the director is paused or stopped. For the host.
     Node* overlay();
@@ -54,17 +57,26 @@ public:
     bool hasPendingWork() const;
     /// Blocks until the worker is idle and runs the queue, again and again until neither has anything left.
     void finishPendingWork();
+    /// Called, on the caller's thread, whenever a function is queued: a loop that sleeps must wake up for it.
+    void setWakeHandler(std::function<void()> wake);
 
     // The loop
 
     /// One frame: the queue, a change of scene, timers and actions; at its end the pool is drained.
     void tick(double seconds);
+    /// For how long a frame would have nothing to do: 0 while something moves, infinity at complete rest.
+    double secondsUntilDue() const;
     /// Whether anything has changed since the last `draw`.
     bool needsDrawing() const;
     void requestDrawing();
     void draw(Renderer& renderer);
 
 private:
+    void advanceSceneChange(double seconds);
+    void acceptRequestedScene();
+    void showScene(Scene* scene);
+    void endFrame();
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -54,6 +54,7 @@ public:
 
     Events();
     ~Events();
+    void onShutdown();
 
     ListenerId listen(Node* owner, std::string_view event, Handler handler);
     ListenerId listenWithPriority(int priority, std::string_view event, Handler handler);
@@ -71,6 +72,7 @@ public:
 
     // What the platform (or a test) feeds in
 
+    /// There is one touch at a time: one that is still under way is cancelled.
     void touchBegan(Vec2 location);
     void touchMoved(Vec2 location);
     void touchEnded(Vec2 location);
@@ -79,6 +81,9 @@ public:
     /// Dropped while the accelerometer is off, as it is at first.
     void accelerated(const Acceleration& sample);
     void setAccelerometerEnabled(bool enabled);
+
+    /// Lets go of the removed listeners and of what they captured; false when there were none. For the director.
+    bool disposeOfEnded();
 
 private:
     struct State;

@@ -12,6 +12,7 @@
 
 namespace obrin {
 
+class Attachment;
 class Renderer;
 
 inline constexpr int noTag = -1;
@@ -34,6 +35,8 @@ public:
     void removeFromParent();
 
     Node* parent() const { return parent_; }
+    /// Whether this is that node or lies anywhere below it.
+    bool isWithin(const Node* ancestor) const;
     /// In drawing order: by z, then by arrival. Those with a negative z are drawn behind the node itself.
     const std::vector<Handle<Node>>& children() const { return children_; }
     /// Null beyond the ends of the list.
@@ -117,6 +120,7 @@ public:
     // Actions and timers
 
     /// Starts with the next frame in which the node is in the running scene; no step runs inside this call.
+    /// The action's functions may capture this node as a raw pointer: they never run after it is gone.
     void run(const Action& action, int tag = noTag);
     void stopAction(int tag);
     void stopAllActions();
@@ -153,11 +157,30 @@ protected:
     void markChanged();
 
 private:
+    friend class Attachment;
+    friend class Director;
+    friend class Scheduler;
+
+    template <class T>
+    void assign(T& property, const T& value);
+    template <class T>
+    std::vector<T*> attachmentsOf() const;
+
+    void detachChild(Node* child);
+    void enterScene();
+    void finishEntry();
+    void exitScene();
+    void leaveSceneUnannounced();
+    void stopTasksOfTree();
+
     Node* parent_ = nullptr;
     std::vector<Handle<Node>> children_;
+    std::vector<Attachment*> attachments_;
     std::string name_;
     int tag_ = noTag;
     int zOrder_ = 0;
+    std::uint64_t arrival_ = 0;
+    std::uint64_t childrenArrived_ = 0;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -173,6 +196,7 @@ private:
     bool cascadesOpacity_ = false;
     bool cascadesColor_ = false;
     bool inRunningScene_ = false;
+    bool entryFinished_ = false;
 };
 
 /// Nodes for the length of a call. A list that is kept holds handles instead.

@@ -1,0 +1,44 @@
+#include "Engine/Actions/Change.h"
+
+#include "Engine/Actions/ActionRun.h"
+
+#include <cmath>
+
+namespace obrin {
+namespace {
+
+class ChangePlayback final : public Playback {
+public:
+    ChangePlayback(const Change::Begin& begin, double duration, StepContext context)
+        : begin_(begin), duration_(duration), context_(context)
+    {
+    }
+
+    void playTo(double seconds) override { show(std::abs(seconds) < timeTolerance ? 0 : seconds / duration_); }
+    void finish() override { show(1); }
+
+private:
+    void show(double progress)
+    {
+        const bool cutOff = duration_ > 0 && !context_.run.isActive();
+        if (cutOff || !begin_ || !context_.target)
+            return;
+        if (!apply_)
+            apply_ = begin_(*context_.target);
+        apply_(progress);
+    }
+
+    const Change::Begin& begin_;
+    Change::Apply apply_;
+    double duration_;
+    StepContext context_;
+};
+
+} // namespace
+
+std::unique_ptr<Playback> Change::start(StepContext context) const
+{
+    return std::make_unique<ChangePlayback>(begin_, duration(), context);
+}
+
+} // namespace obrin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Engine/Actions/Action.h"
+
+#include <limits>
+#include <map>
+#include <set>
+
+namespace obrin {
+
+class ActionRun;
+class Node;
+class Step;
+
+inline constexpr double never = std::numeric_limits<double>::infinity();
+
+/// Times closer than this are the same moment, so that 42 frames of 1/60 s do reach a step at 0.7 s.
+inline constexpr double timeTolerance = 1e-6;
+
+/// Where a step is played: the node it acts on, which may be null, and the run it is part of.
+struct StepContext {
+    Node* target;
+    const ActionRun& run;
+};
+
+/// The state of one playing of a step. Whoever holds it knows the step's duration and decides when it is over.
+class Playback {
+public:
+    virtual ~Playback() = default;
+
+    /// Shows the step as it is at this time, which an easing may take a little beyond either end.
+    /// A step of no length is only ever finished.
+    virtual void playTo(double seconds) = 0;
+    virtual void finish() = 0;
+    /// The next time before its end at which one of its parts ends. A long frame stops at each, to keep their order.
+    virtual double nextBoundary() const { return never; }
+};
+
+/// For each node, the steps that keep it alive as their target.
+using Bindings = std::map<Node*, std::set<const Step*>>;
+
+/// The immutable description behind an Action.
+class Step {
+public:
+    explicit Step(double seconds) : duration_(seconds > timeTolerance ? seconds : 0) {}
+    virtual ~Step() = default;
+
+    double duration() const { return duration_; }
+    /// The playback refers to the step, and must not outlive it.
+    virtual std::unique_ptr<Playback> start(StepContext context) const = 0;
+    virtual void collectBindings(Bindings&) const {}
+
+private:
+    double duration_;
+};
+
+template <class T, class... Arguments>
+Action makeAction(Arguments&&... arguments)
+{
+    return Action(std::make_shared<const T>(std::forward<Arguments>(arguments)...));
+}
+
+/// Negative counts, and the largest unsigned one, stand for "without end".
+constexpr bool isEndless(long long count)
+{
+    return count < 0 || count >= std::numeric_limits<unsigned>::max();
+}
+
+} // namespace obrin
