@@ -1,18 +1,19 @@
 #pragma once
 
 #include "Engine/Base/Value.h"
-#include "Engine/Graphics/LayerColor.h"
+#include "Engine/Graphics/ColorLayer.h"
 
 #include <functional>
 
 namespace obrin {
 
+class EscapeStageSprite;
 class Sprite;
 struct Touch;
 
 /// The close-up of an item: its picture in a light frame over the dimmed stage, with touch areas of its own.
 /// It shows the item and the angle that the play state names, and needs no stage scene beneath it.
-class PopUpLayer : public LayerColor {
+class PopUpLayer : public ColorLayer {
 public:
     /// `onClose` is called when the player has closed it, not when a touch area removes it.
     static PopUpLayer* create(std::function<void()> onClose = {});
@@ -53,6 +54,7 @@ private:
     void loadData();
     void addEventListner();
     void showItemImage();
+    void popIn();
     void addCloseButton();
     void addSupplements();
     std::string getShowingFileName() const;
@@ -61,12 +63,14 @@ private:
     void findTouchedArea(Vec2 location);
     void shaken();
     void manageTouchMap();
+    void runKeys(const ValueMap& map, int tappedItem);
     void manageDataByTouch(const ValueMap& map, int tappedItem);
     void dismiss();
+    static void forgetShownItem();
 
     std::function<void()> onClose_;
     ValueMap itemData_;
-    Handle<Sprite> itemPicture_;
+    Handle<EscapeStageSprite> itemPicture_;
     Handle<Sprite> frame_;
     Handle<Node> clippingNode_;
     Handle<Node> closeButton_;
@@ -74,8 +78,10 @@ private:
     Rect mainRect_;
     bool enable_ = false;
     bool showClose_ = false;
+    /// False for a touch that began too early, or was overtaken by a shake.
     bool touchCounts_ = false;
     bool isRunningKeys_ = false;
+    bool isDismissed_ = false;
 };
 
 } // namespace obrin

@@ -12,7 +12,7 @@ namespace obrin {
 /// A change of back. Only a target above 0 leads anywhere.
 struct Warp {
     int warpID = 0;
-    ReplaceType replaceType{};
+    ReplaceType replaceType = ReplaceType::InPlace;
 
     bool operator==(const Warp&) const = default;
 };
@@ -21,7 +21,7 @@ struct Warp {
 /// touch area's own.
 class WarpManager : public Singleton<WarpManager> {
 public:
-    void pushWarp(int back, ReplaceType type = {});
+    void pushWarp(int back, ReplaceType type = ReplaceType::InPlace);
     const std::vector<Warp>& pending() const { return pending_; }
     void clear() { pending_.clear(); }
     /// The first pending warp, if any. The others are dropped.
@@ -31,6 +31,7 @@ public:
     static Warp getWarpStruct(const ValueMap& map);
     /// The target of a "priorityWarp" entry, which either of two keys may carry.
     static int priorityTarget(const ValueMap& priorityWarp);
+    static ReplaceType replaceTypeOf(const ValueMap& map, ReplaceType whenAbsent = ReplaceType::Default);
 
 private:
     std::vector<Warp> pending_;

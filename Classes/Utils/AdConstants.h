@@ -11,6 +11,8 @@ public:
     /// The ad kit's ids for reward and panel videos.
     static constexpr const char* rewardAppId = "";
     static constexpr const char* nativeAppId = "";
+    /// The interstitial on coming back to a stage from the background.
+    static constexpr const char* stageReturnUnitId = "";
 
     /// Empty also for an unknown slot.
     static std::string getPanelID(std::string_view name);
