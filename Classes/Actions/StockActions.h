@@ -34,7 +34,7 @@ public:
 
     /// Clips to the parent's rectangle, to a picture's shape or to a stencil; always added to the parent.
     static ClippingNode* createClippingNodeToCenter(Node* parent);
-    static ClippingNode* createClippingNodeToCenter(std::string_view name, Node* parent, StrictBool reuse = true);
+    static Node* createClippingNodeToCenter(std::string_view name, Node* parent, StrictBool reuse = true);
     static ClippingNode* createClippingNodeToCenter(Node* stencil, Node* parent);
 
     /// Anchors the target at this fraction of itself, and places it at the same fraction of the reference.
@@ -125,7 +125,8 @@ public:
 
     // Sound and vibration
 
-    /// Silent in the previews, the photo and the item icons.
+    /// The previews, the photo and the item icons are built by the same code as the room, and must stay silent.
+    static bool makesSound(ShowType view);
     static Action createSoundAction(const SoundList& sounds, ShowType view = ShowType::Live, StrictBool loop = false,
                                     double volume = 1, StrictBool noOverlap = false);
     /// The sounds in turn, `base` seconds apart give or take up to `spread`.
