@@ -36,13 +36,18 @@ public:
     void setSE_Volume(double volume) { seVolume_ = volume; }
 
 private:
+    struct Effect {
+        int id = 0;
+        bool loops = false;
+    };
+
     void forgetEffect(int id, const std::string& name);
 
     int bgmId_ = -1;
     std::string bgmName_;
     std::vector<int> effectIds_;
     /// The latest playing of each effect, while it lasts.
-    std::map<std::string, int, std::less<>> effectByName_;
+    std::map<std::string, Effect, std::less<>> effectByName_;
     double bgmVolume_ = 0.3;
     double seVolume_ = 1;
 };

@@ -3,6 +3,7 @@
 #include "Classes/Catalogue/CatalogueTypes.h"
 #include "Classes/Core/HintType.h"
 #include "Classes/Core/RecordType.h"
+#include "Classes/Core/ReplaceType.h"
 #include "Classes/Core/ShowType.h"
 #include "Classes/Core/TitleCondition.h"
 #include "Engine/Base/Geometry.h"
@@ -13,7 +14,6 @@
 namespace obrin {
 
 enum class NotificationCollectionBadge;
-enum class ReplaceType;
 struct CollectionLayout;
 
 /// The state of the title being played, its data files, and the player's records across all titles.
@@ -303,9 +303,11 @@ private:
         IndexLists preReleaseRows;
         IndexLists visibleTitles;
         IndexLists clearedTitles;
-        PerCollection<bool> allCleared;
+        PerCollection<bool> allCleared{};
     };
 
+    static Value readPlayData(std::string_view file);
+    static void savePlayData(std::string_view file, Value data);
     void loadItemData();
     void loadFlagData();
     void loadOtherFlagData();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Classes/Catalogue/CatalogueTypes.h"
 #include "Engine/Base/Singleton.h"
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,7 +31,7 @@ struct DebugSwitches {
     std::string debugStage = "housecleaning_0";
     RemoteFetchMode remoteFetchMode = RemoteFetchMode::WithoutWaiting;
     /// How many titles of each collection `setClearStage` marks as cleared.
-    std::array<int, 4> clearCounts{3, 0, 0, 0};
+    PerCollection<int> clearCounts{{3, 0, 0, 0}};
     int debugBack = 1;
 };
 

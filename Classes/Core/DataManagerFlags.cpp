@@ -1,0 +1,217 @@
+#include "Classes/Core/DataManager.h"
+
+#include "Classes/Core/DataFiles.h"
+#include "Classes/Core/GameEvents.h"
+#include "Classes/Runtime/SupplementsManager.h"
+#include "Engine/Base/Clock.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/Events.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace obrin {
+namespace {
+
+constexpr double greatestFlagID = 4294967295;
+
+} // namespace
+
+std::string DataManager::getFlagIDKey(double id)
+{
+    // Adding 0 turns a negative zero into the plain one.
+    return formatText(std::floor(id) == id ? "%.0f" : "%.1f", id + 0.0);
+}
+
+void DataManager::loadFlagData()
+{
+    flags_ = readPlayData(dataFiles::flags).asMap();
+    setFlagIDForHint();
+}
+
+void DataManager::saveFlagData() const
+{
+    savePlayData(dataFiles::flags, flags_);
+}
+
+bool DataManager::getEnableFlagWithFlagID(double id) const
+{
+    return id > 0 && flags_[getFlagIDKey(id)].asBool();
+}
+
+bool DataManager::getEnableFlagWithFlagIDs(std::initializer_list<double> ids) const
+{
+    return getEnableFlagWithFlagIDs(std::vector<double>(ids));
+}
+
+bool DataManager::getEnableFlagWithFlagIDs(const std::vector<double>& ids) const
+{
+    for (double id : ids) {
+        if (!getEnableFlagWithFlagID(id)) {
+            logInfo("フラグ不足 %f", id);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DataManager::getEnableFlagWithFlagIDs(const ValueVector& ids) const
+{
+    for (const Value& id : ids) {
+        if (!getEnableFlagWithFlagID(id.asDouble())) {
+            logInfo("フラグ不足 %d", id.asInt());
+            return false;
+        }
+    }
+    return true;
+}
+
+void DataManager::setEnableFlag(double id)
+{
+    if (id == 0)
+        return;
+    if (!getEnableFlagWithFlagID(id))
+        enFlagTime_ = wallClock::now();
+
+    flags_.set(getFlagIDKey(id), true);
+    setFlagIDForHint();
+    saveFlagData();
+    Events::getInstance()->post(events::enFlag);
+}
+
+void DataManager::setEnableFlags(double from, double to)
+{
+    for (double id : titleFlagIDs()) {
+        if (from <= id && id <= to)
+            setEnableFlag(id);
+    }
+}
+
+void DataManager::setDisableFlag(double id)
+{
+    flags_.set(getFlagIDKey(id), false);
+    saveFlagData();
+    hintFlagID_ = 0;
+    setFlagIDForHint();
+}
+
+int DataManager::getEnableFlagCount(double from, double to) const
+{
+    const auto counts = [&](double id) { return from <= id && id <= to && getEnableFlagWithFlagID(id); };
+    return static_cast<int>(std::ranges::count_if(titleFlagIDs(), counts));
+}
+
+void DataManager::setFlagCount()
+{
+    const auto counts = [](double id) { return 0 <= id && id <= greatestFlagID; };
+    flagCount_ = static_cast<int>(std::ranges::count_if(titleFlagIDs(), counts));
+}
+
+double DataManager::getProgress() const
+{
+    return flagCount_ > 0 ? getEnableFlagCount(0, greatestFlagID) * 100.0 / flagCount_ : 0;
+}
+
+Value DataManager::getTemporaryFlag(std::string_view key, ShowType type) const
+{
+    const Value& value = getTemporaryFlagMap(type)[key];
+    logInfo(isShowTypePhoto(type) ? "photomapのtemporaryValueを取得 key:%s value:%d"
+                                  : "temporaryValueを取得 key:%s value:%d",
+            key, value.asInt());
+    return value;
+}
+
+const ValueMap& DataManager::getTemporaryFlagMap(ShowType type) const
+{
+    return isShowTypePhoto(type) ? photoTemporaryFlags_ : temporaryFlags_;
+}
+
+void DataManager::setTemporaryFlag(std::string_view key, int value)
+{
+    logInfo("%s 一時的なフラグ key:%s value:%d", "setTemporaryFlag", key, value);
+    temporaryFlags_.set(key, std::to_string(value));
+}
+
+void DataManager::setTemporaryFlag(std::string_view key, std::string_view value)
+{
+    logInfo("%s 一時的なフラグ key:%s value:%s", "setTemporaryFlag", key, value);
+    temporaryFlags_.set(key, value);
+}
+
+void DataManager::setTemporaryFlagWithMap(const ValueMap& map)
+{
+    if (map.has("setTemporaryFlags")) {
+        for (const Value& entry : map["setTemporaryFlags"].asVector())
+            setTemporaryFlag(entry["key"].asString(), entry["value"].asInt());
+    } else if (const Value& entry = map["setTemporaryFlag"]; !entry.isNull()) {
+        logInfo("セットする %s : %d", entry["key"].asString(), entry["value"].asInt());
+        setTemporaryFlag(entry["key"].asString(), entry["value"].asInt());
+    }
+}
+
+void DataManager::eraseTemporaryFlag(std::string_view key)
+{
+    temporaryFlags_.erase(key);
+}
+
+void DataManager::setValueToPhotoMap()
+{
+    photoTemporaryFlags_ = temporaryFlags_;
+}
+
+void DataManager::loadOtherFlagData()
+{
+    otherFlags_ = readPlayData(dataFiles::otherFlags).asMap();
+}
+
+void DataManager::saveOtherFlagData() const
+{
+    savePlayData(dataFiles::otherFlags, otherFlags_);
+}
+
+Value DataManager::getOtherFlag(std::string_view key) const
+{
+    return otherFlags_[key];
+}
+
+void DataManager::setOtherFlag(std::string_view key, int value)
+{
+    logInfo("その他フラグ key:%s value:%d", key, value);
+    otherFlags_.set(key, std::to_string(value));
+    saveOtherFlagData();
+}
+
+void DataManager::setOtherFlagWithMap(const ValueMap& map)
+{
+    const auto apply = [this](const ValueMap& entry) {
+        if (SupplementsManager::checkAddable(entry, ShowType::Live))
+            setOtherFlag(entry["key"].asString(), entry["value"].asInt());
+    };
+
+    if (map.has("setOtherFlags")) {
+        for (const Value& entry : map["setOtherFlags"].asVector())
+            apply(entry.asMap());
+    } else if (map.has("setOtherFlag")) {
+        apply(map["setOtherFlag"].asMap());
+    }
+}
+
+bool DataManager::getEnableWithMap(const ValueMap& condition, const ValueMap& flags)
+{
+    const double current = flags[condition["key"].asString()].asDouble();
+    const auto matches = [current](const Value& candidate) { return std::trunc(candidate.asDouble()) == current; };
+    return std::ranges::any_of(condition["values"].asVector(), matches) ||
+           (condition.has("value") && matches(condition["value"]));
+}
+
+bool DataManager::getEnableWithTemporaryFlagMap(const ValueMap& condition, ShowType type) const
+{
+    return getEnableWithMap(condition, getTemporaryFlagMap(type));
+}
+
+bool DataManager::getEnableWithOtherFlagMap(const ValueMap& condition) const
+{
+    return getEnableWithMap(condition, otherFlags_);
+}
+
+} // namespace obrin
