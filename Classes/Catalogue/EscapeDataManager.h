@@ -171,7 +171,7 @@ public:
 
     /// Loads or releases the play title's atlases.
     void manageCacheAtlas(bool load, const std::function<void()>& done = {}) const;
-    /// The same for counted atlases in a folder; loading takes one a frame and reports its progress.
+    /// The same for counted atlases in a folder; loading goes on in the background and reports its progress.
     static void operateCache(int jpegCount, int pngCount, bool load, const std::string& folder,
                              std::function<void()> done = {});
 
@@ -231,8 +231,17 @@ private:
     struct TitleArchive {
         std::string key;
         std::string version;
+
+        std::string prefix() const { return key + "_resource_"; }
+        /// Of the archive, and of the folder in it.
+        std::string name() const { return prefix() + version; }
     };
 
+    static std::string downloadedCataloguePath();
+    static bool isCatalogue(const ValueMap& contents);
+    static bool installCatalogue(const std::string& unpackedPath, int versionCode);
+    /// The same below the resources, the writable folder and the cloud's storage.
+    static std::string titleFolder(std::string_view titleKey);
     const CatalogueLists& lists() const;
     TitleArchive titleArchive(int index) const;
     void downloadTitleData(const TitleArchive& title, DownloadDone done);

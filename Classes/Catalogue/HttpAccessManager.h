@@ -8,6 +8,7 @@
 namespace obrin {
 
 /// Unpacks downloaded archives on the worker thread, and posts the events by which downloads report to the screens.
+/// Call it from the main thread.
 ///
 /// An archive is unpacked aside and moved into its folder only when it is whole. One that is damaged, or has an entry
 /// that would land outside the folder, changes nothing and answers false.

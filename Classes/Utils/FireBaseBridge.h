@@ -89,7 +89,7 @@ public:
 
     void analyticsWithName(const std::string& name);
     void analyticsWithParameters(const std::string& name, const std::vector<std::string>& keys,
-                                 const std::vector<std::string>& values);
+                                 std::vector<std::string> values);
     void setUserID(const std::string& id);
     void setUserProperty(const std::string& name, const std::string& value);
 

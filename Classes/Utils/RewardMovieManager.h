@@ -24,9 +24,11 @@ public:
     static RewardMovieManager* sharedManager() { return getInstance(); }
     ~RewardMovieManager() override;
     void onCreated() { init(); }
+    /// Starts listening to the networks.
     void init();
+    void onShutdown() { completion_ = nullptr; }
 
-    /// Starts listening to the networks and loads the first video.
+    /// Loads the first video.
     void loading();
     bool isPrepared() const;
     /// `done` runs once, in a later frame: true when the video was watched to its end.

@@ -226,9 +226,9 @@ bool FileSystem::writeValue(std::string_view path, const Value& value)
     return writeBytes(path, propertyList::serialize(value));
 }
 
-void FileSystem::queueWrite(std::string_view path, Value value)
+void FileSystem::queueWrite(std::string_view path, Value value, std::function<void(bool)> report)
 {
-    state_->queue.add(state_->target(path), std::move(value));
+    state_->queue.add(state_->target(path), std::move(value), std::move(report));
 }
 
 void FileSystem::finishQueuedWrites()

@@ -3,6 +3,7 @@
 #include "Engine/Base/Singleton.h"
 #include "Engine/Base/Value.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,8 +45,8 @@ public:
 
     bool writeBytes(std::string_view path, std::string_view bytes);
     bool writeValue(std::string_view path, const Value& value);
-    /// Writes the property list in the background.
-    void queueWrite(std::string_view path, Value value);
+    /// Writes the property list in the background. `report` runs on the writing thread, and must not use files.
+    void queueWrite(std::string_view path, Value value, std::function<void(bool ok)> report = {});
     void finishQueuedWrites();
 
     bool createDirectory(std::string_view path);

@@ -15,6 +15,7 @@ struct WriteQueue::State {
     struct Write {
         std::string path;
         Value value;
+        std::function<void(bool)> report;
     };
 
     void work()
@@ -30,7 +31,10 @@ struct WriteQueue::State {
             lock.unlock();
             AtomicFile file(write.path);
             file.append(propertyList::serialize(write.value));
-            file.commit();
+            const bool ok = file.commit();
+            if (write.report) {
+                write.report(ok);
+            }
             lock.lock();
             writes.pop_front();
             changed.notify_all();
@@ -58,10 +62,10 @@ WriteQueue::~WriteQueue()
     }
 }
 
-void WriteQueue::add(std::string path, Value value)
+void WriteQueue::add(std::string path, Value value, std::function<void(bool)> report)
 {
     const std::lock_guard lock(state_->mutex);
-    state_->writes.push_back({std::move(path), std::move(value)});
+    state_->writes.push_back({std::move(path), std::move(value), std::move(report)});
     if (!state_->writer.joinable()) {
         state_->writer = std::thread(&State::work, state_.get());
     }

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Value.h"
 
+#include <functional>
 #include <memory>
 
 namespace obrin {
@@ -13,7 +14,7 @@ public:
     /// Finishes every write first.
     ~WriteQueue();
 
-    void add(std::string path, Value value);
+    void add(std::string path, Value value, std::function<void(bool ok)> report = {});
     void finish();
     /// Waits only for the writes to this path or below it, so that loading a picture never waits for a save.
     void finishWritesTo(std::string_view path);

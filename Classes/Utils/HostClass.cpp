@@ -1,0 +1,39 @@
+#include "Classes/Utils/HostClass.h"
+
+#include "Engine/Base/Log.h"
+
+namespace obrin {
+
+bool HostMethod::call(const ValueVector& arguments) const
+{
+    return invoke(arguments).has_value();
+}
+
+Value HostMethod::ask(const ValueVector& arguments) const
+{
+    return invoke(arguments).value_or(Value{});
+}
+
+std::optional<Value> HostMethod::invoke(const ValueVector& arguments) const
+{
+    std::optional<Value> result = HostMethods::getInstance()->call(name, arguments);
+    if (!result && isRequired) {
+        logWarning("Classes/Utils/%s: the host lacks %s%s", name.owner, name.name, name.signature);
+    }
+    return result;
+}
+
+void NativeMethod::define(std::function<void(Arguments)> body) const
+{
+    NativeMethods::getInstance()->define(name, [body = std::move(body)](const ValueVector& values) {
+        body({values});
+        return Value{};
+    });
+}
+
+Value textArray(const std::vector<std::string>& texts)
+{
+    return ValueVector(texts.begin(), texts.end());
+}
+
+} // namespace obrin
