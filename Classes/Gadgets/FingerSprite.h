@@ -24,6 +24,8 @@ public:
     /// Traces the path again and again, from where it stands. The points are fractions of the area's size.
     void dragAnimate(const std::vector<Vec2>& points, const Node* area);
     void dragAnimate(const ValueVector& pointMaps, const Node* area);
+    /// One pass along such a path, between a fade-in and a fade-out.
+    static Action traceAction(const std::vector<Vec2>& points, Size area, double secondsPerLeg);
 
     FingerDirectionX getDirectionX() const { return directionX_; }
     FingerDirectionY getDirectionY() const { return directionY_; }

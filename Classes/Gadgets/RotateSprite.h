@@ -9,6 +9,9 @@ namespace obrin {
 /// A dial: each tap turns it by a fixed angle. Its position is kept in a temporary flag.
 class RotateSprite : public AnchorSprite {
 public:
+    /// How many digits of an answer text belong to one dial.
+    static constexpr int answerDigits = 2;
+
     static RotateSprite* create(std::string_view header, Node* parent, const ValueMap& entry, const Value& answer,
                                 int number, std::string_view groupKey, ShowType view = ShowType::Live);
     bool init(std::string_view header, Node* parent, const ValueMap& entry, const Value& answer, int number,

@@ -42,7 +42,7 @@ public:
 private:
     int startIndex(const ValueMap& entry, const Value& answer, std::string_view name, ShowType view) const;
     void addImageForAddType(int index);
-    void addSupplements();
+    void addSupplements(int index);
     void addSupplementsCustom(ShowType view);
 
     int number_ = 0;
@@ -56,6 +56,7 @@ private:
     ValueVector customSupplements_;
     std::vector<Handle<Node>> stateNodes_;
     std::vector<Handle<Node>> customNodes_;
+    /// One for each state above the lowest; null where the picture is missing.
     std::vector<Handle<Node>> overlays_;
 };
 

@@ -85,6 +85,8 @@ public:
     static bool checkAddable(const ValueMap& entry, ShowType view, int angle);
     /// The key with "hint" or "answer" appended in those views.
     static std::string appendKey(std::string_view key, ShowType view);
+    /// The same in the oldest titles, which keep the flags of those views apart; in all others the key itself.
+    static std::string keyForView(std::string_view key, ShowType view);
     /// The stem of a group's pictures and flags.
     static std::string getSupplementHeaderName(const ValueMap& group, int back);
 
@@ -94,6 +96,8 @@ public:
     /// back as it is.
     static Node* addSupplementToCenter(Node* parent, std::string_view name, bool invisible, bool addChild,
                                        bool reuse = false);
+    /// The same, visible and added at this z-order.
+    static Node* addSupplementAtZ(Node* parent, std::string_view name, int zOrder);
     static void transformToAnchorSprite(const Node* reference, Node* node, Vec2 anchor);
     static void setPositionWithMap(const Node* reference, Node* node, const ValueMap& entry);
 

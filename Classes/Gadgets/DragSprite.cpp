@@ -1,0 +1,58 @@
+#include "Classes/Gadgets/DragSprite.h"
+
+#include "Classes/Core/DataManager.h"
+#include "Classes/Gadgets/GadgetData.h"
+#include "Engine/Actions/Actions.h"
+
+#include <algorithm>
+
+namespace obrin {
+
+DragSprite* DragSprite::create(const ValueMap& entry, const Value& answer, Size viewSize)
+{
+    return makeAndInit<DragSprite>(entry, answer, viewSize);
+}
+
+bool DragSprite::init(const ValueMap& entry, const Value& answer, Size viewSize)
+{
+    using namespace gadgetData;
+
+    solved_ = entry.has("end_filename") &&
+              DataManager::getInstance()->getEnableFlagWithFlagID(answer["enFlagID"].asDouble());
+    if (!EscapeStageSprite::init(entry[solved_ ? "end_filename" : "name"].asString()))
+        return false;
+
+    if (solved_) {
+        setPosition(viewSize.center());
+        return true;
+    }
+
+    defaultPosition_ = viewSize.at(point(entry));
+    setPosition(defaultPosition_);
+    selectedDistance_ = viewSize.at(point(entry["selected_distance"].asMap()));
+    endRect_ = {viewSize.at(entry["end_x"].asDouble(), entry["end_y"].asDouble()),
+                {viewSize.width * entry["end_width"].asDouble(), viewSize.height * entry["end_height"].asDouble()}};
+    endFileName_ = entry["end_filename"].asString();
+    borderLeft_ = viewSize.width * numberOr(entry, "border_left", 0);
+    borderRight_ = viewSize.width * numberOr(entry, "border_right", 1);
+    borderBottom_ = viewSize.height * numberOr(entry, "border_bottom", 0);
+    borderTop_ = viewSize.height * numberOr(entry, "border_top", 1);
+    return true;
+}
+
+void DragSprite::drag(Vec2 touchPoint, Vec2 startPoint, bool pickUp)
+{
+    if (solved_)
+        return;
+
+    stopAllActions();
+    if (pickUp)
+        return run(act::moveBy(0.1, selectedDistance_));
+
+    // Not std::clamp: the borders may cross, and then the left and the bottom one win.
+    const Vec2 wanted = defaultPosition_ + (touchPoint - startPoint) / scale() + selectedDistance_;
+    setPosition({std::max(borderLeft_, std::min(wanted.x, borderRight_)),
+                 std::max(borderBottom_, std::min(wanted.y, borderTop_))});
+}
+
+} // namespace obrin

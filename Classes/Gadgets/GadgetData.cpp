@@ -1,0 +1,59 @@
+#include "Classes/Gadgets/GadgetData.h"
+
+#include "Classes/Core/DataManager.h"
+#include "Engine/Base/Format.h"
+
+namespace obrin::gadgetData {
+
+double numberOr(const ValueMap& entry, std::string_view key, double fallback)
+{
+    return entry.has(key) ? entry[key].asDouble() : fallback;
+}
+
+std::string textOr(const ValueMap& entry, std::string_view key, std::string_view fallback)
+{
+    std::string text = entry[key].asString();
+    return text.empty() ? std::string(fallback) : text;
+}
+
+Vec2 point(const ValueMap& entry)
+{
+    return {entry["x"].asDouble(), entry["y"].asDouble()};
+}
+
+std::vector<Vec2> points(const ValueVector& entries)
+{
+    std::vector<Vec2> result;
+    for (const Value& entry : entries)
+        result.push_back(point(entry.asMap()));
+    return result;
+}
+
+int digitsFor(int number, std::string_view answer, int digitsEach)
+{
+    const auto offset = static_cast<std::size_t>(number * digitsEach);
+    return offset < answer.size() ? Value(answer.substr(offset, digitsEach)).asInt() : 0;
+}
+
+std::optional<int> valueFor(std::string_view key, const ValueVector& answer)
+{
+    std::optional<int> value;
+    for (const Value& entry : answer) {
+        if (entry["key"].asString() == key)
+            value = entry["value"].asInt();
+    }
+    return value;
+}
+
+std::string explicitKey(const ValueMap& entry, std::string_view groupKey, int number)
+{
+    return textOr(entry, "temporaryFlagKey", groupKey.empty() ? "" : formatText("%s_%d", groupKey, number));
+}
+
+bool showsUnder(std::string_view flagKey)
+{
+    const double flag = Value(flagKey).asDouble();
+    return flag == 0 || DataManager::getInstance()->getEnableFlagWithFlagID(flag);
+}
+
+} // namespace obrin::gadgetData

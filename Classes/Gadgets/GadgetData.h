@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Base/Geometry.h"
+#include "Engine/Base/Value.h"
+
+#include <functional>
+#include <optional>
+
+/// Reading the entries that gadgets and supplements are built from.
+namespace obrin::gadgetData {
+
+double numberOr(const ValueMap& entry, std::string_view key, double fallback);
+/// The first of the two that is not empty.
+std::string textOr(const ValueMap& entry, std::string_view key, std::string_view fallback);
+/// The "x" and "y" of a map, and of each map in a list.
+Vec2 point(const ValueMap& entry);
+std::vector<Vec2> points(const ValueVector& entries);
+
+/// The number that gadget `number` has in an answer text with that many digits for each; 0 beyond its end.
+int digitsFor(int number, std::string_view answer, int digitsEach = 1);
+/// What an answer list of {"key", "value"} maps gives the key; the last entry wins.
+std::optional<int> valueFor(std::string_view key, const ValueVector& answer);
+/// The temporary flag that the entry, or else its group, names for a gadget; empty when neither does.
+std::string explicitKey(const ValueMap& entry, std::string_view groupKey, int number);
+
+/// Whether what is listed under this flag id shows: the flag is set, or the id is 0, which needs none.
+bool showsUnder(std::string_view flagKey);
+
+/// The index brought into a list of `count` entries, also from below 0.
+constexpr int wrap(int index, int count)
+{
+    return (index % count + count) % count;
+}
+
+/// Calls a gadget's completion, which may be empty.
+template <class... Arguments>
+void notify(const std::function<void(Arguments...)>& done, Arguments... arguments)
+{
+    if (done)
+        done(arguments...);
+}
+
+} // namespace obrin::gadgetData
