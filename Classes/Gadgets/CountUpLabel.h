@@ -23,7 +23,7 @@ public:
 
     static CountUpLabel* create(const ValueMap& entry, const Value& answer, int number, const Group& group,
                                 ShowType view = ShowType::Live);
-    bool init(const ValueMap& entry, const Value& answer, int number, const Group& group, ShowType view);
+    CountUpLabel(const ValueMap& entry, const Value& answer, int number, const Group& group, ShowType view);
 
     /// A hidden label, or one with a fixed text, does nothing.
     void countUp();
@@ -33,6 +33,8 @@ public:
     void setStrings(std::vector<std::string> texts);
     /// Shows the text of the stored index, if there is one.
     void checkMemory(ShowType view);
+    using Label::setOutline;
+    /// Applies the outline that the entry asks for, if any.
     void setOutline(const ValueMap& entry);
 
     std::string getTemporaryKey() const;
@@ -44,8 +46,7 @@ public:
     void setPlaySE(std::string_view sound) { playSE_ = sound; }
 
 private:
-    bool applyFont(const ValueMap& entry, const Group& group);
-    void applyTexts(const ValueMap& entry, const Value& answer, ShowType view);
+    void applyFont(const ValueMap& entry, const Group& group);
 
     int number_ = 0;
     int backNum_ = 0;

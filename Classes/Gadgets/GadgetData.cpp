@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/GadgetData.h"
 
+#include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
 #include "Engine/Base/Format.h"
 
@@ -27,6 +28,11 @@ std::vector<Vec2> points(const ValueVector& entries)
     for (const Value& entry : entries)
         result.push_back(point(entry.asMap()));
     return result;
+}
+
+Color3B namedColor(std::string_view name)
+{
+    return Common::getColorFromHex(DataManager::getInstance()->getColorCodeData(name));
 }
 
 int digitsFor(int number, std::string_view answer, int digitsEach)

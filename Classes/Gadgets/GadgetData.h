@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Color.h"
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Value.h"
 
@@ -10,11 +11,13 @@
 namespace obrin::gadgetData {
 
 double numberOr(const ValueMap& entry, std::string_view key, double fallback);
-/// The first of the two that is not empty.
+/// The fallback also when the text is empty.
 std::string textOr(const ValueMap& entry, std::string_view key, std::string_view fallback);
 /// The "x" and "y" of a map, and of each map in a list.
 Vec2 point(const ValueMap& entry);
 std::vector<Vec2> points(const ValueVector& entries);
+/// From the table of colours.
+Color3B namedColor(std::string_view name);
 
 /// The number that gadget `number` has in an answer text with that many digits for each; 0 beyond its end.
 int digitsFor(int number, std::string_view answer, int digitsEach = 1);

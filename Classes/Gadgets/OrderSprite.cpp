@@ -134,8 +134,8 @@ void OrderSprite::change(int index, bool save, bool playSE)
 void OrderSprite::showPictureOf(int index)
 {
     const Size before = size();
-    if (!showPicture(pictureName(name(), index)))
-        showPicture(emptyPicture);
+    if (index == emptyPlace || !showPicture(pictureName(name(), index)))
+        showPicture(emptyPicture, true);
     fixScale(before);
 }
 

@@ -39,6 +39,7 @@ public:
     void setAllowDuplicate(bool allow) { allowDuplicate_ = allow; }
     /// Whether the areas are given by their centres, and not by their lower left corners.
     void setCenteringAnchor(bool centering) { centeringAnchor_ = centering; }
+    /// Unlike the other widths, in the units of the view's parent.
     double getLineWidth() const { return lineWidth_; }
     void setLineWidth(double width) { lineWidth_ = width; }
     double getDotWidth() const { return dotWidth_; }
@@ -48,7 +49,7 @@ public:
     void setStartAreaWidth(double width) { startAreaWidth_ = width; }
     double getEndAreaWidth() const { return endAreaWidth_; }
     void setEndAreaWidth(double width) { endAreaWidth_ = width; }
-    void setLineColor(Color4F color) { lineColor_ = color; }
+    void setLineColor(Color4B color) { lineColor_ = color; }
     void setPlaySE(std::string_view sound) { playSE_ = sound; }
 
 private:
@@ -59,6 +60,7 @@ private:
     void continueStroke(Vec2 point, bool onItem);
     void reach(int area, bool onItem);
     void addNewLine(Vec2 point);
+    void drawSegment(DrawNode& line, Vec2 from, Vec2 to) const;
 
     /// The centre of the last area reached.
     Vec2 strokeAnchor_;
@@ -67,7 +69,7 @@ private:
     std::vector<Vec2> startAreas_;
     std::vector<int> needStartIndexes_;
     std::string playSE_;
-    Color4F lineColor_;
+    Color4B lineColor_{255, 255, 255};
     double lineWidth_ = 0;
     double dotWidth_ = 0;
     double startAreaWidth_ = 0;

@@ -197,6 +197,11 @@ private:
     };
 
     ViewGadgets& gadgetsOf(bool onPopUp) { return onPopUp ? live_.popUp : live_.stage; }
+    /// What the entry's pictures are added to: its clipping node, or else the parent.
+    static Node* holderFor(Node* parent, const ValueMap& entry);
+    /// A map of picture names by index, or a list of entries.
+    static const Value& passcodeButtons(const ValueMap& group);
+    static std::string passcodePicture(const ValueMap& group, const ValueMap& item, int id, int index);
 
     CustomActionManager* nowManager_ = nullptr;
     LiveNodes live_;

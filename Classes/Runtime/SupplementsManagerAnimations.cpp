@@ -1,0 +1,183 @@
+#include "Classes/Runtime/SupplementsManager.h"
+
+#include "Classes/Actions/StockActions.h"
+#include "Classes/Core/AnswerManager.h"
+#include "Classes/Core/DebugManager.h"
+#include "Classes/Gadgets/AnchorSprite.h"
+#include "Classes/Gadgets/GadgetData.h"
+#include "Engine/Actions/Actions.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/Director.h"
+
+namespace obrin {
+
+namespace {
+
+constexpr double shortestFlash = 0.1;
+
+/// One button of a passcode, being pressed.
+struct Press {
+    Node* node;
+    const ValueMap& group;
+    /// The button's own entry; empty when the group only names its picture.
+    const ValueMap& item;
+    std::string picture;
+    ShowType view;
+
+    std::string sound() const { return group["playSE"].asString(); }
+    double fade() const { return group["duration_animate"].asDouble(); }
+    /// A picture that changes together with the button's; empty for none.
+    std::string second() const { return gadgetData::textOr(item, "flashName", item["flashFile"].asString()); }
+    Node* shown() const { return node ? node->childNamed(picture) : nullptr; }
+
+    Node* addHidden() const
+    {
+        Node* sprite = node ? AnchorSprite::create(item, node, picture, view) : nullptr;
+        if (sprite) {
+            sprite->setOpacity(0);
+            node->addChild(sprite);
+        }
+        return sprite;
+    }
+
+    Action withSound(Node* target, const Action& action) const
+    {
+        return act::on(target, act::group({StockActions::createSoundAction(sound(), view), action}));
+    }
+};
+
+Action fadeOutButton(const Press& press)
+{
+    const Action out = press.withSound(press.shown(), act::fadeOut(press.fade()));
+    if (press.second().empty())
+        return out;
+    Node* second = SupplementsManager::addSupplementToCenter(press.node, press.second(), true, true);
+    return act::group({out, act::on(second, act::fadeIn(press.fade()))});
+}
+
+Action fadeInButton(const Press& press)
+{
+    const Action in = press.withSound(press.addHidden(), act::fadeIn(press.fade()));
+    if (press.second().empty())
+        return in;
+    Node* second = SupplementsManager::addSupplementToCenter(press.node, press.second(), true, true, true);
+    return act::group({in, act::on(second, act::fadeOut(press.fade()))});
+}
+
+Action flashButton(const Press& press)
+{
+    Node* target = press.shown();
+    if (!target) {
+        target = press.addHidden();
+        if (!press.item.empty()) {
+            logInfo("%s : add supplements_custom", "getAnimateBySupAnimateType");
+            SupplementsManager::addSupplementsCustomWithMap(target, press.item, press.view);
+        }
+    }
+
+    const double hold = std::max(press.group["duration"].asDouble(), shortestFlash);
+    const Action flash = SupplementsManager::getFlashAction(target, press.sound(), press.view, hold, press.fade());
+    if (press.second().empty())
+        return flash;
+    return act::group(
+        {flash, SupplementsManager::getFlashAction(press.node, press.second(), {}, press.view, hold, press.fade())});
+}
+
+Action turnPart(Node* node, const ValueMap& group, int index, ShowType view)
+{
+    const Value& part = group["supplement"];
+    const Value& angle = part["angles"].at(index);
+    if (angle.isNull())
+        return {};
+
+    const auto turnBy = [&](double degrees) {
+        return act::easeInOut(act::rotateBy(group["duration"].asDouble(), degrees), 1.5);
+    };
+    const Action thereAndBack = act::sequence({
+        StockActions::createSoundAction(group["playSE"].asString(), view),
+        turnBy(angle.asDouble()),
+        turnBy(-angle.asDouble()),
+    });
+    return act::on(node ? node->childNamed(part["name"].asString()) : nullptr, thereAndBack);
+}
+
+} // namespace
+
+Action SupplementsManager::getAnimateBySupAnimateType(Node* node, SupAnimateType animate, ShowType view, int back,
+                                                      int index, const ValueMap& entry)
+{
+    logInfo("%s type:%d", "getAnimateBySupAnimateType", animate);
+    if (animate == SupAnimateType::Turn)
+        return turnPart(node, entry, index, view);
+
+    const Value& buttons = passcodeButtons(entry);
+    const Value& item = buttons.at(index);
+    if ((buttons.isVector() && item.isNull()) || !checkAddable(item.asMap(), view))
+        return {};
+
+    const std::string picture = buttons.isMap() ? buttons[formatText("%d", index)].asString()
+                                                : passcodePicture(entry, item.asMap(), back, index);
+    if (picture.empty())
+        return act::wait(0);
+
+    const Press press{node, entry, item.asMap(), picture, view};
+    switch (animate) {
+    case SupAnimateType::FadeOut:
+        return fadeOutButton(press);
+    case SupAnimateType::FadeIn:
+        return fadeInButton(press);
+    default:
+        return flashButton(press);
+    }
+}
+
+void SupplementsManager::animateSupplement(Node* node, SupAnimateType animate, int back, int index,
+                                           const ValueMap& entry, std::function<void(bool)> done)
+{
+    const Action animation = getAnimateBySupAnimateType(node, animate, ShowType::Live, back, index, entry);
+    if (!node || !animation)
+        return gadgetData::notify(done, false);
+
+    const Handle<Node> cover = createDisableLayer();
+    if (Scene* scene = Director::getInstance()->runningScene())
+        scene->addChild(cover);
+
+    node->run(act::sequence({
+        animation,
+        act::call([cover, done = std::move(done)] {
+            cover->removeFromParent();
+            gadgetData::notify(done, true);
+        }),
+    }));
+}
+
+Action SupplementsManager::getFlashAction(Node* target, std::string_view sound, ShowType view, double hold, double fade)
+{
+    return act::sequence(
+        {StockActions::createSoundAction(sound, view), act::on(target, StockActions::flashAction(target, fade, hold, fade))});
+}
+
+Action SupplementsManager::getFlashAction(Node* parent, std::string_view name, std::string_view sound, ShowType view,
+                                          double hold, double fade)
+{
+    return getFlashAction(addSupplementToCenter(parent, name, true, true, true), sound, view, hold, fade);
+}
+
+Node* SupplementsManager::createDisableLayer()
+{
+    return AnswerManager::createDisableLayer();
+}
+
+void SupplementsManager::addDebugSprite(Node* node, const Rect& rect)
+{
+    if (!node || !DebugManager::getInstance()->debugSprites)
+        return;
+
+    Sprite* mark = Sprite::createRectangle(rect.size / node->scale(), colors::red);
+    mark->setPosition(rect.center() / node->scale());
+    mark->setOpacity(150);
+    mark->run(act::sequence({act::fadeOut(0.3), act::removeSelf()}));
+    node->addChild(mark);
+}
+
+} // namespace obrin

@@ -1,0 +1,161 @@
+#include "Classes/Runtime/SupplementsManager.h"
+
+#include "Classes/Core/DataManager.h"
+#include "Classes/Gadgets/GadgetData.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Graphics/ParticleBatchNode.h"
+#include "Engine/Graphics/ParticleSystem.h"
+#include "Engine/Graphics/Pictures.h"
+
+namespace obrin {
+
+namespace {
+
+void readSpread(Spread& spread, const ValueMap& map, std::string_view key, std::string_view varianceKey, double unit = 1)
+{
+    if (map.has(key))
+        spread.value = map[key].asDouble() * unit;
+    if (map.has(varianceKey))
+        spread.variance = map[varianceKey].asDouble() * unit;
+}
+
+/// A colour is read whole: a channel that the map leaves out is 0.
+Color4F readColor(const ValueMap& map, std::string_view red, std::string_view green, std::string_view blue,
+                  std::string_view alpha)
+{
+    return {map[red].asDouble(), map[green].asDouble(), map[blue].asDouble(), map[alpha].asDouble()};
+}
+
+void readMotion(ParticleSettings& settings, const ValueMap& map, double width)
+{
+    settings.duration = gadgetData::numberOr(map, "duration", settings.duration);
+    if (map.has("max"))
+        settings.count = map["max"].asInt();
+    readSpread(settings.life, map, "lifeSpan", "var_life");
+    readSpread(settings.speed, map, "speed", "var_speed", width);
+    readSpread(settings.angle, map, "angle", "var_angle");
+    if (map.has("var_x"))
+        settings.positionVariance = Vec2{map["var_x"].asDouble(), map["var_y"].asDouble()} * width;
+    if (map.has("gravity_x"))
+        settings.gravity = Vec2{map["gravity_x"].asDouble(), -map["gravity_y"].asDouble()} * width;
+}
+
+void readLooks(ParticleSettings& settings, const ValueMap& map, double width)
+{
+    readSpread(settings.startSize, map, "startSize", "var_startSize", width);
+    readSpread(settings.endSize, map, "finishSize", "var_finishSize", width);
+    readSpread(settings.startSpin, map, "startSpin", "var_startSpin");
+    readSpread(settings.endSpin, map, "endSpin", "var_endSpin");
+
+    if (map.has("startColorAlpha"))
+        settings.startColor = readColor(map, "startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha");
+    if (map.has("startColorAlphaVar") || map.has("startColorRedVar")) {
+        settings.startColorVariance =
+            readColor(map, "startColorRedVar", "startColorGreenVar", "startColorBlueVar", "startColorAlphaVar");
+    }
+    if (map.has("finishColorAlpha"))
+        settings.endColor = readColor(map, "finishColorRed", "finishColorGreen", "finishColorBlue", "finishColorAlpha");
+    // The misspelt key is the one that titles use.
+    if (map.has("fininshColorAlphaVar") || map.has("finishColorRedVar")) {
+        settings.endColorVariance =
+            readColor(map, "finishColorRedVar", "finishColorGreenVar", "finishColorBlueVar", "finishColorAlphaVar");
+    }
+    if (map.has("blendFuncDestination"))
+        settings.blend = {map["blendFuncSource"].asInt(), map["blendFuncDestination"].asInt()};
+}
+
+std::string textureNameOf(const ValueMap& particle)
+{
+    if (particle.has("texture"))
+        return particle["texture"].asString();
+    return FileSystem::getInstance()->readMap(particle["name"].asString())["textureFileName"].asString();
+}
+
+} // namespace
+
+ParticleSystem* SupplementsManager::getParticleFromPlist(std::string_view file)
+{
+    ParticleSystem* system = ParticleSystem::create(file);
+    if (system) {
+        system->setName(file);
+        system->setRemoveWhenFinished(true);
+        system->setPositionType(ParticleSystem::PositionType::Relative);
+    }
+    return system;
+}
+
+ParticleSystem* SupplementsManager::getParticle(const Node* node, const ValueMap& particle)
+{
+    ParticleSystem* system = getParticleFromPlist(particle["name"].asString());
+    if (!system)
+        return nullptr;
+
+    const Size area = node ? node->size() : Size{};
+    system->setPosition(area.at(gadgetData::point(particle)));
+    system->setZOrder(particle["zOrder"].asInt());
+    if (particle.has("idName"))
+        system->setName(particle["idName"].asString());
+    if (particle.has("texture"))
+        system->setFrame(Pictures::getInstance()->frameFromFile(particle["texture"].asString()));
+    readMotion(system->settings(), particle, area.width);
+    readLooks(system->settings(), particle, area.width);
+    return system;
+}
+
+ParticleSystem* SupplementsManager::getParticle(const Node* node, const ValueVector& list, int index)
+{
+    return getParticle(node, getParticleMapFromCopy(valueAt(list, index).asMap(), list));
+}
+
+ValueMap SupplementsManager::getParticleMapFromCopy(const ValueMap& entry, const ValueVector& list)
+{
+    if (!entry.has("copyIndex"))
+        return entry;
+
+    ValueMap merged = valueAt(list, entry["copyIndex"].asInt()).asMap();
+    for (const auto& [key, value] : entry)
+        merged.set(key, value);
+    return merged;
+}
+
+ParticleBatchNode* SupplementsManager::getParticleBatchNode(Node* parent, const ValueMap& particle)
+{
+    const std::string name = textureNameOf(particle);
+    logInfo("%s : batch name:%s", "getParticleBatchNode", name);
+    if (!parent || name.empty())
+        return nullptr;
+
+    auto* batch = parent->childNamed<ParticleBatchNode>(name);
+    if (!batch) {
+        batch = ParticleBatchNode::create(name);
+        batch->setName(name);
+        batch->setCascadeOpacity(true);
+        parent->addChild(batch, particle["zOrder"].asInt());
+    }
+    return batch;
+}
+
+void SupplementsManager::addParticle(Node* node, int id, bool onItem, ShowType view)
+{
+    if (view == ShowType::Live)
+        live_.particles.clear();
+
+    const DataManager* data = DataManager::getInstance();
+    const ValueVector& list = data->getParticleVector(onItem, id);
+    for (const Value& listed : list) {
+        const ValueMap particle = getParticleMapFromCopy(listed.asMap(), list);
+        if (!checkAddable(particle, view) || data->getEnableFlagWithFlagID(particle["disableFlagID"].asDouble()))
+            continue;
+
+        ParticleSystem* system = getParticle(node, particle);
+        Node* batch = system ? getParticleBatchNode(holderFor(node, particle), particle) : nullptr;
+        if (!batch)
+            continue;
+        batch->addChild(system);
+        if (view == ShowType::Live)
+            live_.particles.push_back(system);
+    }
+}
+
+} // namespace obrin

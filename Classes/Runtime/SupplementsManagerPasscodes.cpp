@@ -1,0 +1,81 @@
+#include "Classes/Runtime/SupplementsManager.h"
+
+#include "Classes/Core/Common.h"
+#include "Classes/Core/DataManager.h"
+#include "Classes/Gadgets/AnchorSprite.h"
+#include "Classes/Gadgets/GadgetData.h"
+#include "Engine/Actions/Actions.h"
+#include "Engine/Base/Format.h"
+
+namespace obrin {
+
+namespace {
+
+/// Presses the answer's buttons in turn: over and over, unless a press leaves its mark.
+void playAnswer(Node* node, SupAnimateType animate, int id, const ValueMap& group, ShowType view)
+{
+    ActionList steps{act::wait(1)};
+    for (const char& digit : group["answer"]["answer"].asString()) {
+        const int button = Common::transformToDecimalFrom16Decimal({&digit, 1});
+        steps.push_back(SupplementsManager::getAnimateBySupAnimateType(node, animate, view, id, button, group));
+        steps.push_back(act::wait(0.5));
+    }
+    steps.push_back(act::wait(1));
+
+    const bool once = animate == SupAnimateType::FadeOut || animate == SupAnimateType::FadeIn;
+    node->run(act::repeat(act::sequence(std::move(steps)), once ? 1 : endless));
+}
+
+} // namespace
+
+const Value& SupplementsManager::passcodeButtons(const ValueMap& group)
+{
+    return group.has("animateSupplements") ? group["animateSupplements"] : group["sprites"];
+}
+
+std::string SupplementsManager::passcodePicture(const ValueMap& group, const ValueMap& item, int id, int index)
+{
+    return item.has("name") ? item["name"].asString()
+                            : formatText("%s_%d.png", getSupplementHeaderName(group, id), index);
+}
+
+void SupplementsManager::addInputSupplement(Node* node, int id, const ValueMap& entry, ShowType view)
+{
+    const ValueMap& group = DataManager::getCustomSupplementsMap("useInput", entry);
+    const bool showsAnswer = DataManager::isShowTypeAnswer(view);
+    if (!node || group.empty() || !(showsAnswer || checkAddable(group, view)))
+        return;
+
+    const auto addType =
+        static_cast<SupAnimateType>(group.has("addType") ? group["addType"].asInt() : group["defaultAdd"].asBool());
+    if (addType == SupAnimateType::Flash || addType == SupAnimateType::FadeOut) {
+        const Value& buttons = passcodeButtons(group);
+        for (const auto& [index, picture] : buttons.asMap())
+            addSupplementAtZ(node, picture.asString(), group["zOrder"].asInt());
+
+        for (int index = 0; index < std::ssize(buttons.asVector()); ++index) {
+            if (const ValueMap& item = buttons.at(index).asMap(); checkAddable(item, view))
+                node->addChild(AnchorSprite::create(item, node, passcodePicture(group, item, id, index), view));
+        }
+    }
+
+    if (showsAnswer)
+        playAnswer(node, addType == SupAnimateType::Turn ? SupAnimateType::Flash : addType, id, group, view);
+}
+
+void SupplementsManager::addInputRotateSupplement(Node* node, int id, const ValueMap& entry, ShowType view)
+{
+    const ValueMap& group = DataManager::getCustomSupplementsMap("useInputRotate", entry);
+    const ValueMap& part = group["supplement"].asMap();
+    if (!node || group.empty() || !checkAddable(group, view) || !checkAddable(part, view))
+        return;
+
+    Node* sprite = AnchorSprite::create(gadgetData::point(part), node->size(), part["name"].asString());
+    node->addChild(sprite, group["zOrder"].asInt());
+    addSupplementsCustomWithMap(sprite, part, view);
+
+    if (DataManager::isShowTypeAnswer(view))
+        playAnswer(node, SupAnimateType::Turn, id, group, view);
+}
+
+} // namespace obrin
