@@ -167,7 +167,11 @@ Node* AnswerManager::createDisableLayer()
 {
     Layer* layer = Layer::create();
     layer->setZOrder(disableLayerZOrder);
-    Events::getInstance()->listenToTouches(layer, {.began = [](const Touch&) { return true; }, .swallows = true});
+    const auto refuse = [](const Touch&) {
+        logInfo("タッチ不可の");
+        return true;
+    };
+    Events::getInstance()->listenToTouches(layer, {.began = refuse, .swallows = true});
     return layer;
 }
 

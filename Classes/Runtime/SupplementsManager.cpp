@@ -6,9 +6,10 @@
 #include "Classes/Core/ValueHelper.h"
 #include "Classes/Gadgets/EscapeStageSprite.h"
 #include "Classes/Gadgets/GadgetData.h"
+#include "Classes/Runtime/GameScene.h"
+#include "Classes/Runtime/MainSprite.h"
 #include "Engine/Base/Log.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace obrin {
@@ -42,7 +43,8 @@ void addTemporaryFlagSupplements(Node* node, const ValueMap& entry, ShowType vie
         const std::string key = supplement["key"].asString();
         const int value = data->getTemporaryFlag(key, view).asInt();
         logInfo("%s temporary check : key:%s value:%d", "addSupplementToMain", key, value);
-        if (!SupplementsManager::checkAddable(supplement, view) || !data->getEnableWithTemporaryFlagMap(supplement, view))
+        if (!SupplementsManager::checkAddable(supplement, view) ||
+            !data->getEnableWithTemporaryFlagMap(supplement, view))
             continue;
 
         std::string name = supplement["name"].asString();
@@ -145,6 +147,12 @@ Node* SupplementsManager::createItemBox(int itemID)
 
     getCustomActionManager()->itemBackActionWithNode(item["customActionKey"].asString(), icon, ShowType::ItemIcon, 0);
     return box;
+}
+
+Node* SupplementsManager::getMainSprite()
+{
+    const GameScene* stage = GameScene::running();
+    return stage ? stage->mainSprite() : nullptr;
 }
 
 CustomActionManager* SupplementsManager::getCustomActionManager()

@@ -136,7 +136,6 @@ Action SupplementsManager::addFingerTapAction(Node* node, Vec2 point, FingerDire
     const Action pulse =
         act::sequence({act::scaleBy(seconds / 2, swell), act::scaleBy(seconds / 2, 1 / swell), act::removeSelf()});
 
-    // A bound step is handed the node, so the action needs no handle of its own to the node that will run it.
     const Action add = act::tween(0, [=](Node& view, double) {
         if (FingerSprite* finger = addFinger(&view, point, false, x, y))
             finger->run(pulse);
