@@ -43,7 +43,7 @@ Handle<Node> buildRoom()
     Texture* atlas = Texture::createWithImage(Image({640, 640}, {40, 120, 200, 200}));
     for (int i = 0; i < smallSprites; ++i) {
         const Vec2 cell{static_cast<double>(i % 10), static_cast<double>(i / 10)};
-        Sprite* sprite = Sprite::createWithFrame(SpriteFrame::create(atlas, {cell * 64, {64, 64}}));
+        Sprite* sprite = Sprite::createWithFrame(SpriteFrame::create(atlas, Rect{cell * 64, {64, 64}}));
         sprite->setPosition(windowSize.at((cell + Vec2{0.5, 0.5}) / 10));
         room->addChild(sprite);
     }
