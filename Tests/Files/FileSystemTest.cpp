@@ -1,0 +1,130 @@
+#include "Engine/Files/FileSystem.h"
+
+#include "Engine/Files/AtomicFile.h"
+#include "Engine/Files/StoredSettings.h"
+#include "Tests/Support/Engine/EngineTest.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace obrin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FileSystemTest : public EngineTest {
+protected:
+    static FileSystem& files() { return *FileSystem::getInstance(); }
+
+    static void queueCounting(const std::string& path, int last)
+    {
+        for (int count = 1; count <= last; ++count) {
+            files().queueWrite(path, ValueMap{{"count", count}});
+        }
+    }
+};
+
+TEST_F(FileSystemTest, LooksAlongTheSearchPathsInOrder)
+{
+    resources.write("door.png", "shared");
+    resources.write("Title/door.png", "own");
+    resources.write("Title/key.png", "key");
+    EXPECT_FALSE(files().fileExists("key.png"));
+
+    files().addSearchPath("Title");
+    EXPECT_EQ(files().readBytes("door.png"), "shared");
+    EXPECT_EQ(files().find("key.png"), resources.path("Title/key.png"));
+    files().addSearchPath(resources.path("Title"), true);
+    EXPECT_EQ(files().readBytes("door.png"), "own");
+    files().removeSearchPath("Title/");
+    EXPECT_THAT(files().searchPaths(), ElementsAre(resources.path()));
+
+    EXPECT_TRUE(files().directoryExists("Title/"));
+    EXPECT_FALSE(files().fileExists("Title"));
+    EXPECT_FALSE(files().directoryExists(""));
+    EXPECT_THAT(files().listDirectory("Title"), ElementsAre("door.png", "key.png"));
+}
+
+TEST_F(FileSystemTest, QueuedWritesComeBeforeWhateverFollowsThem)
+{
+    const std::string path = writable.path("Play/flags.plist");
+    queueCounting(path, 5);
+    EXPECT_TRUE(files().directoryExists(writable.path("Play/")));
+    queueCounting(path, 10);
+    EXPECT_EQ(files().readMap(writable.path("Play//./flags.plist"))["count"], Value(10));
+
+    queueCounting(path, 10);
+    files().writeValue(path, ValueMap{{"count", 99}});
+    EXPECT_EQ(files().readMap(path)["count"], Value(99));
+
+    queueCounting(path, 10);
+    EXPECT_TRUE(files().remove(writable.path("Play")));
+    EXPECT_FALSE(files().fileExists(path));
+
+    queueCounting(path, 12);
+    restart();
+    EXPECT_EQ(files().readMap(path)["count"], Value(12));
+}
+
+TEST_F(FileSystemTest, AnUnfinishedOrFailedWriteLeavesWhatWasThere)
+{
+    const std::string path = writable.write("record", "old");
+    AtomicFile(path).append("half of the ne");
+    EXPECT_FALSE(files().writeBytes("record/inside", "new"));
+    writable.write("folder/kept", "kept");
+    EXPECT_FALSE(files().writeBytes("folder", "new"));
+
+    EXPECT_EQ(writable.read("record"), "old");
+    EXPECT_THAT(files().listDirectory(writable.path()), ElementsAre("folder", "record"));
+    EXPECT_THAT(warnings(), ElementsAre(HasSubstr("record/inside"), HasSubstr("folder")));
+}
+
+TEST_F(FileSystemTest, MovingReplacesAFolderOnlyWhenItSucceeds)
+{
+    writable.write("new/b", "b");
+    writable.write("title/a", "a");
+    EXPECT_FALSE(files().move("absent", "title"));
+    EXPECT_THAT(files().listDirectory(writable.path("title")), ElementsAre("a"));
+    EXPECT_TRUE(files().move("new/", "title/"));
+    EXPECT_THAT(files().listDirectory(writable.path("title")), ElementsAre("b"));
+    EXPECT_THAT(files().listDirectory(writable.path()), ElementsAre("title"));
+}
+
+TEST_F(FileSystemTest, RemovingTheEmptyPathTouchesNothing)
+{
+    writable.write("record", "kept");
+    EXPECT_TRUE(files().remove(""));
+    EXPECT_TRUE(files().remove("absent"));
+    EXPECT_TRUE(writable.contains("record"));
+}
+
+TEST_F(FileSystemTest, ABadFileReadsAsEmptyAndIsReportedByName)
+{
+    EXPECT_TRUE(files().readMap("absent.plist").empty());
+    EXPECT_THAT(warnings(), testing::IsEmpty());
+
+    writeResource("list.plist", ValueVector{1});
+    resources.write("folder.plist/x", "");
+    std::filesystem::resize_file(resources.write("huge.plist", ""), 1ULL << 32);
+    ASSERT_EQ(::mkfifo(resources.path("pipe.plist").c_str(), 0600), 0);
+    for (const char* name : {"list.plist", "folder.plist", "huge.plist", "pipe.plist"}) {
+        clearLog();
+        EXPECT_TRUE(files().readMap(name).empty());
+        EXPECT_THAT(warnings(), ElementsAre(HasSubstr(name)));
+    }
+}
+
+TEST_F(FileSystemTest, StoredSettingsOutliveTheProcess)
+{
+    StoredSettings::getInstance()->set("mode", 2);
+    StoredSettings::getInstance()->set("talk", "pig");
+    StoredSettings::getInstance()->erase("talk");
+    restart();
+    EXPECT_EQ(StoredSettings::getInstance()->get("mode", 0), Value(2));
+    EXPECT_EQ(StoredSettings::getInstance()->get("talk", "none"), Value("none"));
+}
+
+} // namespace
+} // namespace obrin
