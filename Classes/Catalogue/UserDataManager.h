@@ -219,6 +219,7 @@ private:
     struct RungField;
     static const std::array<RungField, 8>& rungFields();
 
+    void saveIf(bool asked) const;
     void readFields();
     void loadClaimedRungs();
     void storeUserID(std::string id);
@@ -227,6 +228,7 @@ private:
 
     Coins balances() const;
     void storeBalances(Coins coins);
+    void announceCoinChange(Coins change) const;
     ValueVector& coinLog();
 
     void migration();
@@ -238,6 +240,7 @@ private:
     int refundEarlyNewYearUnlocks();
 
     ValueMap makeBackup(double now) const;
+    void noteBackup(double time, bool manual);
     RestoreError restore(ValueMap backup);
 
     ValueMap record_;

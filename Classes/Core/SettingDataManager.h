@@ -14,6 +14,7 @@ public:
     /// Reads the file.
     void init();
     void saveSettingData() const;
+    const ValueMap& getSettingMap() const { return switches_; }
 
     bool getStopBgm() const;
     void setStopBgm(bool stop);

@@ -1,0 +1,239 @@
+#include "Classes/Catalogue/UserDataManager.h"
+
+#include "Classes/Catalogue/ServerTime.h"
+#include "Classes/Catalogue/UserRecordKeys.h"
+#include "Classes/Core/Common.h"
+#include "Classes/Core/DebugManager.h"
+#include "Classes/Core/GameEvents.h"
+#include "Classes/Utils/NativeBridge.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Files/StoredSettings.h"
+#include "Engine/Scene/Events.h"
+
+#include <algorithm>
+
+namespace obrin {
+
+namespace {
+
+// A greater debug grant shows up as a difference, which is how the reports are tried out.
+constexpr Coins greatestAccountedDebugGrant{.free = 1000, .paid = 1000};
+
+Coins amountOf(const Value& entry)
+{
+    return {entry["coin_free"].asInt(), entry["coin_paid"].asInt()};
+}
+
+int totalOf(const Value& entry)
+{
+    const Coins amount = amountOf(entry);
+    return amount.free + amount.paid;
+}
+
+// yyyyMMdd
+int dayOf(const Value& entry)
+{
+    return Value(entry["time"].asString().substr(0, 8)).asInt();
+}
+
+bool isOfType(const Value& entry, LogType type)
+{
+    return entry["type"].asString() == UserDataManager::getLogTypeKey(type);
+}
+
+} // namespace
+
+std::string UserDataManager::encodeCoinSt(int coins)
+{
+    return Common::base64Encode(std::to_string(coins));
+}
+
+int UserDataManager::decodeCoinSt(std::string_view text)
+{
+    std::string digits;
+    return Common::base64Decode(text, digits) ? Value(digits).asInt() : 0;
+}
+
+Coins UserDataManager::balances() const
+{
+    return {decodeCoinSt(coinFree_), decodeCoinSt(coinPaid_)};
+}
+
+void UserDataManager::storeBalances(Coins coins)
+{
+    coinFree_ = encodeCoinSt(coins.free);
+    coinPaid_ = encodeCoinSt(coins.paid);
+    record_.set(userRecord::freeCoins, coinFree_);
+    record_.set(userRecord::paidCoins, coinPaid_);
+}
+
+void UserDataManager::announceCoinChange(Coins change) const
+{
+    if (change.paid > 0) {
+        postAssetsToFireStore();
+    }
+    Events::getInstance()->post(events::changeCoin);
+}
+
+int UserDataManager::getTotalCoins() const
+{
+    const Coins held = balances();
+    return held.free + held.paid;
+}
+
+bool UserDataManager::isEnoughCoin(int price) const
+{
+    return getTotalCoins() >= price;
+}
+
+std::string UserDataManager::getCoinSt() const
+{
+    return NativeBridge::transformThreeComma(getTotalCoins());
+}
+
+Coins UserDataManager::getUseCoins(int price) const
+{
+    const int paid = std::min(price, balances().paid);
+    return {price - paid, paid};
+}
+
+void UserDataManager::useCoin(int price)
+{
+    const Coins held = balances();
+    const Coins spent = getUseCoins(price);
+    storeBalances({held.free - spent.free, held.paid - spent.paid});
+    store(usedCoinFree_, userRecord::usedFreeCoins, usedCoinFree_ + spent.free);
+    store(usedCoinPaid_, userRecord::usedPaidCoins, usedCoinPaid_ + spent.paid);
+    announceCoinChange(spent);
+    save();
+}
+
+void UserDataManager::addCoin(int free, int paid, bool save, std::string_view note, LogType type)
+{
+    const Coins held = balances();
+    storeBalances({held.free + free, held.paid + paid});
+    addLog(type, note, free, paid, false);
+    announceCoinChange({free, paid});
+    saveIf(save);
+}
+
+void UserDataManager::addChangeCoinNotification(Node* owner, std::function<void()> callback)
+{
+    Events::getInstance()->listen(owner, events::changeCoin,
+                                  [callback = std::move(callback)](const Value&) { callback(); });
+}
+
+ValueVector& UserDataManager::coinLog()
+{
+    return record_.edit(userRecord::coinLog).editVector();
+}
+
+void UserDataManager::addLog(LogType type, std::string_view note, double free, double paid, bool save)
+{
+    ValueMap entry{{"type", getLogTypeKey(type)}, {"time", std::to_string(serverDate(TimeUnit::Minute))}};
+    if (!note.empty()) {
+        entry.set("note", note);
+    }
+    if (free != 0) {
+        entry.set("coin_free", free);
+    }
+    if (paid != 0) {
+        entry.set("coin_paid", paid);
+    }
+    coinLog().emplace_back(std::move(entry));
+    saveIf(save);
+}
+
+std::string UserDataManager::getLogTypeKey(LogType type)
+{
+    constexpr std::pair<LogType, const char*> keys[]{
+        {LogType::Init, "init"},
+        {LogType::StampMax, "stampMax"},
+        {LogType::MovieOnClear, "movieOnClear"},
+        {LogType::MovieOnPrePlay, "movieOnPrePlay"},
+        {LogType::PrePlay, "prePlay"},
+        {LogType::UnlockSpecial, "unlockSpecial"},
+        {LogType::UnlockTimeLock, "unlockTimeLock"},
+        {LogType::GetHint, "getHint"},
+        {LogType::Repair, "repair"},
+        {LogType::Debug, "debug"},
+    };
+    for (const auto& [known, key] : keys) {
+        if (known == type) {
+            return key;
+        }
+    }
+    return {};
+}
+
+Coins UserDataManager::getDifferenceWithLog() const
+{
+    const bool isTestBuild = DebugManager::getInstance()->getBuildMode() != BuildMode::Release;
+    Coins difference = balances();
+    for (const Value& entry : record_[userRecord::coinLog].asVector()) {
+        const Coins amount = amountOf(entry);
+        if (isTestBuild && isOfType(entry, LogType::Debug)) {
+            difference.free -= amount.free <= greatestAccountedDebugGrant.free ? amount.free : 0;
+            difference.paid -= amount.paid <= greatestAccountedDebugGrant.paid ? amount.paid : 0;
+        } else {
+            difference.free -= amount.free;
+            difference.paid -= std::min(amount.paid, 0);
+        }
+    }
+    return difference;
+}
+
+int UserDataManager::repair(std::string_view key)
+{
+    int refund = 0;
+    if (key == "migration_4_2") {
+        refund = refundDoubleUnlocks();
+    } else if (key == "migration_bug_4_6") {
+        refund = refundEarlyNewYearUnlocks();
+    }
+    StoredSettings::getInstance()->set(key, true);
+    setBoolValue(key, true, true);
+    return refund;
+}
+
+// From that day on, a version charged for time-locked stages that were open already.
+int UserDataManager::refundDoubleUnlocks()
+{
+    constexpr int firstFaultyDay = 2019'12'02;
+    constexpr int price = 20;
+    const auto count = std::erase_if(coinLog(), [](const Value& entry) {
+        const bool isDouble =
+            dayOf(entry) >= firstFaultyDay && isOfType(entry, LogType::UnlockTimeLock) && totalOf(entry) == -price;
+        if (isDouble) {
+            logInfo("アンロック重複を発見 %s", entry["note"].asString());
+        }
+        return isDouble;
+    });
+
+    const int refund = static_cast<int>(count) * price;
+    if (refund > 0) {
+        addCoin(refund, 0, false, "", LogType::Repair);
+    }
+    return refund;
+}
+
+// The New Year's stage could be paid for before its period began.
+int UserDataManager::refundEarlyNewYearUnlocks()
+{
+    constexpr int firstDayOfPeriod = 2020'01'01;
+    std::erase_if(coinLog(), [](const Value& entry) { return isOfType(entry, LogType::Repair); });
+
+    int refund = 0;
+    for (const Value& entry : coinLog()) {
+        if (dayOf(entry) < firstDayOfPeriod && entry["note"].asString() == "newyear") {
+            refund -= totalOf(entry);
+            logInfo("2020:期間外のアンロックを発見　%d", refund);
+        }
+    }
+    if (refund > 0) {
+        addCoin(refund, 0, false, "4_6", LogType::Repair);
+    }
+    return refund;
+}
+
+} // namespace obrin
