@@ -2,29 +2,13 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
-
-#include <nlohmann/json.hpp>
+#include "Engine/Files/Json.h"
 
 namespace obrin {
 
 namespace {
 
 constexpr std::string_view bundledFile = "settings.json";
-
-// A setting is a text, a number or a truth value.
-Value toSetting(const nlohmann::json& entry)
-{
-    if (entry.is_string()) {
-        return entry.get<std::string>();
-    }
-    if (entry.is_boolean()) {
-        return entry.get<bool>();
-    }
-    if (entry.is_number_integer()) {
-        return entry.get<std::int64_t>();
-    }
-    return entry.is_number() ? Value(entry.get<double>()) : Value();
-}
 
 } // namespace
 
@@ -50,13 +34,16 @@ void AppSettings::set(std::string_view key, Value value)
 bool AppSettings::overrideFrom(std::string_view path)
 {
     const std::string text = FileSystem::getInstance()->readBytes(path).value_or("");
-    const auto entries = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!entries.is_object()) {
+    const std::optional<Value> entries = json::parse(text, path);
+    if (!entries) {
+        return false;
+    }
+    if (!entries->isMap()) {
         logWarning("The settings file %s holds no JSON object", path);
         return false;
     }
-    for (const auto& [key, entry] : entries.items()) {
-        set(key, toSetting(entry));
+    for (const auto& [key, entry] : entries->asMap()) {
+        set(key, entry);
     }
     return true;
 }

@@ -11,7 +11,8 @@
 
 namespace obrin {
 
-AtomicFile::AtomicFile(std::string path) : path_(std::move(path))
+AtomicFile::AtomicFile(std::string path, std::string nameInLog)
+    : path_(std::move(path)), nameInLog_(std::move(nameInLog))
 {
     // Unique among threads and processes, since two games may share a folder.
     static std::atomic<unsigned> serial = 0;
@@ -61,7 +62,7 @@ bool AtomicFile::commit()
 bool AtomicFile::fail()
 {
     const std::string reason = std::generic_category().message(errno);
-    logWarning("Cannot write %s: %s", path_, reason);
+    logWarning("Cannot write %s: %s", nameInLog_.empty() ? path_ : nameInLog_, reason);
     discard();
     return false;
 }

@@ -9,7 +9,8 @@ namespace obrin {
 /// Missing folders are created. A failure is logged once and makes every later call answer false.
 class AtomicFile {
 public:
-    explicit AtomicFile(std::string path);
+    /// `nameInLog` stands in for a path that must stay out of the log.
+    explicit AtomicFile(std::string path, std::string nameInLog = {});
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     /// Without a `commit`, what was written is thrown away.
@@ -23,6 +24,7 @@ private:
     void discard();
 
     std::string path_;
+    std::string nameInLog_;
     std::string temporaryPath_;
     int descriptor_ = -1;
 };

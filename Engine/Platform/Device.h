@@ -15,8 +15,10 @@ public:
     std::string language = "en";
     double dotsPerInch = 420;
     std::function<bool(const std::string& url)> urlOpener;
+    std::function<bool(const std::string& text)> clipboardWriter;
 
     bool openUrl(const std::string& url) const { return urlOpener && urlOpener(url); }
+    bool copyToClipboard(const std::string& text) const { return clipboardWriter && clipboardWriter(text); }
 };
 
 } // namespace obrin

@@ -1,0 +1,37 @@
+#include "Host/Cloud/Analytics.h"
+
+#include "Engine/Base/Clock.h"
+
+namespace obrin::host {
+
+namespace {
+
+constexpr std::ptrdiff_t mostEvents = 1000;
+
+} // namespace
+
+Analytics::Analytics()
+{
+    bridge_.offer("analyticsWithName", [this](Text name) { record(name); });
+    bridge_.offer("analyticsWithParameters",
+                  [this](Text name, Texts keys, Texts values) { record(name, keys, values); });
+    bridge_.offer("setUserID", [this](Text id) { journal_.edit([&](ValueMap& all) { all.set("userId", id); }); });
+    bridge_.offer("setUserProperty", [this](Text name, Text value) {
+        journal_.edit([&](ValueMap& all) { all.edit("properties").editMap().set(name, value); });
+    });
+}
+
+void Analytics::record(const std::string& name, const Texts& keys, const Texts& values)
+{
+    ValueMap event{{"name", name}, {"time", wallClock::now()}};
+    for (std::size_t index = 0; index < std::min(keys.size(), values.size()); ++index) {
+        event.edit("parameters").editMap().set(keys[index], values[index]);
+    }
+    journal_.edit([&](ValueMap& all) {
+        ValueVector& events = all.edit("events").editVector();
+        events.emplace_back(std::move(event));
+        events.erase(events.begin(), events.end() - std::min(std::ssize(events), mostEvents));
+    });
+}
+
+} // namespace obrin::host

@@ -1,0 +1,142 @@
+#include "Host/Cloud/CloudFolder.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Files/AppSettings.h"
+#include "Engine/Files/AtomicFile.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Files/Json.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace obrin::host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view bundledFile = "appInfo.json";
+constexpr std::uintmax_t largestFile = 32 << 20;
+
+std::string nameInLog(const std::string& file)
+{
+    return "the cloud's " + file.substr(0, file.find('/'));
+}
+
+std::optional<Value> readJson(const std::string& path, const std::string& name)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    std::ifstream stream;
+    if (!error && size <= largestFile) {
+        stream.open(path, std::ios::binary);
+    }
+    std::string text;
+    if (!std::getline(stream, text, '\0')) {
+        logWarning("Cannot read %s", name);
+        return std::nullopt;
+    }
+    return json::parse(text, name);
+}
+
+/// Keeps other threads and other installations waiting, where the file system can.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) : descriptor_(::open(folder.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        ::flock(descriptor_, LOCK_EX);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { ::close(descriptor_); }
+
+private:
+    int descriptor_;
+};
+
+} // namespace
+
+CloudFolder::CloudFolder()
+{
+    if (const auto text = FileSystem::getInstance()->readBytes(bundledFile)) {
+        bundled_ = json::parse(*text, bundledFile).value_or(Value());
+    }
+}
+
+std::string CloudFolder::root() const
+{
+    std::error_code ignored;
+    std::string folder = appSetting("cloudFolder");
+    // Only our own is created: a named one that is not there may be on a drive that is unplugged.
+    if (folder.empty()) {
+        folder = FileSystem::getInstance()->writablePath() + "Cloud";
+        fs::create_directories(folder, ignored);
+    }
+    return fs::is_directory(folder, ignored) ? folder + '/' : "";
+}
+
+std::optional<Value> CloudFolder::read(const std::string& file, const Value& seed) const
+{
+    const std::string folder = root();
+    if (folder.empty()) {
+        return std::nullopt;
+    }
+    if (std::error_code error; fs::exists(folder + file, error) || error) {
+        return readJson(folder + file, nameInLog(file));
+    }
+    if (!seed.isNull()) {
+        write(file, seed);
+    }
+    return seed;
+}
+
+bool CloudFolder::write(const std::string& file, const Value& value) const
+{
+    const std::string folder = root();
+    if (folder.empty()) {
+        return false;
+    }
+    AtomicFile output(folder + file, nameInLog(file));
+    return output.append(json::serialize(value)) && output.commit();
+}
+
+std::optional<Value> CloudFolder::update(const std::string& file, const Value& seed,
+                                         const std::function<void(Value&)>& change) const
+{
+    const FolderLock lock(root());
+    const std::optional<Value> before = read(file, seed);
+    if (!before) {
+        return std::nullopt;
+    }
+    Value after = *before;
+    change(after);
+    return after == *before || write(file, after) ? std::optional(std::move(after)) : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> CloudFolder::list(const std::string& folder) const
+{
+    const std::string top = root();
+    if (top.empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(top + folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == ".json") {
+            files.push_back(folder / entry->path().filename());
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        logWarning("Cannot list %s: %s", nameInLog(folder), error.message());
+        return std::nullopt;
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+} // namespace obrin::host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Engine/Base/Value.h"
+
+#include <functional>
+#include <optional>
+
+namespace obrin::host {
+
+/// The folder of JSON files that stands for the cloud. Several installations may share it. Safe on any thread.
+///
+/// While it is out of reach everything fails. A file's path can hold a user id, which is all it takes to restore
+/// that user's backup, so only the path's first step is ever logged.
+class CloudFolder {
+public:
+    CloudFolder();
+
+    /// Empty while it is out of reach.
+    std::string root() const;
+    bool isReachable() const { return !root().empty(); }
+
+    /// What the game is shipped with, under "AppInfo" and "RemoteConfig": the first contents of a new folder.
+    const Value& bundled() const { return bundled_; }
+
+    /// The file's value; nothing when it is damaged. An absent file is made from `seed`, or reads as null without one.
+    std::optional<Value> read(const std::string& file, const Value& seed = {}) const;
+    bool write(const std::string& file, const Value& value) const;
+    /// Reads, changes and writes the file while nobody else does. Gives its new value.
+    std::optional<Value> update(const std::string& file, const Value& seed,
+                                const std::function<void(Value&)>& change) const;
+    /// The JSON files in a folder, as paths for `read`.
+    std::optional<std::vector<std::string>> list(const std::string& folder) const;
+
+private:
+    Value bundled_;
+};
+
+} // namespace obrin::host

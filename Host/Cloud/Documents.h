@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Host/Bridge.h"
+
+namespace obrin::host {
+
+class CloudFolder;
+
+/// The document store: one file a document, as "Documents/<collection>/<id>.json" in the cloud folder.
+class Documents {
+public:
+    explicit Documents(const CloudFolder& folder);
+
+private:
+    struct Query {
+        std::string collection;
+        std::string field;
+        bool descending = false;
+        int limit = 0;
+    };
+
+    bool write(const std::string& collection, const std::string& id, const Value& document) const;
+    /// Null for a document that is not there; nothing for a failure.
+    std::optional<Value> read(const std::string& collection, const std::string& id) const;
+    std::optional<Value> run(const Query& query) const;
+    void answerWith(const std::string& key, std::function<std::optional<Value>()> request) const;
+
+    const CloudFolder& folder_;
+    Bridge bridge_{"FireBaseBridge"};
+};
+
+} // namespace obrin::host
