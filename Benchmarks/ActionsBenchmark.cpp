@@ -1,0 +1,58 @@
+#include "Engine/Actions/Actions.h"
+#include "Engine/Scene/Director.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace obrin {
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60;
+
+void showSwingingNodes(int count)
+{
+    const Action swing = act::forever(act::sequence({
+        act::easeInOut(act::moveBy(0.5, {40, 0}), 1.5),
+        act::group({act::moveBy(0.5, {-40, 0}), act::rotateBy(0.3, 15)}),
+    }));
+    Layer* layer = Layer::create();
+    for (int i = 0; i < count; ++i) {
+        Node* node = Node::create();
+        node->run(swing);
+        layer->addChild(node);
+    }
+    Director::getInstance()->replaceScene(Scene::create(layer));
+    Director::getInstance()->tick(0);
+}
+
+double microsecondsPerTick(int actions)
+{
+    constexpr int frames = 120;
+    showSwingingNodes(actions);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame)
+        Director::getInstance()->tick(frameSeconds);
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    resetSingletons();
+    return spent.count() / frames;
+}
+
+/// Ten times the actions should cost at most twelve times as much. Each side counts with its best round.
+void tickingActions(benchmark::State& state)
+{
+    double thousand = std::numeric_limits<double>::infinity();
+    double tenThousand = thousand;
+    for ([[maybe_unused]] auto round : state) {
+        thousand = std::min(thousand, microsecondsPerTick(1'000));
+        tenThousand = std::min(tenThousand, microsecondsPerTick(10'000));
+    }
+    state.counters["us_1000"] = thousand;
+    state.counters["us_10000"] = tenThousand;
+    state.counters["ratio"] = tenThousand / thousand;
+}
+
+BENCHMARK(tickingActions)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace obrin

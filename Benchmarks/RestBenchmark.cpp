@@ -1,0 +1,70 @@
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/MainLoop.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Scene/Director.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace obrin {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+class StillLife final : public Application {
+public:
+    bool applicationDidFinishLaunching() override
+    {
+        Layer* layer = Layer::create();
+        for (int i = 0; i < 100; ++i)
+            layer->addChild(Sprite::createRectangle({100, 100}));
+        Director::getInstance()->replaceScene(Scene::create(layer));
+        return true;
+    }
+
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+Seconds runFor(MainLoop& loop, Seconds time)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < time)
+        loop.runFrame();
+    return std::chrono::steady_clock::now() - start;
+}
+
+void measureRest(benchmark::State& state, Window& window)
+{
+    StillLife application;
+    application.applicationDidFinishLaunching();
+    MainLoop loop(window, application);
+    runFor(loop, Seconds(0.5));
+
+    for ([[maybe_unused]] auto round : state) {
+        const long long framesBefore = loop.framesDrawn();
+        const std::clock_t processorBefore = std::clock();
+        const Seconds passed = runFor(loop, Seconds(3));
+        const double busy = static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC;
+        state.counters["frames_drawn"] = static_cast<double>(loop.framesDrawn() - framesBefore);
+        state.counters["percent_of_core"] = 100 * busy / passed.count();
+    }
+}
+
+/// A still scene should draw no frames and use less than 2% of one core.
+void stillScene(benchmark::State& state)
+{
+    const auto window = Window::open({.title = "Rest"});
+    if (window)
+        measureRest(state, *window);
+    else
+        state.SkipWithError("no window");
+    resetSingletons();
+}
+
+BENCHMARK(stillScene)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace obrin

@@ -1,0 +1,132 @@
+#include "Engine/Platform/MainLoop.h"
+
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Scene/Director.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace obrin {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// A sound that has ended wakes nobody, so even at rest the loop looks up this often.
+constexpr Seconds longestSleep{0.1};
+/// After a stall, such as loading a room, animations go on from where they were instead of leaping ahead.
+constexpr Seconds longestStep{0.15};
+
+void wakeEventLoop()
+{
+    SDL_Event event{.type = SDL_USEREVENT};
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+MainLoop::MainLoop(Window& window, Application& application) : window_(window), application_(application)
+{
+    Director::getInstance()->setWakeHandler(wakeEventLoop);
+}
+
+MainLoop::~MainLoop()
+{
+    Director::getInstance()->setWakeHandler({});
+}
+
+void MainLoop::run()
+{
+    while (!isQuitting_)
+        runFrame();
+    enterBackground();
+}
+
+void MainLoop::runFrame()
+{
+    waitForFrame();
+
+    // Time passes before the input is read: an action that a tap starts must not be given the sleep before the tap.
+    const auto now = Clock::now();
+    const Seconds elapsed = now - std::exchange(lastTick_, now);
+    Director::getInstance()->tick(std::min(elapsed, longestStep).count());
+
+    for (SDL_Event event; !isQuitting_ && SDL_PollEvent(&event);)
+        handle(event);
+    Input::followEditing();
+
+    if (shouldDraw()) {
+        window_.drawFrame();
+        ++framesDrawn_;
+    }
+}
+
+void MainLoop::waitForFrame()
+{
+    const Director* director = Director::getInstance();
+    std::this_thread::sleep_until(nextFrame_);
+
+    const Seconds rest = std::min(Seconds(director->secondsUntilDue()), longestSleep) - (Clock::now() - lastTick_);
+    if (rest > Seconds::zero() && !shouldDraw())
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(rest).count()));
+
+    // Frames keep an even beat; one that comes late starts a new beat instead of a race to catch up.
+    const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director->frameInterval()));
+    const auto now = Clock::now();
+    nextFrame_ = (now - nextFrame_ > interval ? now : nextFrame_) + interval;
+}
+
+bool MainLoop::shouldDraw() const
+{
+    return !isInBackground_ && Director::getInstance()->needsDrawing();
+}
+
+void MainLoop::handle(const SDL_Event& event)
+{
+    // SDL reports SIGINT and SIGTERM as it does the closing of the window.
+    if (event.type == SDL_QUIT)
+        isQuitting_ = true;
+    else if (event.type == SDL_WINDOWEVENT)
+        handleWindowEvent(event);
+    else if (!isInBackground_)
+        input_.handle(event, Viewport(window_.size()));
+}
+
+void MainLoop::handleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        enterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        enterForeground();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Director::getInstance()->requestDrawing();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainLoop::enterBackground()
+{
+    if (std::exchange(isInBackground_, true))
+        return;
+    input_.cancelTouch();
+    application_.applicationDidEnterBackground();
+}
+
+void MainLoop::enterForeground()
+{
+    if (!std::exchange(isInBackground_, false))
+        return;
+    application_.applicationWillEnterForeground();
+    Director::getInstance()->requestDrawing();
+}
+
+} // namespace obrin

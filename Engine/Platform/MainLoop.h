@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Engine/Platform/Input.h"
+
+#include <chrono>
+
+namespace obrin {
+
+class Application;
+class Window;
+
+/// Runs a launched application in real time. At rest it draws nothing and sleeps until there is input or work.
+class MainLoop {
+public:
+    MainLoop(Window& window, Application& application);
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+    ~MainLoop();
+
+    /// Until the window is closed or the process is asked to end. The application is in the background by then.
+    void run();
+    /// Waits until a frame is due, and runs it.
+    void runFrame();
+    long long framesDrawn() const { return framesDrawn_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void waitForFrame();
+    bool shouldDraw() const;
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void enterBackground();
+    void enterForeground();
+
+    Window& window_;
+    Application& application_;
+    Input input_;
+    Clock::time_point lastTick_ = Clock::now();
+    Clock::time_point nextFrame_ = lastTick_;
+    long long framesDrawn_ = 0;
+    bool isInBackground_ = false;
+    bool isQuitting_ = false;
+};
+
+} // namespace obrin

@@ -1,0 +1,148 @@
+#include "Engine/Platform/Window.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Graphics/GlRenderer.h"
+#include "Engine/Platform/Viewport.h"
+#include "Engine/Scene/Director.h"
+
+#include <SDL.h>
+
+namespace obrin {
+namespace {
+
+constexpr PixelSize smallestWindow{90, 180};
+constexpr PixelSize commonScreen{1920, 1080};
+
+bool isSet(const char* variable)
+{
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool chooseVideoDriver()
+{
+    if (isSet("SDL_VIDEODRIVER"))
+        return true;
+    const bool x11 = isSet("DISPLAY");
+    const bool wayland = isSet("WAYLAND_DISPLAY");
+    if (!x11 && !wayland)
+        return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    return true;
+}
+
+void behaveLikeAnOrdinaryWindow()
+{
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // The first finger on a touch screen is reported as the mouse, which is all that the game needs.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+}
+
+void askForEs2WithStencil()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+}
+
+PixelSize usableScreen()
+{
+    SDL_Rect bounds{};
+    return SDL_GetDisplayUsableBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : commonScreen;
+}
+
+} // namespace
+
+struct Window::State {
+    bool hasVideo = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<GlRenderer> renderer;
+};
+
+std::unique_ptr<Window> Window::open(const WindowSettings& settings)
+{
+    std::unique_ptr<Window> window(new Window);
+    return window->create(settings) ? std::move(window) : nullptr;
+}
+
+Window::Window() : state_(std::make_unique<State>()) {}
+
+Window::~Window()
+{
+    state_->renderer.reset();
+    if (state_->context)
+        SDL_GL_DeleteContext(state_->context);
+    if (state_->window)
+        SDL_DestroyWindow(state_->window);
+    if (state_->hasVideo)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::create(const WindowSettings& settings)
+{
+    if (!chooseVideoDriver()) {
+        logWarning("There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return false;
+    }
+    behaveLikeAnOrdinaryWindow();
+    state_->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!state_->hasVideo) {
+        logWarning("The display cannot be opened: %s", SDL_GetError());
+        return false;
+    }
+
+    askForEs2WithStencil();
+    const PixelSize size = settings.size.value_or(windowSizeFitting(usableScreen()));
+    state_->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    state_->context = state_->window ? SDL_GL_CreateContext(state_->window) : nullptr;
+    if (!state_->context) {
+        logWarning("OpenGL ES 2 is not available: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(state_->window, smallestWindow.width, smallestWindow.height);
+    SDL_GL_SetSwapInterval(1);
+
+    state_->renderer = GlRenderer::create();
+    return state_->renderer != nullptr;
+}
+
+PixelSize Window::size() const
+{
+    PixelSize size;
+    SDL_GetWindowSize(state_->window, &size.width, &size.height);
+    return size;
+}
+
+void Window::drawFrame()
+{
+    render();
+    SDL_GL_SwapWindow(state_->window);
+}
+
+Image Window::screenshot()
+{
+    render();
+    Image image = state_->renderer->readPixels();
+    SDL_GL_SwapWindow(state_->window);
+    return image;
+}
+
+void Window::render()
+{
+    PixelSize surface;
+    SDL_GL_GetDrawableSize(state_->window, &surface.width, &surface.height);
+    state_->renderer->beginFrame(Viewport(surface).area());
+    Director::getInstance()->draw(*state_->renderer);
+    state_->renderer->endFrame();
+}
+
+} // namespace obrin

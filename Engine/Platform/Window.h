@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Graphics/Image.h"
+
+#include <memory>
+#include <optional>
+
+namespace obrin {
+
+struct WindowSettings {
+    std::string title;
+    /// Without one, as large as fits the screen.
+    std::optional<PixelSize> size;
+};
+
+/// The real window, in which the director's picture is shown letterboxed.
+/// With SDL_VIDEODRIVER=offscreen it needs no display, and still takes screenshots.
+class Window {
+public:
+    /// Null, with a logged reason, when there is no display or no OpenGL ES 2.
+    static std::unique_ptr<Window> open(const WindowSettings& settings);
+    /// Everything that holds a texture should be gone by now.
+    ~Window();
+
+    /// In the units in which the pointer is reported, which a dense display divides into several pixels.
+    PixelSize size() const;
+    void drawFrame();
+    /// What the director shows now, without the bars.
+    Image screenshot();
+
+private:
+    Window();
+    bool create(const WindowSettings& settings);
+    void render();
+
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace obrin

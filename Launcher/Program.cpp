@@ -1,0 +1,111 @@
+#include "Launcher/Program.h"
+
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/MixerAudio.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Files/AppSettings.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Platform/Desktop.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Platform/MainLoop.h"
+#include "Engine/Platform/Window.h"
+#include "Launcher/Game.h"
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace obrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The engine would look for a relative name among the resources.
+std::string absolutePath(const std::string& path)
+{
+    std::error_code ignored;
+    return fs::absolute(path, ignored).string();
+}
+
+void findResources()
+{
+    const fs::path program = desktop::programFolder();
+    const fs::path built = program / "Resources";
+    const fs::path installed = (program / "../share/obrin").lexically_normal();
+    std::error_code ignored;
+    const bool isInstalled = !fs::is_directory(built, ignored) && fs::is_directory(installed, ignored);
+    FileSystem::getInstance()->setSearchPaths({isInstalled ? installed.string() : built.string()});
+}
+
+bool prepareDataFolder(const Options& options)
+{
+    const std::string folder = options.dataFolder.empty() ? defaultDataFolder() : absolutePath(options.dataFolder);
+    if (folder.empty()) {
+        logWarning("There is no home folder to keep progress in; name a folder with --data-dir");
+        return false;
+    }
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK) != 0)
+        error.assign(errno, std::generic_category());
+    if (error) {
+        logWarning("Progress cannot be kept in %s: %s", folder, error.message());
+        return false;
+    }
+    FileSystem::getInstance()->setWritablePath(folder);
+    return true;
+}
+
+bool loadSettings(const Options& options)
+{
+    return options.settingsFile.empty() || AppSettings::getInstance()->overrideFrom(absolutePath(options.settingsFile));
+}
+
+void describeDevice(const Options& options)
+{
+    Device* device = Device::getInstance();
+    device->appVersion = version();
+    device->language = options.language.empty() ? desktop::preferredLanguage() : options.language;
+    device->urlOpener = desktop::openUrl;
+    device->clipboardWriter = desktop::copyToClipboard;
+}
+
+} // namespace
+
+std::unique_ptr<Program> Program::open(const Options& options)
+{
+    std::unique_ptr<Program> program(new Program);
+    setLogVerbose(options.verbose);
+    findResources();
+    if (!loadSettings(options) || !prepareDataFolder(options))
+        return nullptr;
+
+    program->window_ = Window::open({.title = "Obrin", .size = options.windowSize});
+    if (!program->window_)
+        return nullptr;
+
+    describeDevice(options);
+    if (auto speakers = openMixerAudio())
+        Audio::getInstance()->setBackend(std::move(speakers));
+    program->application_ = createGame();
+    return program;
+}
+
+Program::Program() = default;
+
+Program::~Program()
+{
+    // Progress first; and the singletons before the window, in whose context their textures live.
+    FileSystem::getInstance()->finishQueuedWrites();
+    resetSingletons();
+}
+
+bool Program::run()
+{
+    if (!application_->applicationDidFinishLaunching())
+        return false;
+    MainLoop(*window_, *application_).run();
+    return true;
+}
+
+} // namespace obrin

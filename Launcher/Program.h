@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Launcher/Options.h"
+
+#include <memory>
+
+namespace obrin {
+
+class Application;
+class Window;
+
+/// The engine, the host and the game wired together in a window. `run` plays it; a tool may instead launch the
+/// application itself, tick the director and take screenshots.
+class Program {
+public:
+    /// Null, with one logged reason, when it cannot be set up.
+    static std::unique_ptr<Program> open(const Options& options);
+    /// Finishes the queued writes and ends every singleton.
+    ~Program();
+
+    Window& window() { return *window_; }
+    Application& application() { return *application_; }
+
+    /// Launches the game and runs it until it is closed. False when it does not launch.
+    bool run();
+
+private:
+    Program();
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Application> application_;
+};
+
+} // namespace obrin

@@ -1,0 +1,173 @@
+#include "Engine/Platform/MainLoop.h"
+
+#include "Engine/Base/Format.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/Desktop.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Events.h"
+#include "Engine/Widgets/EditBox.h"
+#include "Tests/Support/Engine/EngineTest.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <csignal>
+
+namespace obrin {
+namespace {
+
+using testing::ElementsAre;
+
+/// A window twice as wide as the picture: bars of 54 pixels on either side, and 10 points to a pixel.
+class MainLoopTest : public EngineTest, public Application {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(window, nullptr);
+        loop.emplace(*window, *this);
+        scene = showScene();
+        loop->runFrame();
+    }
+
+    void TearDown() override
+    {
+        loop.reset();
+        EngineTest::TearDown();
+    }
+
+    void send(std::initializer_list<SDL_Event> events)
+    {
+        for (SDL_Event event : events)
+            SDL_PushEvent(&event);
+        loop->runFrame();
+    }
+
+    static SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT)
+    {
+        return {.button = {.type = type, .button = which, .x = x, .y = y}};
+    }
+
+    static SDL_Event motion(int x, int y) { return {.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}; }
+    static SDL_Event windowEvent(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
+
+    static SDL_Event key(SDL_Keycode code, Uint16 modifiers = 0)
+    {
+        return {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code, .mod = modifiers}}};
+    }
+
+    void recordTouches()
+    {
+        const auto note = [this](const char* phase) {
+            return [this, phase](const Touch& touch) {
+                record.push_back(formatText("%s %.0f,%.0f", phase, touch.location.x, touch.location.y));
+                return true;
+            };
+        };
+        Events::getInstance()->listenToTouches(scene, {note("down"), note("move"), note("up"), note("cancel")});
+    }
+
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { record.emplace_back("background"); }
+    void applicationWillEnterForeground() override { record.emplace_back("foreground"); }
+
+    std::unique_ptr<Window> window = Window::open({.size = PixelSize{216, 216}});
+    std::optional<MainLoop> loop;
+    Scene* scene = nullptr;
+    std::vector<std::string> record;
+};
+
+TEST_F(MainLoopTest, TheLeftButtonTouchesThePictureButNotTheBars)
+{
+    recordTouches();
+    send({motion(60, 60), button(SDL_MOUSEBUTTONDOWN, 20, 100), motion(70, 70), button(SDL_MOUSEBUTTONUP, 70, 70),
+          button(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_BUTTON_RIGHT)});
+    send({button(SDL_MOUSEBUTTONDOWN, 64, 16), motion(64, 16), motion(44, 116), button(SDL_MOUSEBUTTONUP, 44, 116)});
+    EXPECT_THAT(record, ElementsAre("down 100,2000", "move -100,1000", "up -100,1000"));
+}
+
+TEST_F(MainLoopTest, TheWheelTurnsUnderThePointer)
+{
+    Events::getInstance()->listenToWheel(scene, [this](Vec2 location, double notches) {
+        record.push_back(formatText("%.0f,%.0f by %g", location.x, location.y, notches));
+        return true;
+    });
+    send({motion(108, 108), {.wheel = {.type = SDL_MOUSEWHEEL, .y = -1, .preciseY = -1.5F}}});
+    EXPECT_THAT(record, ElementsAre("540,1080 by -1.5"));
+}
+
+TEST_F(MainLoopTest, KeysGoToAnEditBoxAndOtherwiseSShakes)
+{
+    std::vector<double> forces;
+    Events::getInstance()->setAccelerometerEnabled(true);
+    Events::getInstance()->listenToAcceleration(
+        nullptr, [&](const Acceleration& sample) { forces.push_back(std::hypot(sample.x, sample.y, sample.z)); });
+    EditBox* box = EditBox::create({500, 100}, nullptr);
+    scene->addChild(box);
+    box->beginEditing();
+    SDL_SetClipboardText("pasted");
+
+    send({key(SDLK_s), {.text = {.type = SDL_TEXTINPUT, .text = "sx"}}, key(SDLK_BACKSPACE), key(SDLK_v, KMOD_LCTRL)});
+    EXPECT_EQ(box->text(), "spasted");
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    EXPECT_THAT(forces, testing::IsEmpty());
+
+    send({key(SDLK_RETURN), key(SDLK_s)});
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    // The game's detector takes a third of each sample, and wants more than 1 and then less than 0.45.
+    EXPECT_THAT(forces, ElementsAre(testing::Gt(3), testing::Lt(1.35)));
+}
+
+TEST_F(MainLoopTest, OnlyAChangeOrAnExposureIsDrawn)
+{
+    const long long before = loop->framesDrawn();
+    send({motion(100, 100)});
+    EXPECT_EQ(loop->framesDrawn(), before);
+    scene->setOpacity(1);
+    loop->runFrame();
+    send({windowEvent(SDL_WINDOWEVENT_EXPOSED)});
+    EXPECT_EQ(loop->framesDrawn(), before + 2);
+}
+
+TEST_F(MainLoopTest, MinimisedItIsInTheBackgroundAndDrawsNothing)
+{
+    recordTouches();
+    const long long before = loop->framesDrawn();
+    scene->setOpacity(1);
+    send({windowEvent(SDL_WINDOWEVENT_RESTORED), button(SDL_MOUSEBUTTONDOWN, 108, 108),
+          windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_MINIMIZED)});
+    EXPECT_EQ(loop->framesDrawn(), before);
+    send({windowEvent(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_EQ(loop->framesDrawn(), before + 1);
+    EXPECT_THAT(record, ElementsAre("down 540,1080", "cancel 540,1080", "background", "foreground"));
+}
+
+TEST_F(MainLoopTest, ASignalEndsItInTheBackground)
+{
+    Director::getInstance()->runInBackground([] {}, [] { std::raise(SIGTERM); });
+    loop->run();
+    EXPECT_THAT(record, ElementsAre("background"));
+}
+
+TEST_F(MainLoopTest, AScreenshotShowsThePictureWithoutItsBars)
+{
+    Sprite* upperLeft = Sprite::createRectangle({540, 1080}, colors::red);
+    upperLeft->setPosition({270, 1620});
+    scene->addChild(upperLeft);
+    const Image image = window->screenshot();
+    ASSERT_EQ(image.size(), (PixelSize{108, 216}));
+    EXPECT_EQ(image.at(0, 0).rgb(), colors::red);
+    EXPECT_EQ(image.at(53, 107).rgb(), colors::red);
+    EXPECT_EQ(image.at(54, 107).rgb(), colors::black);
+    EXPECT_EQ(image.at(53, 108).rgb(), colors::black);
+}
+
+TEST(Desktop, OpensNothingButWebAndMailAddresses)
+{
+    for (const char* url : {"", "--help", "/usr/bin/env", "file:///etc/passwd"})
+        EXPECT_FALSE(desktop::openUrl(url)) << url;
+}
+
+} // namespace
+} // namespace obrin
