@@ -43,11 +43,11 @@ protected:
 
     std::string contentsMessage_;
     Handle<Sprite> contentsSprite_;
+    Handle<Label> contentsLabel_;
 
 private:
     void resetPanel();
-    Label* createContentsLabel() const;
-    Label* contentsLabel() const;
+    Label* createContentsLabel();
     void addPicture(Node* picture, Vec2 center, Size window);
 };
 

@@ -26,6 +26,9 @@ public:
     using Callback = std::function<void(CustomAlert* alert)>;
     using ButtonTitles = std::vector<std::string>;
 
+    /// The node name of the "×" button.
+    static constexpr std::string_view closeButtonName = "closeButton";
+
     static CustomAlert* create(std::string_view title, std::string_view message, const ButtonTitles& buttonTitles,
                                Callback callback = {}, Callback selectedButtonCallback = {});
     static CustomAlert* create(std::string_view title, std::string_view message, const ButtonTitles& buttonTitles,
@@ -122,6 +125,7 @@ private:
     bool disableButton_ = false;
     bool isVertical_ = false;
     bool isClosing_ = false;
+    bool isFadingOut_ = false;
 };
 
 } // namespace obrin

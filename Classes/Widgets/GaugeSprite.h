@@ -51,7 +51,7 @@ protected:
 private:
     void createGaugeBack(Sprite* back);
     void createGauge(Sprite* bar);
-    void place(Label* label, LabelPos place) const;
+    Vec2 positionFor(const Label& label, LabelPos place) const;
 
     double duration_ = 0.3;
     Handle<Sprite> bar_;

@@ -15,10 +15,9 @@ public:
     void snapBack();
 
 private:
-    void scaleTo(double scale);
-
     Node& node_;
     double baseScale_ = 1;
+    /// From a press until the node is back at its base scale.
     bool displaced_ = false;
 };
 

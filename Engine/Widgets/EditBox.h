@@ -60,6 +60,7 @@ protected:
     virtual void keyboardWillHide(const KeyboardInfo&) {}
     virtual void keyboardDidHide(const KeyboardInfo&) {}
     void onExit() override;
+    void drawWithChildren(Renderer& renderer) override;
 
 private:
     friend class TextInput;

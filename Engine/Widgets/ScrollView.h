@@ -22,9 +22,8 @@ public:
     using EventCallback = std::function<void(Event)>;
 
     static ScrollView* create(Size size);
-    ScrollView();
+    explicit ScrollView(Size size = {});
 
-    void setSize(Size size) override;
     /// The content goes in here.
     Node* container() const { return container_; }
     Size innerSize() const { return container_->size(); }
@@ -54,14 +53,13 @@ public:
     void setEventCallback(EventCallback callback) { eventCallback_ = std::move(callback); }
 
 protected:
-    ~ScrollView() override;
-
     virtual bool onTouchBegan(const Touch& touch);
     virtual void onTouchMoved(const Touch& touch);
     virtual void onTouchEnded(const Touch& touch);
     virtual void onTouchCancelled();
     virtual void onContainerMoved() {}
     void onExit() override;
+    void drawWithChildren(Renderer& renderer) override;
 
 private:
     double lowestY() const;
@@ -70,12 +68,11 @@ private:
     void notify(Event event);
     bool onWheel(Vec2 location, double notches);
     void measureDrag(double seconds);
-    void startAutoScroll();
+    void letGo(double velocity);
     void autoScroll(double seconds);
     void stopMotion();
     void showScrollBar();
 
-    Handle<Sprite> window_;
     Handle<Node> container_;
     Handle<Sprite> bar_;
     EventCallback eventCallback_;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Base/Singleton.h"
+#include "Engine/Text/OutlineFont.h"
+
+#include <map>
+
+namespace obrin {
+
+/// The outline fonts that are open. Main thread only.
+class Fonts : public Singleton<Fonts> {
+public:
+    /// Never null: a file that is missing or bad is logged once, and the system's font stands in for it, as it does
+    /// for the empty name. Without that too, the font only measures.
+    std::shared_ptr<OutlineFont> font(std::string_view file);
+
+private:
+    std::shared_ptr<OutlineFont> open(std::string_view file);
+
+    std::map<std::string, std::shared_ptr<OutlineFont>, std::less<>> fonts_;
+};
+
+} // namespace obrin

@@ -1,0 +1,310 @@
+#include "Engine/Text/Label.h"
+
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/Texture.h"
+#include "Engine/Text/BitmapFont.h"
+#include "Engine/Text/Fonts.h"
+#include "Engine/Text/TextPainter.h"
+#include "Engine/Text/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace obrin {
+namespace {
+
+/// A label is painted at a power of two of its size, so that it is not painted again in every frame of a zoom.
+double paintingZoom(const Transform& toWindow)
+{
+    constexpr double tolerableEnlargement = 1.2;
+    constexpr double leastZoom = 0.25;
+    constexpr double mostZoom = 4;
+    const double scale = std::max(std::hypot(toWindow.a, toWindow.b), std::hypot(toWindow.c, toWindow.d));
+    return std::clamp(std::exp2(std::ceil(std::log2(scale / tolerableEnlargement))), leastZoom, mostZoom);
+}
+
+/// A picture that is neither turned nor scaled stays sharp when its pixels fall on the screen's.
+Rect snappedToPixels(Rect place, const Renderer& renderer)
+{
+    constexpr double tolerance = 1e-6;
+    const Transform& map = renderer.transform();
+    if (std::abs(map.a - 1) + std::abs(map.b) + std::abs(map.c) + std::abs(map.d - 1) < tolerance) {
+        const Vec2 pixel = map.apply(place.origin) * renderer.pixelsPerPoint();
+        place.origin += (Vec2{std::round(pixel.x), std::round(pixel.y)} - pixel) / renderer.pixelsPerPoint();
+    }
+    return place;
+}
+
+Color4B multiply(Color4B one, Color4B other)
+{
+    const auto channel = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
+    return {channel(one.r, other.r), channel(one.g, other.g), channel(one.b, other.b), channel(one.a, other.a)};
+}
+
+double lengthOrZero(double length)
+{
+    return std::isfinite(length) && length > 0 ? length : 0;
+}
+
+} // namespace
+
+struct Label::State {
+    /// At most one of the two is set.
+    std::shared_ptr<OutlineFont> outlineFont;
+    std::shared_ptr<const BitmapFont> bitmapFont;
+
+    TextLayout layout;
+    std::map<int, Handle<Label>> detachedLetters;
+
+    Handle<Texture> picture;
+    Rect picturePlace;
+    /// What the picture was painted for; 0 when it is out of date.
+    double pixelsPerPoint = 0;
+    double zoom = 0;
+
+    FontMetrics metrics(const TextStyle& style) const
+    {
+        if (bitmapFont) {
+            const auto advance = [this](char32_t letter) {
+                const BitmapFont::Glyph* glyph = bitmapFont->find(letter);
+                return glyph ? glyph->advance : 0;
+            };
+            return {advance, bitmapFont->lineHeight, 0};
+        }
+        if (!outlineFont)
+            return {[](char32_t) { return 0.0; }, 0, 0};
+        const auto advance = [this, &style](char32_t letter) {
+            return (outlineFont->advance(letter) + (style.bold ? boldExtraAdvance : 0)) * style.fontSize;
+        };
+        return {advance, outlineFont->lineHeight() * style.fontSize, style.outlineWidth};
+    }
+
+    std::vector<PlacedLetter> inkedLetters() const
+    {
+        std::vector<PlacedLetter> inked;
+        for (int index = 0; const PlacedLetter& letter : layout.letters) {
+            if (!detachedLetters.contains(index++) && !isBlank(letter.code))
+                inked.push_back(letter);
+        }
+        return inked;
+    }
+
+    void drawOutlineText(Renderer& renderer, const TextStyle& style, Color4B tint)
+    {
+        const double neededZoom = paintingZoom(renderer.transform());
+        if (pixelsPerPoint != renderer.pixelsPerPoint() || neededZoom > zoom) {
+            pixelsPerPoint = renderer.pixelsPerPoint();
+            zoom = neededZoom;
+            TextPicture painted = paintText(inkedLetters(), *outlineFont, style, pixelsPerPoint * zoom);
+            picture = painted.image.empty() ? nullptr : Texture::createWithImage(std::move(painted.image));
+            picturePlace = painted.place;
+        }
+        if (picture)
+            renderer.drawQuad(snappedToPixels(picturePlace, renderer), picture->bounds(), tint, {.texture = picture});
+    }
+
+    void drawBitmapText(Renderer& renderer, Color4B tint) const
+    {
+        for (const PlacedLetter& letter : inkedLetters()) {
+            const BitmapFont::Glyph* glyph = bitmapFont->find(letter.code);
+            if (!glyph)
+                continue;
+            const Size size = glyph->source.size;
+            const Vec2 corner{letter.cell.left() + glyph->offset.x, letter.cell.top() - glyph->offset.y - size.height};
+            renderer.drawQuad({corner, size}, glyph->source, tint, {.texture = glyph->page});
+        }
+    }
+};
+
+Label* Label::create(std::string_view text, std::string_view fontFile, double fontSize)
+{
+    Label* label = make<Label>();
+    label->setFont(fontFile, fontSize);
+    label->setText(text);
+    return label;
+}
+
+Label* Label::createWithBitmapFont(std::string_view text, std::string_view fontFile)
+{
+    Label* label = make<Label>();
+    if (!label->setBitmapFont(fontFile))
+        label->setFont("", label->fontSize());
+    label->setText(text);
+    return label;
+}
+
+Label::Label() : state_(std::make_unique<State>())
+{
+    setAnchor({0.5, 0.5});
+    setCascadeOpacity(true);
+}
+
+Label::~Label() = default;
+
+void Label::setText(std::string_view text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    for (const auto& [index, letter] : state_->detachedLetters)
+        letter->removeFromParent();
+    state_->detachedLetters.clear();
+    layOut();
+}
+
+void Label::setFont(std::string_view fontFile, double fontSize)
+{
+    state_->outlineFont = Fonts::getInstance()->font(fontFile);
+    state_->bitmapFont = nullptr;
+    fontFile_ = fontFile;
+    setFontSize(fontSize);
+}
+
+void Label::setFontSize(double fontSize)
+{
+    style_.fontSize = lengthOrZero(fontSize);
+    box_.lineHeight = 0;
+    layOut();
+}
+
+bool Label::setBitmapFont(std::string_view fontFile)
+{
+    std::shared_ptr<const BitmapFont> font = BitmapFont::load(fontFile);
+    if (!font)
+        return false;
+    state_->bitmapFont = std::move(font);
+    state_->outlineFont = nullptr;
+    fontFile_ = fontFile;
+    setFontSize(state_->bitmapFont->lineHeight);
+    return true;
+}
+
+void Label::setTextColor(Color4B color)
+{
+    if (color == style_.color)
+        return;
+    style_.color = color;
+    repaint();
+}
+
+void Label::setBold(bool bold)
+{
+    style_.bold = bold;
+    layOut();
+}
+
+void Label::setItalic(bool italic)
+{
+    style_.italic = italic;
+    layOut();
+}
+
+void Label::setOutline(Color4B color, double width)
+{
+    style_.outlineColor = color;
+    style_.outlineWidth = lengthOrZero(width);
+    layOut();
+}
+
+void Label::setFixedWidth(double width)
+{
+    setFixedSize({width, box_.fixedSize.height});
+}
+
+void Label::setFixedHeight(double height)
+{
+    setFixedSize({box_.fixedSize.width, height});
+}
+
+void Label::setFixedSize(Size size)
+{
+    box_.fixedSize = size;
+    layOut();
+}
+
+void Label::setAlignment(TextAlign align, VerticalAlign verticalAlign)
+{
+    box_.align = align;
+    box_.verticalAlign = verticalAlign;
+    layOut();
+}
+
+double Label::lineHeight() const
+{
+    return box_.lineHeight > 0 ? box_.lineHeight : state_->metrics(style_).lineHeight;
+}
+
+void Label::setLineHeight(double height)
+{
+    box_.lineHeight = height;
+    layOut();
+}
+
+void Label::setLineSpacing(double spacing)
+{
+    box_.lineSpacing = spacing;
+    layOut();
+}
+
+int Label::lineCount() const
+{
+    return state_->layout.lineCount;
+}
+
+Node* Label::letter(int index)
+{
+    const std::vector<PlacedLetter>& letters = state_->layout.letters;
+    if (index < 0 || index >= std::ssize(letters) || letters[index].code == U'\n')
+        return nullptr;
+
+    Handle<Label>& detached = state_->detachedLetters[index];
+    if (!detached) {
+        detached = make<Label>();
+        detached->text_ = encodeUtf8({&letters[index].code, 1});
+        detached->setColor(style_.color.rgb());
+        addChild(detached);
+        placeLetters();
+        repaint();
+    }
+    return detached;
+}
+
+void Label::draw(Renderer& renderer)
+{
+    const Color4B tint = displayedTint();
+    if (tint.a == 0)
+        return;
+    if (state_->bitmapFont)
+        state_->drawBitmapText(renderer, multiply(tint, style_.color));
+    else if (state_->outlineFont)
+        state_->drawOutlineText(renderer, style_, tint);
+}
+
+void Label::layOut()
+{
+    state_->layout = layOutText(decodeUtf8(text_), state_->metrics(style_), box_);
+    setSize(state_->layout.size);
+    placeLetters();
+    repaint();
+}
+
+void Label::repaint()
+{
+    state_->picture = nullptr;
+    state_->pixelsPerPoint = 0;
+    markChanged();
+}
+
+void Label::placeLetters()
+{
+    for (const auto& [index, letter] : state_->detachedLetters) {
+        letter->state_->outlineFont = state_->outlineFont;
+        letter->state_->bitmapFont = state_->bitmapFont;
+        letter->style_ = style_;
+        letter->style_.color = withAlpha(colors::white, style_.color.a);
+        letter->layOut();
+        letter->setPosition(state_->layout.letters[index].cell.center());
+    }
+}
+
+} // namespace obrin

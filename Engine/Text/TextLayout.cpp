@@ -1,0 +1,133 @@
+#include "Engine/Text/TextLayout.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace obrin {
+namespace {
+
+constexpr std::u32string_view neverFirstInLine =
+    U"、。，．・：；？！ー〜～…‥）」』】〕〉》］｝”’％々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}%";
+constexpr std::u32string_view neverLastInLine = U"（「『【〔〈《［｛“‘([{";
+
+/// So that a text fits a width that was measured from it.
+constexpr double roundingSlack = 1e-6;
+
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    double width = 0;
+};
+
+/// Chinese and Japanese are; Korean has spaces.
+bool isWrittenWithoutSpaces(char32_t letter)
+{
+    const bool isKanaOrHan = letter >= 0x2E80 && letter <= 0x9FFF;
+    const bool isRareHan = (letter >= 0xF900 && letter <= 0xFAFF) || (letter >= 0x20000 && letter <= 0x3FFFF);
+    const bool isFullWidthForm = letter >= 0xFF00 && letter <= 0xFF9F;
+    return isKanaOrHan || isRareHan || isFullWidthForm;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after)
+{
+    if (isBlank(after) || neverFirstInLine.find(after) != std::u32string_view::npos ||
+        neverLastInLine.find(before) != std::u32string_view::npos)
+        return false;
+    return isBlank(before) || before == U'-' || isWrittenWithoutSpaces(before) || isWrittenWithoutSpaces(after);
+}
+
+/// Where the line that starts at `begin` ends: at a line break, at the last good place that fits, or else in mid-word.
+std::size_t findLineEnd(std::u32string_view text, const std::vector<double>& advances, std::size_t begin, double room)
+{
+    double width = 0;
+    std::size_t goodPlace = begin;
+    for (std::size_t index = begin; index < text.size(); ++index) {
+        if (text[index] == U'\n')
+            return index;
+        if (index > begin && mayBreakBetween(text[index - 1], text[index]))
+            goodPlace = index;
+        width += advances[index];
+        if (width > room + roundingSlack && index > begin && !isBlank(text[index]))
+            return goodPlace > begin ? goodPlace : index;
+    }
+    return text.size();
+}
+
+std::vector<Line> breakLines(std::u32string_view text, const std::vector<double>& advances, double room)
+{
+    std::vector<Line> lines;
+    for (std::size_t begin = 0; !text.empty();) {
+        const std::size_t end = findLineEnd(text, advances, begin, room);
+        const bool isLast = end == text.size();
+        const bool isWrapped = !isLast && text[end] != U'\n';
+
+        // The blanks at which a line wraps hang over its end.
+        std::size_t inkEnd = end;
+        while (isWrapped && inkEnd > begin && isBlank(text[inkEnd - 1]))
+            --inkEnd;
+        const double width = std::accumulate(advances.begin() + begin, advances.begin() + inkEnd, 0.0);
+
+        lines.push_back({begin, isLast || isWrapped ? end : end + 1, width});
+        if (isLast)
+            break;
+        begin = lines.back().end;
+    }
+    return lines;
+}
+
+/// The share of the spare room that goes before the text.
+double leadingShare(TextAlign align)
+{
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5 : 1;
+}
+
+double leadingShare(VerticalAlign align)
+{
+    return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Center ? 0.5 : 1;
+}
+
+} // namespace
+
+bool isBlank(char32_t letter)
+{
+    return letter <= U' ' || letter == U'\u3000';
+}
+
+TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const TextBox& box)
+{
+    std::vector<double> advances;
+    for (const char32_t letter : text)
+        advances.push_back(letter < U' ' ? 0 : font.advance(letter));
+
+    const Size fixed = box.fixedSize;
+    const double borders = 2 * font.border;
+    const double room = fixed.width > 0 ? fixed.width - borders : std::numeric_limits<double>::infinity();
+    const std::vector<Line> lines = breakLines(text, advances, room);
+
+    const double lineHeight = box.lineHeight > 0 ? box.lineHeight : font.lineHeight;
+    const double lineStep = lineHeight + box.lineSpacing;
+    Size needed;
+    if (!lines.empty()) {
+        needed = {std::ranges::max(lines, {}, &Line::width).width + borders,
+                  lineStep * static_cast<double>(lines.size()) - box.lineSpacing + borders};
+    }
+
+    TextLayout layout;
+    layout.size = {fixed.width > 0 ? fixed.width : needed.width, fixed.height > 0 ? fixed.height : needed.height};
+    layout.lineCount = static_cast<int>(lines.size());
+
+    const double top = layout.size.height - (layout.size.height - needed.height) * leadingShare(box.verticalAlign);
+    double y = top - font.border - (lineHeight + font.lineHeight) / 2;
+    for (const Line& line : lines) {
+        double x = font.border + (layout.size.width - borders - line.width) * leadingShare(box.align);
+        for (std::size_t index = line.begin; index < line.end; ++index) {
+            layout.letters.push_back({text[index], {{x, y}, {advances[index], font.lineHeight}}});
+            x += advances[index];
+        }
+        y -= lineStep;
+    }
+    return layout;
+}
+
+} // namespace obrin
