@@ -92,7 +92,7 @@ TEST_F(Stock, ToolsKeepTheirTimeAndSoundsWithoutPicturesOrAView)
          4.5, 2},
         {[](Node* on) { return stock::wrenchAction(on, 1, 2, true); }, 2.0, 2},
         {[](Node* on) {
-             return stock::scopAction(1, Vec2{0.5, 0.5}, on, {.times = 2});
+             return stock::scopAction(1, Vec2{0.5, 0.5}, on, {.shown = {nullptr}, .times = 2});
          },
          6.0, 2},
         {[](Node* on) { return stock::wateringAction(1, on, {.shown = {nullptr}, .sound = "pop.mp3"}); }, 4.7, 2},
