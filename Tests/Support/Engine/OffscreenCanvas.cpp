@@ -35,6 +35,8 @@ struct OffscreenCanvas::Surface {
         for (const auto buffer : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
             SDL_GL_SetAttribute(buffer, 8);
 
+        // The driver stays loaded until the program ends: unloading it leaks, and loading it again is slow.
+        require(SDL_GL_LoadLibrary(nullptr) == 0);
         window = SDL_CreateWindow("", 0, 0, static_cast<int>(SDL_ceil(pixels.width)),
                                   static_cast<int>(SDL_ceil(pixels.height)), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         require(window);
@@ -46,7 +48,6 @@ struct OffscreenCanvas::Surface {
     {
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     SDL_Window* window = nullptr;
