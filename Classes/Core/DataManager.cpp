@@ -177,8 +177,10 @@ void DataManager::removeItemWithID(int id)
         return;
 
     ownedItems_.erase(place);
-    if (id == selectedItemID_ || id == showingItemID_) {
+    if (id == selectedItemID_ || id == showingItemID_)
         setSelectedItemID(0);
+    // The item in hand may be used up on another that stays in the close-up.
+    if (id == showingItemID_) {
         showingItemID_ = 0;
         showingAngle_ = 0;
     }

@@ -101,7 +101,11 @@ void TopMenuSprite::createItemBoxes()
     menu->alignHorizontally(boxSpace_);
     const double rowStart = 2 * boxSpace_ + boxWidth_;
     const double rowWidth = static_cast<double>(boxes.size()) * (boxWidth_ + boxSpace_) - boxSpace_;
-    menu->setPosition({rowStart + rowWidth / 2, height() / 2});
+    // More than four boxes shrink, so that none hides the side bar's button or leaves the screen.
+    const double room = width() - 2 * rowStart + boxSpace_;
+    if (rowWidth > room)
+        menu->setScale(room / rowWidth);
+    menu->setPosition({rowStart + std::min(rowWidth, room) / 2, height() / 2});
 
     removeChild(itemMenu_);
     itemMenu_ = menu;

@@ -103,8 +103,9 @@ void UnderMenuSprite::arrowTapped(std::string_view key, ReplaceType usualType)
     if (data->checkAutoPromoteHint())
         return showPromoteHintLayer();
 
+    // Over the top bar too: a close-up that reloads the back would stop the hook before it has answered.
     const Handle<Node> blocker = SupplementsManager::createDisableLayer();
-    addChild(blocker);
+    parent()->addChild(blocker);
     const auto move = [blocker, key, usualType](bool) {
         blocker->removeFromParent();
         followArrow(DataManager::sharedManager()->getBackData()[key].asMap(), usualType);
