@@ -1,9 +1,11 @@
 #include "Tests/Support/Game/GameTest.h"
 
 #include "Classes/Core/DebugManager.h"
+#include "Engine/Files/AppSettings.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Events.h"
+#include "Host/DesktopHost.h"
 
 namespace obrin {
 
@@ -22,6 +24,29 @@ void GameTest::startGame() const
     Device::getInstance()->language = language_;
     StandInDevice::getInstance();
     DebugManager::getInstance()->setBuildMode(BuildMode::Release);
+    if (hostSettings_) {
+        startHost();
+    }
+}
+
+void GameTest::startHost() const
+{
+    for (const auto& [key, value] : *hostSettings_) {
+        AppSettings::getInstance()->set(key, value);
+    }
+    host::DesktopHost::install();
+}
+
+void GameTest::installHost(const ValueMap& settings)
+{
+    hostSettings_ = settings;
+    startHost();
+}
+
+void GameTest::finishHostWork()
+{
+    ASSERT_TRUE(hostSettings_) << "no host is installed";
+    host::DesktopHost::getInstance()->finishPendingWork();
 }
 
 void GameTest::writeCatalogue(const ValueVector& stages, const ValueMap& extra)

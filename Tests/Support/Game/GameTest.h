@@ -6,6 +6,7 @@
 #include "Tests/Support/Game/TitleSetup.h"
 
 #include <memory>
+#include <optional>
 
 namespace obrin {
 
@@ -28,6 +29,12 @@ protected:
     /// Enters a title of the catalogue, with whatever was saved of it.
     void enterTitle(std::string_view key = defaultTitle);
 
+    /// Puts the real host behind the bridges, also after a restart, with these entries laid over the app's settings.
+    /// Unless they say otherwise, the bucket is the resources' "Bucket/" and the cloud the writable "Cloud/".
+    void installHost(const ValueMap& settings = {});
+    /// Waits for the host's downloads and requests and the game's worker tasks, and delivers their answers.
+    void finishHostWork();
+
     /// Restarts the game, since the language is asked only once.
     void restartInLanguage(std::string_view language);
     /// Every picture that is missing is a white one of this size.
@@ -41,8 +48,10 @@ protected:
 
 private:
     void startGame() const;
+    void startHost() const;
 
     std::string language_ = "en";
+    std::optional<ValueMap> hostSettings_;
 };
 
 } // namespace obrin

@@ -1,0 +1,116 @@
+#include "Classes/Catalogue/UserDataManager.h"
+#include "Engine/Base/Clock.h"
+#include "Engine/Base/Format.h"
+#include "Tests/Host/HostTest.h"
+
+namespace obrin {
+namespace {
+
+using testing::ElementsAre;
+
+/// Two installations that name one cloud folder.
+class BackupTest : public HostTest {
+protected:
+    BackupTest()
+    {
+        installHost({{"cloudFolder", shared.path()}});
+        playTitle();
+        id = user().getUserID();
+    }
+
+    void onRestarted() override
+    {
+        HostTest::onRestarted();
+        files().setWritablePath(otherDataFolder.path());
+    }
+
+    void moveToOtherInstallation()
+    {
+        restart();
+        enterTitle();
+        ASSERT_NE(user().getUserID(), id);
+    }
+
+    bool backUp()
+    {
+        wallClock::advance(60);
+        return answerTo([](auto done) { user().postUserDataToFireStore(false, true, done); }).ok;
+    }
+
+    std::optional<RestoreError> restore(const std::string& typedId)
+    {
+        std::optional<RestoreError> result;
+        user().restoreUserData(typedId, [&](RestoreError error) { result = error; });
+        finishHostWork();
+        return result;
+    }
+
+    std::string backupsFolder() const { return formatText("Documents/Modes/Release/Users/%s/Backups_Release/", id); }
+    static UserDataManager& user() { return *UserDataManager::getInstance(); }
+
+    TemporaryFolder shared;
+    TemporaryFolder otherDataFolder;
+    std::string id;
+};
+
+TEST_F(BackupTest, TheNewestBackupRestoresElsewhereAndSurvivesARestart)
+{
+    ASSERT_TRUE(backUp());
+    user().addCoin(120, 0, true, "", LogType::StampMax);
+    data().setEnableFlag(2.5);
+    data().addNewItem(3);
+    ASSERT_TRUE(backUp());
+
+    moveToOtherInstallation();
+    data().setEnableFlag(9);
+    data().setOtherFlag("dial", 4);
+    ASSERT_EQ(restore(id), RestoreError::None);
+    restart();
+    enterTitle();
+
+    EXPECT_EQ(user().getUserID(), id);
+    EXPECT_EQ(user().getTotalCoins(), 120);
+    EXPECT_THAT(data().getOwnedItems(), ElementsAre(3));
+    EXPECT_TRUE(data().getEnableFlagWithFlagID(2.5));
+    EXPECT_FALSE(data().getEnableFlagWithFlagID(9));
+    EXPECT_TRUE(data().getOtherFlagMap().empty());
+    EXPECT_FALSE(user().getRestorable());
+    EXPECT_FALSE(logged(id));
+}
+
+TEST_F(BackupTest, TellsNoBackupFromADamagedOneAndFromAnUnreachableCloud)
+{
+    moveToOtherInstallation();
+    const std::string ownId = user().getUserID();
+    EXPECT_EQ(restore(id), RestoreError::NotFound);
+
+    shared.write(backupsFolder() + "1.json", R"({"userID_2": ")" + id);
+    EXPECT_EQ(restore(id), RestoreError::Failed);
+
+    files().remove(shared.path());
+    EXPECT_EQ(restore(id), RestoreError::Failed);
+    EXPECT_FALSE(backUp());
+    EXPECT_FALSE(shared.contains(""));
+    EXPECT_EQ(user().getUserID(), ownId);
+    EXPECT_FALSE(logged(id));
+}
+
+TEST_F(BackupTest, ADamagedBackupDoesNotHideASoundOne)
+{
+    ASSERT_TRUE(backUp());
+    shared.write(backupsFolder() + "99999999999999.json", "{");
+    moveToOtherInstallation();
+    EXPECT_EQ(restore(id), RestoreError::None);
+}
+
+TEST_F(BackupTest, AFailedWriteIsReportedWithoutTheUserId)
+{
+    shared.write("Documents", "a file in the folder's way");
+    EXPECT_FALSE(backUp());
+    EXPECT_EQ(user().getBackupCount(), 0);
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("Cannot write")));
+    EXPECT_FALSE(logged(id));
+}
+
+} // namespace
+} // namespace obrin

@@ -1,0 +1,181 @@
+#include "Classes/Catalogue/AnalyticsManager.h"
+#include "Engine/Base/Format.h"
+#include "Host/Cloud/CloudFolder.h"
+#include "Tests/Host/HostTest.h"
+
+#include <filesystem>
+#include <thread>
+
+namespace obrin {
+namespace {
+
+using testing::ElementsAre;
+using Amounts = FireBaseBridge::Amounts;
+
+class CloudTest : public HostTest {
+protected:
+    CloudTest()
+    {
+        std::filesystem::copy(OBRIN_SOURCE_DIR "/Content/Data/appInfo.json", resources.path());
+        installHost();
+    }
+
+    Answer load(const std::string& path)
+    {
+        return answerTo([&](auto done) { cloud().loadingValue(path, done); });
+    }
+
+    bool store(const std::string& path, const Value& value)
+    {
+        return answerTo([&](auto done) { cloud().setValue(path, value, done); }).ok;
+    }
+
+    Answer readDocument(const std::string& collection, const std::string& id)
+    {
+        return answerTo([&](auto done) { cloud().getDocumentWithPath(collection, id, done); });
+    }
+
+    bool writeDocument(const std::string& collection, const std::string& id, const Value& document)
+    {
+        return answerTo([&](auto done) { cloud().setValueToFireStore(collection, id, document, done); }).ok;
+    }
+
+    Answer query(const std::string& collection, bool descending, int limit)
+    {
+        return answerTo(
+            [&](auto done) { cloud().getOrderedValueFromFireStore(collection, "t", descending, limit, done); });
+    }
+
+    bool fetchConfiguration()
+    {
+        return answerTo([](auto done) { cloud().fetchAndActivate(done); }).ok;
+    }
+};
+
+TEST_F(CloudTest, ANewFolderIsSeededAndThenHasTheSay)
+{
+    EXPECT_TRUE(cloud().getIsConnected());
+    const Answer appInfo = readDocument("Modes/Release/AppInfo", "AppInfo");
+    EXPECT_TRUE(appInfo.ok);
+    EXPECT_TRUE(appInfo.value["NeedAppVersion"].asMap().has("android"));
+    EXPECT_EQ(load("Debug/AppInfo").value, appInfo.value);
+    EXPECT_TRUE(fetchConfiguration());
+    EXPECT_THAT(writable.read("Cloud/RemoteConfig.json"), testing::HasSubstr("rectangleAD"));
+
+    writable.write("Cloud/Documents/Modes/Release/AppInfo/AppInfo.json", R"({"Version": {"android": 9}})");
+    writable.write("Cloud/RemoteConfig.json", R"({"rectangleAD": 1})");
+    EXPECT_EQ(readDocument("Modes/Release/AppInfo", "AppInfo").value["Version"]["android"].asInt(), 9);
+    EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 0);
+    EXPECT_TRUE(fetchConfiguration());
+    EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 1);
+}
+
+TEST_F(CloudTest, OutOfReachEveryRequestAnswersFalse)
+{
+    installHost({{"cloudFolder", writable.path("Unplugged")}});
+    EXPECT_FALSE(cloud().getIsConnected());
+    EXPECT_FALSE(fetchConfiguration());
+    EXPECT_FALSE(load("Release/AppInfo").ok);
+    EXPECT_FALSE(store("a", 1));
+    EXPECT_FALSE(answerTo([](auto done) { cloud().setValue("a", Amounts{{"n", 1}}, done); }).ok);
+    EXPECT_FALSE(answerTo([](auto done) { cloud().transactionPost("a", {{"n", 1}}, done); }).ok);
+    EXPECT_FALSE(answerTo([](auto done) { cloud().removeValue("a", done); }).ok);
+    EXPECT_FALSE(readDocument("Modes/Release/AppInfo", "AppInfo").ok);
+    EXPECT_FALSE(writeDocument("c", "d", ValueMap{{"t", 1}}));
+    EXPECT_FALSE(query("c", true, 1).ok);
+    EXPECT_EQ(cloud().getServerTimestamp(), startTime);
+    EXPECT_FALSE(writable.contains("Unplugged"));
+}
+
+TEST_F(CloudTest, DocumentsKeepTheirValuesAndAreOrderedByAField)
+{
+    const Value document = ValueMap{{"t", 0.1 + 0.2}, {"list", ValueVector{"鍵\n\"", 2.0, ValueMap{{"a", "b"}}}}};
+    ASSERT_TRUE(writeDocument("c", "small", document));
+    EXPECT_EQ(readDocument("c", "small").value, document);
+
+    writeDocument("c", "a", ValueMap{{"t", 100}});
+    writeDocument("c", "b", ValueMap{{"t", 20}});
+    writeDocument("c", "without", ValueMap{{"u", 1}});
+    EXPECT_EQ(query("c", true, 2).value.describe(), "[{t: 100}, {t: 20}]");
+    EXPECT_EQ(query("c", false, 1).value, Value(ValueVector{document}));
+    EXPECT_EQ(query("c", false, 9).value.asVector().size(), 3U);
+
+    const Answer absent = readDocument("c", "absent");
+    EXPECT_TRUE(absent.ok && absent.value.isNull());
+}
+
+TEST_F(CloudTest, NoPathLeadsOutOfTheFolder)
+{
+    writable.write("private.json", R"({"t": 1})");
+    EXPECT_FALSE(readDocument("../..", "private").ok);
+    EXPECT_FALSE(query("c/../../..", true, 1).ok);
+    for (const char* id : {"../../../escaped", "/escaped", "a/b", ""}) {
+        EXPECT_FALSE(writeDocument("c", id, ValueMap{{"t", 1}})) << id;
+    }
+}
+
+TEST_F(CloudTest, ADamagedDatabaseFailsAndIsLeftAsItIs)
+{
+    for (const std::string& text : {std::string(R"({"a": )"), std::string(9999, '[') + std::string(9999, ']'), {}}) {
+        writable.write("Cloud/Database.json", text);
+        EXPECT_FALSE(load("a").ok);
+        EXPECT_FALSE(store("a", 1));
+        EXPECT_TRUE(writable.read("Cloud/Database.json") == text);
+    }
+}
+
+TEST_F(CloudTest, ClearStatisticsAddUp)
+{
+    playTitle();
+    AnalyticsManager::getInstance()->sendClearData();
+    cloud().transactionPost("Release/ClearData/Room_0/", {{"players", 1}, {"time", 12}}, {});
+    finishHostWork();
+    restart();
+    EXPECT_EQ(load("Release/ClearData").value.describe(), "{Room_0: {hint: 0, players: 2, time: 12}}");
+    const Value analytics = files().readValue(writable.path("Host/analytics.plist"));
+    EXPECT_EQ(analytics["events"].at(0)["name"], Value("ClearTitle_room_0"));
+}
+
+TEST_F(CloudTest, InstallationsThatCountAtOnceLoseNothing)
+{
+    const auto count = [] {
+        const host::CloudFolder folder;
+        for (int round = 0; round < 20; ++round) {
+            folder.update("count.json", {}, [](Value& total) { total = total.asInt() + 1; });
+        }
+    };
+    {
+        const std::jthread first(count);
+        const std::jthread second(count);
+    }
+    EXPECT_EQ(writable.read("Cloud/count.json"), "40\n");
+}
+
+TEST_F(CloudTest, AnObserverHearsOfEachChangeUntilItIsRemoved)
+{
+    std::vector<std::string> heard;
+    const auto hear = [&](const char* kind) {
+        return [&heard, kind](const Value& value) { heard.push_back(formatText("%s %s", kind, value.describe())); };
+    };
+    store("room/a", 1);
+    cloud().startObserver("room", {hear("added"), hear("removed"), hear("changed"), hear("moved"), hear("now")});
+    finishHostWork();
+    answerTo([](auto done) { cloud().setValue("room", Amounts{{"a", 2}}, done); });
+    store("elsewhere", 1);
+    answerTo([](auto done) { cloud().removeValue("room/a", done); });
+    cloud().removeAllObserver("room");
+    store("room/b", 1);
+    EXPECT_THAT(heard, ElementsAre("added 1", "now {a: 1}", "changed 2", "now {a: 2}", "removed 2", "now null"));
+}
+
+TEST_F(CloudTest, AValueCanGoWithTheConnection)
+{
+    store("room/guest", 1);
+    store("room/owner", 2);
+    cloud().onDisconnectRemoveValue("room/guest");
+    restart();
+    EXPECT_EQ(load("room").value.describe(), "{owner: 2}");
+}
+
+} // namespace
+} // namespace obrin
