@@ -57,10 +57,20 @@ PixelSize usableScreen()
     return SDL_GetDisplayUsableBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : commonScreen;
 }
 
+SDL_Window* createGlWindow(const WindowSettings& settings)
+{
+    askForEs2WithStencil();
+    // Loaded by hand, the driver outlasts the window and stays until the program ends: unloading it leaks.
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        return nullptr;
+    const PixelSize size = settings.size.value_or(windowSizeFitting(usableScreen()));
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                            size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
 } // namespace
 
 struct Window::State {
-    bool hasVideo = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<GlRenderer> renderer;
@@ -81,8 +91,6 @@ Window::~Window()
         SDL_GL_DeleteContext(state_->context);
     if (state_->window)
         SDL_DestroyWindow(state_->window);
-    if (state_->hasVideo)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::create(const WindowSettings& settings)
@@ -92,17 +100,12 @@ bool Window::create(const WindowSettings& settings)
         return false;
     }
     behaveLikeAnOrdinaryWindow();
-    state_->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!state_->hasVideo) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logWarning("The display cannot be opened: %s", SDL_GetError());
         return false;
     }
 
-    askForEs2WithStencil();
-    const PixelSize size = settings.size.value_or(windowSizeFitting(usableScreen()));
-    state_->window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    state_->window = createGlWindow(settings);
     state_->context = state_->window ? SDL_GL_CreateContext(state_->window) : nullptr;
     if (!state_->context) {
         logWarning("OpenGL ES 2 is not available: %s", SDL_GetError());
