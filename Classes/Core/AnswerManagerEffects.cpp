@@ -42,7 +42,7 @@ bool usesUpSelectedItem(const ValueMap& touch)
 }
 
 /// Items that serve several times stay until all of the rule's flags are set.
-void removeRetainedItems(const ValueMap& rule)
+void removeRetainedItems(const ValueMap& rule, int shownItem)
 {
     logInfo("check the deleted itemIDs with rerainFlags.");
     ValueVector items = rule["itemIDs"].asVector();
@@ -53,9 +53,9 @@ void removeRetainedItems(const ValueMap& rule)
         for (const Value& item : items)
             data()->removeItemWithID(item.asInt());
     }
-    if (!ValueHelper::isContainsValueAsInt(items, data()->getShowingItemID())) {
+    if (!ValueHelper::isContainsValueAsInt(items, shownItem)) {
         logInfo("showing item is deleted.");
-        data()->removeItemWithID(data()->getShowingItemID());
+        data()->removeItemWithID(shownItem);
     }
 }
 
@@ -122,6 +122,9 @@ void AnswerManager::manageCameraData(const ValueMap& map)
 
 void AnswerManager::manageRemoveItem(const ValueMap& touch, bool)
 {
+    // Read first: removing the selected item makes the play state forget the shown one.
+    const int shownItem = data()->getShowingItemID();
+
     if (usesUpSelectedItem(touch)) {
         data()->removeItemWithID(data()->getSelectedItemID());
         logInfo("%s deleted selecting item :%d.", "manageRemoveItem", data()->getSelectedItemID());
@@ -133,9 +136,9 @@ void AnswerManager::manageRemoveItem(const ValueMap& touch, bool)
     }
 
     if (touch.has("retainItemWithFlag"))
-        removeRetainedItems(touch["retainItemWithFlag"].asMap());
+        removeRetainedItems(touch["retainItemWithFlag"].asMap(), shownItem);
     else if (!touch["retainItemAfterUse"].asBool())
-        data()->removeItemWithID(data()->getShowingItemID());
+        data()->removeItemWithID(shownItem);
 
     for (int item : namedRemovals(touch))
         data()->removeItemWithID(item);

@@ -217,11 +217,7 @@ void Common::sizeFit(Label* label, double maxWidth)
         label->setOutline(colors::black, 0);
         label->setBold(false);
         label->setItalic(false);
-        const double before = label->fontSize();
-        label->setFontSize(before * fontShrinkFactor);
-        // A bitmap font has only the one size.
-        if (label->fontSize() == before)
-            return;
+        label->setFontSize(label->fontSize() * fontShrinkFactor);
     }
 }
 
