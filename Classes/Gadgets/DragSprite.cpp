@@ -17,8 +17,8 @@ bool DragSprite::init(const ValueMap& entry, const Value& answer, Size viewSize)
 {
     using namespace gadgetData;
 
-    solved_ = entry.has("end_filename") &&
-              DataManager::getInstance()->getEnableFlagWithFlagID(answer["enFlagID"].asDouble());
+    solved_ =
+        entry.has("end_filename") && DataManager::getInstance()->getEnableFlagWithFlagID(answer["enFlagID"].asDouble());
     if (!EscapeStageSprite::init(entry[solved_ ? "end_filename" : "name"].asString()))
         return false;
 

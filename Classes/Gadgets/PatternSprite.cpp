@@ -178,7 +178,8 @@ void PatternSprite::check(Node* view, const ValueMap& answer, const ValueMap& pa
             response = act::on(view->childNamed(shaken), shake(0.02 * view->width()));
         clear(onItem);
     }
-    view->run(act::sequence({response, act::call([right, done = std::move(done)] { gadgetData::notify(done, right); })}));
+    view->run(
+        act::sequence({response, act::call([right, done = std::move(done)] { gadgetData::notify(done, right); })}));
 }
 
 } // namespace obrin

@@ -51,15 +51,18 @@ public:
 
     // The live gadgets
 
-    List<SwitchSprite>& getSwitchSprites(bool onPopUp) { return gadgetsOf(onPopUp).switches; }
-    List<RotateSprite>& getRotateSprites(bool onPopUp) { return gadgetsOf(onPopUp).dials; }
-    List<CountUpLabel>& getlabelSupplements(bool onPopUp) { return gadgetsOf(onPopUp).labels; }
-    List<PatternSprite>& getPatternSprites(bool onPopUp) { return gadgetsOf(onPopUp).patterns; }
-    List<ChangingSprite>& getChangingSprites() { return live_.changing; }
-    List<SliderSprite>& getSliderSprites() { return live_.sliders; }
-    List<OrderSprite>& getOrderSprites() { return live_.orders; }
-    List<DragSprite>& getDragSprites() { return live_.drags; }
-    List<ParticleSystem>& getParticles() { return live_.particles; }
+    List<SwitchSprite>& getSwitchSprites(bool onPopUp) { return onPopUp ? live_.popUpSwitchList : live_.switchList; }
+    List<RotateSprite>& getRotateSprites(bool onPopUp) { return onPopUp ? live_.popUpRotateList : live_.rotateList; }
+    List<CountUpLabel>& getlabelSupplements(bool onPopUp) { return onPopUp ? live_.popUpLabelList : live_.labelList; }
+    List<PatternSprite>& getPatternSprites(bool onPopUp)
+    {
+        return onPopUp ? live_.popUpPatternList : live_.patternList;
+    }
+    List<ChangingSprite>& getChangingSprites() { return live_.changingList; }
+    List<SliderSprite>& getSliderSprites() { return live_.sliderList; }
+    List<OrderSprite>& getOrderSprites() { return live_.orderList; }
+    List<DragSprite>& getDragSprites() { return live_.dragList; }
+    List<ParticleSystem>& getParticles() { return live_.particleList; }
 
     /// Puts the stage's switches back to their lowest states.
     void closeSwitches(bool playSE);
@@ -178,25 +181,18 @@ public:
     void hidePanel();
 
 private:
-    /// The kinds that the stage and the pop-up each have their own of.
-    struct ViewGadgets {
-        List<CountUpLabel> labels;
-        List<SwitchSprite> switches;
-        List<RotateSprite> dials;
-        List<PatternSprite> patterns;
-    };
-
     struct LiveNodes {
-        ViewGadgets stage;
-        ViewGadgets popUp;
-        List<ChangingSprite> changing;
-        List<SliderSprite> sliders;
-        List<OrderSprite> orders;
-        List<DragSprite> drags;
-        List<ParticleSystem> particles;
+        List<CountUpLabel> labelList, popUpLabelList;
+        List<SwitchSprite> switchList, popUpSwitchList;
+        List<RotateSprite> rotateList, popUpRotateList;
+        List<PatternSprite> patternList, popUpPatternList;
+        List<ChangingSprite> changingList;
+        List<SliderSprite> sliderList;
+        List<OrderSprite> orderList;
+        List<DragSprite> dragList;
+        List<ParticleSystem> particleList;
     };
 
-    ViewGadgets& gadgetsOf(bool onPopUp) { return onPopUp ? live_.popUp : live_.stage; }
     /// What the entry's pictures are added to: its clipping node, or else the parent.
     static Node* holderFor(Node* parent, const ValueMap& entry);
     /// A map of picture names by index, or a list of entries.

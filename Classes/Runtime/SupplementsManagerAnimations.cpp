@@ -153,8 +153,8 @@ void SupplementsManager::animateSupplement(Node* node, SupAnimateType animate, i
 
 Action SupplementsManager::getFlashAction(Node* target, std::string_view sound, ShowType view, double hold, double fade)
 {
-    return act::sequence(
-        {StockActions::createSoundAction(sound, view), act::on(target, StockActions::flashAction(target, fade, hold, fade))});
+    return act::sequence({StockActions::createSoundAction(sound, view),
+                          act::on(target, StockActions::flashAction(target, fade, hold, fade))});
 }
 
 Action SupplementsManager::getFlashAction(Node* parent, std::string_view name, std::string_view sound, ShowType view,

@@ -173,8 +173,9 @@ void SupplementsManager::addRotateSupplements(Node* node, int id, bool onPopUp, 
     Node* holder = holderFor(node, group);
 
     auto dials = buildEach<RotateSprite>(group["sprites"], [&](const ValueMap& item, int number) {
-        RotateSprite* dial = RotateSprite::create(formatText("%s_%d", getSupplementHeaderName(group, id), number), node,
-                                                  item, group["answer"], number, group["temporaryFlagKey"].asString(), view);
+        RotateSprite* dial =
+            RotateSprite::create(formatText("%s_%d", getSupplementHeaderName(group, id), number), node, item,
+                                 group["answer"], number, group["temporaryFlagKey"].asString(), view);
         if (!dial)
             return dial;
         applyGroupSound(*dial, group, item);
@@ -214,7 +215,7 @@ void SupplementsManager::addChangingSupplement(Node* node, bool onPopUp, const V
         return picture;
     });
     if (view == ShowType::Live && !onPopUp)
-        live_.changing = std::move(pictures);
+        live_.changingList = std::move(pictures);
 }
 
 void SupplementsManager::addOrderSupplements(Node* node, int id, bool onPopUp, const ValueMap& entry, ShowType view)
@@ -240,7 +241,7 @@ void SupplementsManager::addOrderSupplements(Node* node, int id, bool onPopUp, c
         return piece;
     });
     if (view == ShowType::Live)
-        keepShared(live_.orders, pieces, onPopUp);
+        keepShared(live_.orderList, pieces, onPopUp);
 }
 
 void SupplementsManager::addDragSupplements(Node* node, bool onPopUp, const ValueMap& entry, ShowType view)
@@ -255,7 +256,7 @@ void SupplementsManager::addDragSupplements(Node* node, bool onPopUp, const Valu
         return piece;
     });
     if (view == ShowType::Live)
-        keepShared(live_.drags, pieces, onPopUp);
+        keepShared(live_.dragList, pieces, onPopUp);
 }
 
 void SupplementsManager::addSliderSupplements(Node* node, int id, bool onPopUp, const ValueMap& entry, ShowType view)
@@ -277,7 +278,7 @@ void SupplementsManager::addSliderSupplements(Node* node, int id, bool onPopUp, 
         return slider;
     });
     if (view == ShowType::Live && !onPopUp)
-        live_.sliders = std::move(sliders);
+        live_.sliderList = std::move(sliders);
 }
 
 void SupplementsManager::closeSwitches(bool playSE)

@@ -12,7 +12,8 @@ namespace obrin {
 
 namespace {
 
-void readSpread(Spread& spread, const ValueMap& map, std::string_view key, std::string_view varianceKey, double unit = 1)
+void readSpread(Spread& spread, const ValueMap& map, std::string_view key, std::string_view varianceKey,
+                double unit = 1)
 {
     if (map.has(key))
         spread.value = map[key].asDouble() * unit;
@@ -139,7 +140,7 @@ ParticleBatchNode* SupplementsManager::getParticleBatchNode(Node* parent, const 
 void SupplementsManager::addParticle(Node* node, int id, bool onItem, ShowType view)
 {
     if (view == ShowType::Live)
-        live_.particles.clear();
+        live_.particleList.clear();
 
     const DataManager* data = DataManager::getInstance();
     const ValueVector& list = data->getParticleVector(onItem, id);
@@ -154,7 +155,7 @@ void SupplementsManager::addParticle(Node* node, int id, bool onItem, ShowType v
             continue;
         batch->addChild(system);
         if (view == ShowType::Live)
-            live_.particles.push_back(system);
+            live_.particleList.push_back(system);
     }
 }
 

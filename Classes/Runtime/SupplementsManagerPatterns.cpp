@@ -88,10 +88,10 @@ void SupplementsManager::addPatternSprite(Node* node, bool onPopUp, const ValueM
 void SupplementsManager::clearPatternSprites(bool onPopUp)
 {
     if (!onPopUp)
-        live_.stage.patterns.clear();
-    for (PatternSprite* pad : live_.popUp.patterns)
+        live_.patternList.clear();
+    for (PatternSprite* pad : live_.popUpPatternList)
         pad->removeFromParent();
-    live_.popUp.patterns.clear();
+    live_.popUpPatternList.clear();
 }
 
 void SupplementsManager::addPatternFingerAction(Node* node, const ValueMap& entry, ShowType view)

@@ -200,7 +200,8 @@ void SupplementsManager::addSpineSupplement(Node* node, const ValueMap& entry, S
     if (!skeleton)
         return;
 
-    skeleton->setPosition(node->size().at(gadgetData::numberOr(group, "x", 0.5), gadgetData::numberOr(group, "y", 0.5)));
+    skeleton->setPosition(
+        node->size().at(gadgetData::numberOr(group, "x", 0.5), gadgetData::numberOr(group, "y", 0.5)));
     if (const double ownWidth = skeleton->boundingBox().size.width; group.has("width") && ownWidth > 0)
         skeleton->setScale(node->width() * group["width"].asDouble() / ownWidth);
 }

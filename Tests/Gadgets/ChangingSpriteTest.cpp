@@ -1,0 +1,78 @@
+#include "Classes/Gadgets/ChangingSprite.h"
+
+#include "Tests/Support/Game/ViewTest.h"
+
+namespace obrin {
+namespace {
+
+class ChangingSpriteTest : public ViewTest {
+protected:
+    ChangingSprite* started(std::string_view entry = R"({"indexs": [0, 1, 2]})", std::string_view answer = "null")
+    {
+        ChangingSprite* sprite = ChangingSprite::create("lamp", map(entry), value(answer), 1);
+        view->addChild(sprite);
+        sprite->startAnimate();
+        return sprite;
+    }
+};
+
+TEST_F(ChangingSpriteTest, CyclesThroughItsFrames)
+{
+    const ChangingSprite* sprite = started();
+    advance(0.1);
+    for (const char* picture : {"lamp_1_1.png", "lamp_1_2.png", "lamp_1_0.png", "lamp_1_1.png"}) {
+        advance(2);
+        EXPECT_EQ(pictureOf(sprite), picture);
+        EXPECT_EQ(sprite->opacity(), 255);
+    }
+}
+
+TEST_F(ChangingSpriteTest, StopsOnTheFrameItWasChangingTo)
+{
+    ChangingSprite* sprite = started();
+    sprite->setPlaySE("stop.mp3");
+    advance(3.5);
+
+    int answers = 0;
+    sprite->stopAnimate([&] { ++answers; });
+    advance(0.25);
+    EXPECT_EQ(answers, 0);
+    advance(5);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(sprite->getIndex(), 2);
+    EXPECT_EQ(pictureOf(sprite), "lamp_1_2.png");
+    EXPECT_EQ(sprite->opacity(), 255);
+    EXPECT_EQ(sprite->childNamed("lamp_1_2.png")->opacity(), 0);
+
+    sprite->stopAnimate([&] { ++answers; });
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(audio().names(), Names{"stop.mp3"});
+}
+
+TEST_F(ChangingSpriteTest, BouncesBackToItsOwnScale)
+{
+    ChangingSprite* sprite = started(R"({"indexs": [0, 1], "deflection": 1})");
+    sprite->setScale(2);
+    sprite->stopAnimate({});
+    advance(0.1);
+    EXPECT_NEAR(sprite->scaleX(), 2.1, 0.01);
+    advance(1);
+    EXPECT_DOUBLE_EQ(sprite->scaleY(), 2);
+}
+
+TEST_F(ChangingSpriteTest, NeverCyclesBeforeItsFlagOrOnceSolved)
+{
+    setFlags({5});
+    const ChangingSprite* waiting = started(R"({"indexs": [0, 1], "needFlagID": 15})");
+    const ChangingSprite* solved =
+        started(R"({"indexs": [0, 1, 2]})", R"({"secure": true, "enFlagID": 5, "answer": "120"})");
+    advance(3);
+
+    EXPECT_EQ(waiting->opacity(), 0);
+    EXPECT_TRUE(waiting->getStoped());
+    EXPECT_EQ(pictureOf(solved), "lamp_1_2.png");
+    EXPECT_EQ(solved->getIndex(), 2);
+}
+
+} // namespace
+} // namespace obrin

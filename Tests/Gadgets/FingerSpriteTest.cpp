@@ -1,0 +1,75 @@
+#include "Classes/Gadgets/FingerSprite.h"
+
+#include "Tests/Support/Game/ViewTest.h"
+
+namespace obrin {
+namespace {
+
+using FingerSpriteTest = ViewTest;
+
+TEST_F(FingerSpriteTest, ComesFromTheSideThatKeepsItInView)
+{
+    const struct {
+        Vec2 spot;
+        double rotation;
+        Vec2 position;
+    } cases[] = {
+        {{0.25, 0.75}, 135, {325, 425}},
+        {{0.2, 0.9}, 225, {325, 375}},
+        {{0.5, 0.5}, 45, {275, 425}},
+        {{0.9, 0.9}, -45, {275, 375}},
+    };
+    for (const auto& [spot, rotation, position] : cases) {
+        FingerSprite* finger = FingerSprite::create("finger_hint.png", spot);
+        finger->setScale(0.1);
+        finger->setPointedPosition({300, 400});
+        EXPECT_EQ(finger->rotation(), rotation);
+        EXPECT_THAT(finger->position(), IsAt(position));
+    }
+}
+
+TEST_F(FingerSpriteTest, LeavesAfterItsLastTap)
+{
+    SupplementsManager::addFinger(view, {0.5, 0.5}, true, FingerDirectionX::Left, FingerDirectionY::Above, 2);
+    const Node* endlessOne = SupplementsManager::addFinger(view, {0.5, 0.5}, true);
+    EXPECT_DOUBLE_EQ(endlessOne->width() * endlessOne->scale(), 200);
+
+    advance(2.6);
+    EXPECT_EQ(childNames(view), (Names{"finger", "finger"}));
+    advance(0.2);
+    EXPECT_THAT(view->children(), testing::ElementsAre(endlessOne));
+}
+
+TEST_F(FingerSpriteTest, TracesItsPathAgainFromWhereItStood)
+{
+    FingerSprite* finger = FingerSprite::create("finger_hint.png", {});
+    finger->setPosition({10, 20});
+    view->addChild(finger);
+    finger->dragAnimate(value(R"([{"x": 0.1, "y": 0.1}, {"x": 0.5, "y": 0.1}, {"x": 0.5, "y": 0.6}])").asVector(),
+                        view);
+
+    for (int round = 0; round < 2; ++round) {
+        advance(3.25);
+        EXPECT_THAT(finger->position(), IsAt(Vec2{410, 420}));
+        EXPECT_EQ(finger->opacity(), 0);
+        advance(0.4);
+        EXPECT_THAT(finger->position(), IsAt(Vec2{10, 20}));
+    }
+}
+
+TEST_F(FingerSpriteTest, PulsesOnceWhileASequenceWaits)
+{
+    const Action tap = SupplementsManager::addFingerTapAction(view, {0.5, 0.5}, {}, {}, 1);
+    EXPECT_EQ(tap.duration(), 1);
+    EXPECT_THAT(childNames(view), testing::IsEmpty());
+
+    view->run(tap);
+    advance(0.5);
+    ASSERT_EQ(childNames(view), Names{"finger"});
+    EXPECT_NEAR(view->childAt(0)->scale(), 0.48, 0.01);
+    advance(0.6);
+    EXPECT_THAT(childNames(view), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace obrin

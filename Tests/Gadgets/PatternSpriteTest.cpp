@@ -1,0 +1,103 @@
+#include "Classes/Gadgets/PatternSprite.h"
+
+#include "Classes/Core/AnswerManager.h"
+#include "Tests/Support/Game/ViewTest.h"
+
+namespace obrin {
+namespace {
+
+class PatternSpriteTest : public ViewTest {
+protected:
+    /// Twelve areas in a row.
+    PatternSpriteTest()
+    {
+        std::vector<Vec2> areas;
+        for (int area = 0; area < 12; ++area)
+            areas.push_back({0.08 * area, 0.5});
+        pad->setStartAreas(areas);
+        pad->setStartAreaWidth(6);
+        pad->setEndAreaWidth(2);
+        view->addChild(pad);
+        view->addChild(board);
+        board->setName("board");
+    }
+
+    std::string stroke(std::initializer_list<int> areas)
+    {
+        pad->clear(false);
+        for (int area : areas)
+            pad->drag(pad->getCenterOnStartArea(area), false);
+        pad->end(false);
+        return passcode();
+    }
+
+    void check(std::string_view answer)
+    {
+        result.reset();
+        pad->check(view, map(answer), map(R"({"incorrectPlaySE": "no.mp3", "shakeSupName": "board"})"), false,
+                   [this](bool right) { result = right; });
+    }
+
+    static std::string passcode() { return AnswerManager::getInstance()->getPasscode(false); }
+
+    PatternSprite* pad = PatternSprite::create(view);
+    Node* board = Node::create();
+    std::optional<bool> result;
+};
+
+TEST_F(PatternSpriteTest, SpellsTheAreasThatItsRulesAllow)
+{
+    EXPECT_EQ(stroke({0, 10, 0, 3}), "0a3");
+    EXPECT_EQ(stroke({5}), "") << "a single area is no stroke";
+
+    pad->setAllowDuplicate(true);
+    EXPECT_EQ(stroke({0, 0, 1, 0, 2, 0, 3}), "01023");
+
+    pad->setNeedStartIndexs({4});
+    EXPECT_EQ(stroke({2, 4, 2}), "42");
+}
+
+TEST_F(PatternSpriteTest, StartsInTheLargeSquareButMustEnterTheSmallOne)
+{
+    EXPECT_THAT(pad->getCenterOnStartArea(1), IsAt(Vec2{11, 43}));
+    pad->setCenteringAnchor(true);
+    pad->drag({10.5, 40}, false);
+    pad->drag({18.5, 40}, false);
+    EXPECT_EQ(passcode(), "1");
+    pad->drag({16.5, 40}, false);
+    EXPECT_EQ(passcode(), "12");
+}
+
+TEST_F(PatternSpriteTest, AWrongPatternIsWipedAndShakesAndARightOneStays)
+{
+    stroke({0, 2, 1});
+    check(R"({"answer": "012"})");
+    EXPECT_THAT(pad->children(), testing::IsEmpty());
+    advance(0.1);
+    EXPECT_NEAR(board->position().x, 20, 2);
+    EXPECT_EQ(result, std::nullopt);
+    advance(0.35);
+    EXPECT_EQ(result, false);
+
+    stroke({0, 1, 2});
+    check(R"({"answer": "012"})");
+    advance(0.25);
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(pad->children().size(), 5u) << "three dots and two lines";
+    EXPECT_EQ(audio().names(), Names{"no.mp3"});
+}
+
+TEST_F(PatternSpriteTest, NothingDrawnOrTooEarlyIsWrong)
+{
+    check("{}");
+    advance();
+    EXPECT_EQ(result, false);
+
+    stroke({0, 1});
+    check(R"({"answer": "01", "needFlagID": 3})");
+    advance(0.5);
+    EXPECT_EQ(result, false);
+}
+
+} // namespace
+} // namespace obrin

@@ -1,0 +1,119 @@
+#include "Engine/Graphics/ClippingNode.h"
+#include "Tests/Support/Game/ViewTest.h"
+
+namespace obrin {
+namespace {
+
+class PicturesTest : public ViewTest {
+protected:
+    Names build(ShowType shownIn = ShowType::Live)
+    {
+        supplements().addSupplementToMain(newView(), back, true, shownIn);
+        return childNames(view);
+    }
+};
+
+TEST_F(PicturesTest, LaterFlagsDrawAboveEarlierOnes)
+{
+    play({.back = R"({
+        "supplements": {"0": ["a", "cover", "missing"], "10": ["b"], "3": ["c", "d"], "2.5": ["e"], "-1": ["never"]},
+        "supplements_remove": {"10": ["c"]},
+        "coverNames": ["cover"]})"});
+    EXPECT_EQ(build(), (Names{"a", "cover"}));
+    EXPECT_EQ(view->childAt(0)->boundingBox(), (Rect{{}, viewSize}));
+
+    setFlags({3, 2.5});
+    EXPECT_EQ(build(), (Names{"a", "e", "c", "d", "cover"}));
+    setFlags({10});
+    EXPECT_EQ(build(), (Names{"a", "e", "d", "b", "cover"}));
+}
+
+TEST_F(PicturesTest, FollowTemporaryAndOtherFlagsAndThePhotoKeepsItsMoment)
+{
+    play({.back = R"({
+        "supplements_temporary": [{"key": "level", "values": [0, 2], "name": "water", "dynamic": true, "zOrder": 1}],
+        "supplements_other": [{"key": "door", "value": 1, "name": "open"}]})"});
+    EXPECT_EQ(build(), Names{"water_0.png"});
+
+    data().setTemporaryFlag("level", 2);
+    data().setValueToPhotoMap();
+    data().setTemporaryFlag("level", 1);
+    data().setOtherFlag("door", 1);
+    EXPECT_EQ(build(), Names{"open"});
+    EXPECT_EQ(build(ShowType::Photo), (Names{"open", "water_2.png"}));
+}
+
+TEST_F(PicturesTest, Conditions)
+{
+    setFlags({4, 5});
+    data().setTemporaryFlag("lamp", 2);
+    data().setOtherFlag("door", 1);
+    data().setShowingAngle(1);
+
+    const std::pair<std::string_view, bool> cases[] = {
+        {"{}", true},
+        {R"({"needFlagID": 4, "needFlagIDs": [4, 5], "needAngle": 1, "removeFlagID": 7})", true},
+        {R"({"needFlagID": 0})", false},
+        {R"({"needFlagIDs": [4, 7]})", false},
+        {R"({"needAngle": 0})", false},
+        {R"({"removeFlagID": 4})", false},
+        {R"({"removeFlagIDs": [4, 7]})", true},
+        {R"({"removeFlagIDs": [4, 5]})", false},
+        {R"({"needTemporaryFlag": {"key": "lamp", "values": [1], "value": "2"}})", true},
+        {R"({"needTemporaryFlag": {"key": "unset"}})", false},
+        {R"({"needOtherFlag": {"key": "door", "value": 1}})", true},
+        {R"({"needOtherFlag": {"key": "door", "value": 2}})", false},
+    };
+    for (const auto& [entry, applies] : cases)
+        EXPECT_EQ(SupplementsManager::checkAddable(map(entry), ShowType::HintDialog), applies) << entry;
+}
+
+TEST_F(PicturesTest, TheOldestTitlesKeepTheOtherFlagsOfHintsApart)
+{
+    play({.codingVersion = 0});
+    data().setOtherFlag("doorhint", 1);
+    const ValueMap entry = map(R"({"needOtherFlag": {"key": "door", "value": 1}})");
+
+    EXPECT_TRUE(SupplementsManager::checkAddable(entry, ShowType::HintPreview));
+    EXPECT_FALSE(SupplementsManager::checkAddable(entry, ShowType::AnswerPreview));
+    EXPECT_FALSE(SupplementsManager::checkAddable(entry, ShowType::Live));
+}
+
+TEST_F(PicturesTest, ShareAClippingNodeByName)
+{
+    play({.back = R"({
+        "supplements_custom": [{"name": "moon", "clipName": "window", "zOrder": 3}, {"name": "no", "needFlagID": 9}],
+        "anchorSprites": {"name": "star", "clipName": "window", "zOrder": 3, "sprites": [{"needFlagID": 9}, {}]},
+        "clippingNodes": [{"name": "pool", "supplements": [{"name": "fish"}, {"name": "no", "needFlagID": 9}]},
+                          {"name": "missing", "supplements": [{"name": "no"}]}]})"});
+    ASSERT_EQ(build(), (Names{"pool", "window"}));
+
+    const auto* window = view->childNamed<ClippingNode>("window");
+    EXPECT_EQ(childNames(window), (Names{"empty.png", "star_1.png", "moon"}));
+    EXPECT_EQ(pictureOf(window->stencil()), "window");
+    EXPECT_EQ(window->alphaThreshold(), 0.8);
+
+    const auto* pool = view->childNamed<ClippingNode>("pool");
+    EXPECT_EQ(childNames(pool), Names{"fish"});
+    EXPECT_EQ(pool->alphaThreshold(), 0);
+}
+
+TEST_F(PicturesTest, AnItemShowsThoseOfItsAngle)
+{
+    play({.item = R"({"supplements": {"0": ["front"], "1": ["rear", "seal"]}, "supplements_remove": {"4": ["seal"]},
+        "supplements_custom": [{"name": "mark", "needAngle": 1}]})"});
+    setFlags({4});
+
+    supplements().addSupplementToPopUp(view, item, 1, false, ShowType::Live);
+    EXPECT_EQ(childNames(view), (Names{"rear", "mark"}));
+}
+
+TEST_F(PicturesTest, AMissingSkeletonIsReportedAndLeftOut)
+{
+    play({.back = R"({"spine": {"name": "missing"}})"});
+    EXPECT_EQ(build(), Names{});
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("missing.")));
+}
+
+} // namespace
+} // namespace obrin
