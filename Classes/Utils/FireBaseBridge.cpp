@@ -174,21 +174,26 @@ void FireBaseBridge::defineDownloadAnswers()
 
 void FireBaseBridge::defineObserverAnswers()
 {
-    const auto route = [this](const NativeMethod& method, onReceivedObserver ObserverCallback::*listener) {
-        method.define([this, listener](Arguments answer) {
-            if (const onReceivedObserver hear = observerCallbackMap_.peek(answer[0].asString()).*listener) {
-                logInfo("バリューオブジェクト変換前です");
-                const Value value = AndroidHelper::transformToValue(answer[1]);
-                logInfo("バリューオブジェクト変換後です");
-                hear(value);
-            }
-        });
+    const auto tell = [this](onReceivedObserver ObserverCallback::*listener, Arguments answer) {
+        if (const onReceivedObserver hear = observerCallbackMap_.peek(answer[0].asString()).*listener) {
+            logInfo("バリューオブジェクト変換前です");
+            const Value value = AndroidHelper::transformToValue(answer[1]);
+            logInfo("バリューオブジェクト変換後です");
+            hear(value);
+        }
     };
-    route(java::detectChildAdded, &ObserverCallback::childAdded);
-    route(java::detectChildRemoved, &ObserverCallback::childRemoved);
-    route(java::detectChildChanged, &ObserverCallback::childChanged);
-    route(java::detectChildMoved, &ObserverCallback::childMoved);
-    route(java::detectValueChanged, &ObserverCallback::valueChanged);
+    java::detectChildAdded.define([tell](Arguments answer) { tell(&ObserverCallback::childAdded, answer); });
+    java::detectChildRemoved.define([tell](Arguments answer) { tell(&ObserverCallback::childRemoved, answer); });
+    java::detectChildMoved.define([tell](Arguments answer) { tell(&ObserverCallback::childMoved, answer); });
+    java::detectChildChanged.define([tell](Arguments answer) {
+        logInfo("子がチェンジバリューオブジェクト変換前です");
+        tell(&ObserverCallback::childChanged, answer);
+        logInfo("子がチェンジバリューオブジェクト変換後です");
+    });
+    java::detectValueChanged.define([tell](Arguments answer) {
+        logInfo("detectValueChangeバリューオブジェクト変換前です");
+        tell(&ObserverCallback::valueChanged, answer);
+    });
 }
 
 void FireBaseBridge::setUp()

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 
 namespace obrin {
 
@@ -48,6 +50,9 @@ EngineTest::EngineTest()
             warnings_.emplace_back(line);
         }
     });
+    // Which day the set clock shows must not depend on where the tests run.
+    setenv("TZ", "UTC0", 1);
+    tzset();
     wallClock::set(startTime);
     seedRandom(1);
     start();

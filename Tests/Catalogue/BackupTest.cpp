@@ -1,0 +1,221 @@
+#include "Classes/Catalogue/EscapeDataManager.h"
+#include "Classes/Catalogue/UserDataManager.h"
+#include "Classes/Core/DataFiles.h"
+#include "Classes/Core/DebugManager.h"
+#include "Classes/Core/SettingDataManager.h"
+#include "Engine/Base/Clock.h"
+#include "Engine/Files/FileSystem.h"
+#include "Tests/Support/Game/FakeHostTest.h"
+
+namespace obrin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string write = "FireBaseBridge.setValueToFireStore(SSOS)V";
+const std::string query = "FireBaseBridge.getOrderedValueFromFireStore(SSZIS)V";
+const std::string otherId = "123456789-001234";
+
+class BackupTest : public FakeHostTest {
+protected:
+    BackupTest()
+    {
+        writeCatalogue({titleSetup::stageEntry("room"), titleSetup::stageEntry("tough", "hard")});
+        offerCloud();
+    }
+
+    void onRestarted() override
+    {
+        FakeHostTest::onRestarted();
+        offerCloud();
+    }
+
+    static UserDataManager& user() { return *UserDataManager::getInstance(); }
+
+    void finishWrite(bool ok) { answer("FireBaseBridge.finishedUpdateChildren(SZ)V", {lastCallOf(write).at(3), ok}); }
+    void finishQuery(const ValueVector& documents, bool ok = true)
+    {
+        answer("FireBaseBridge.gotValue(OSZ)V", {documents, lastCallOf(query).at(4), ok});
+    }
+
+    void restoreFrom(const Value& document)
+    {
+        user().restoreUserData(otherId, noteError);
+        finishQuery({document});
+    }
+
+    std::vector<RestoreError> errors;
+    const UserDataManager::RestoreDone noteError = [this](RestoreError error) { errors.push_back(error); };
+
+private:
+    void offerCloud()
+    {
+        offerBoxing();
+        offer(write);
+        offer(query);
+    }
+};
+
+TEST_F(BackupTest, ABackupBringsTheProgressBackAndEmptiesWhatWasEmpty)
+{
+    playTitle({}, "room_1");
+    user().addCoin(120, 0, true, "", LogType::StampMax);
+    data().addNewItem(4);
+    data().recordPlayData(RecordType::HintUsed);
+    data().recordValueForDataLists(dataFiles::titleRecords, "tough_0", recordKeys::cleared, true);
+    SettingDataManager::getInstance()->setStopBgm(true);
+    const std::string id = user().getUserID();
+    user().postUserDataToFireStore(false, true, {});
+    const ValueVector sent = lastCallOf(write);
+    EXPECT_EQ(sent[0], Value("Modes/Release/Users/" + id + "/Backups_Release"));
+    EXPECT_EQ(sent[1], Value("20240615120000"));
+    EXPECT_EQ(sent[2]["coins_free"], Value(120));
+
+    // Another device, on which the same title was played differently.
+    restart();
+    FileSystem::getInstance()->remove(writable.path("DataLists"));
+    FileSystem::getInstance()->remove(writable.path("Titles"));
+    wallClock::set(startTime + 600);
+    enterTitle("room_1");
+    data().addNewItem(9);
+    data().setEnableFlag(2);
+    user().restoreUserData(id, noteError);
+    EXPECT_THAT(lastCallOf(query), ElementsAre(sent[0], "timeStamp", true, 1, testing::_));
+    finishQuery({sent[2]});
+
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None));
+    EXPECT_EQ(user().getUserID(), id);
+    EXPECT_EQ(user().getTotalCoins(), 120);
+    EXPECT_EQ(user().getClearCount_Hard(), 1);
+    EXPECT_FALSE(user().getRestorable());
+    EXPECT_TRUE(SettingDataManager::getInstance()->getStopBgm());
+    enterTitle("room_1");
+    EXPECT_THAT(data().getOwnedItems(), ElementsAre(4));
+    EXPECT_FALSE(data().getEnableFlagWithFlagID(2));
+    EXPECT_EQ(data().getRecordData(RecordType::HintUsed).asInt(), 1);
+    EXPECT_FALSE(logged(id));
+}
+
+TEST_F(BackupTest, OnlyASuccessfulBackupStartsTheInterval)
+{
+    user().postUserDataToFireStore(false, true, {});
+    finishWrite(false);
+    EXPECT_EQ(user().getBackupCount(), 0);
+
+    user().postUserDataToFireStore(false, false, true, {});
+    EXPECT_THAT(lastCallOf(write),
+                ElementsAre("Modes/Release/SupportUsers", user().getUserID(), testing::_, testing::_));
+    finishWrite(true);
+    EXPECT_TRUE(user().checkPostInterbal(true));
+    EXPECT_FALSE(user().checkPostInterbal(false));
+
+    user().postUserDataToFireStore(false, true, {});
+    finishWrite(true);
+    restart();
+    EXPECT_EQ(user().getBackupCount(), 2);
+    EXPECT_EQ(user().getTimeStampOfBackUp(), startTime);
+    for (const auto& [manual, gap] : {std::pair{true, 259'200}, {false, 864'000}}) {
+        wallClock::set(startTime + gap - 1);
+        EXPECT_FALSE(user().checkPostInterbal(manual));
+        wallClock::set(startTime + gap);
+        EXPECT_TRUE(user().checkPostInterbal(manual));
+    }
+}
+
+TEST_F(BackupTest, ACheckedBackupNeedsClearsAndUnlessManualThePermission)
+{
+    user().setClearCount_Normal(8);
+    EXPECT_FALSE(user().canPostUserData(true));
+    user().increamentClearCount(CollectionMode::Normal, false);
+    EXPECT_TRUE(user().canPostUserData(true));
+    user().setClearCount_Normal(0);
+    user().increamentClearCount(CollectionMode::Daily, false);
+    EXPECT_TRUE(user().canPostUserData(true));
+
+    std::optional<bool> result;
+    user().postUserDataToFireStore([&](bool ok) { result = ok; });
+    EXPECT_EQ(result, false);
+    EXPECT_THAT(callsOf(write), IsEmpty());
+}
+
+TEST_F(BackupTest, TheOwnIdAndMalformedOnesAreAnsweredWithoutAQuery)
+{
+    user().restoreUserData(user().getUserID(), noteError);
+    user().restoreUserData("../../SupportUsers", noteError);
+    user().restoreUserData("", noteError);
+    user().downloadUserData("123456789/001234", noteError);
+    using enum RestoreError;
+    EXPECT_THAT(errors, ElementsAre(OwnId, NotFound, NotFound, NotFound));
+    EXPECT_THAT(callsOf(query), IsEmpty());
+}
+
+TEST_F(BackupTest, AFailedRestoreChangesNothing)
+{
+    data().recordValueForDataLists(dataFiles::titleRecords, "room_0", recordKeys::cleared, true);
+    const std::string id = user().getUserID();
+    user().restoreUserData(otherId, noteError);
+    finishQuery({});
+    user().restoreUserData(otherId, noteError);
+    finishQuery({}, false);
+    restoreFrom("no map");
+    restoreFrom(ValueMap{{"coins_free", 5}});
+    writable.write("Titles/Room_2", "a file where the folder belongs");
+    restoreFrom(ValueMap{{"userID_2", otherId}, {"playDataMap", ValueMap{{"room_1", Value()}, {"room_2", Value()}}}});
+
+    using enum RestoreError;
+    EXPECT_THAT(errors, ElementsAre(NotFound, Failed, Failed, Failed, Failed));
+    restart();
+    EXPECT_EQ(user().getUserID(), id);
+    EXPECT_TRUE(user().getRestorable());
+    EXPECT_EQ(user().getClearCount_Normal(), 1);
+    EXPECT_FALSE(writable.contains("Titles/Room_1/PlayDataPlists/flagData.plist"));
+}
+
+TEST_F(BackupTest, RestoredFilesStayInTheirFolders)
+{
+    const ValueMap contents{{"k", 1}};
+    restoreFrom(ValueMap{
+        {"userID_2", otherId},
+        {"playDataMap", ValueMap{{"../up", ValueMap{{"a.plist", contents}}},
+                                 {"room_0", ValueMap{{"../b.plist", contents}, {"flagData.plist", contents}}}}},
+    });
+    FileSystem* files = FileSystem::getInstance();
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None));
+    EXPECT_FALSE(writable.contains("up"));
+    EXPECT_THAT(files->listDirectory(writable.path("Titles/Room_0")), ElementsAre("PlayDataPlists"));
+    EXPECT_EQ(files->listDirectory(writable.path("Titles/Room_0/PlayDataPlists")).size(), 5u);
+}
+
+TEST_F(BackupTest, TheSupportDownloadReadsTheReleaseFolderInEveryBuild)
+{
+    DebugManager::getInstance()->setBuildMode(BuildMode::SemiDebug);
+    user().downloadUserData(otherId, noteError);
+    EXPECT_THAT(lastCallOf(query),
+                ElementsAre("Modes/Release/Users/" + otherId + "/Backups_Release", "timeStamp", true, 5, testing::_));
+    finishQuery({ValueMap{{"n", "newest"}}, ValueMap{{"n", "older"}}});
+    user().downloadUserData(otherId, noteError);
+    finishQuery({}, false);
+
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None, RestoreError::Failed));
+    EXPECT_EQ(FileSystem::getInstance()->readMap(writable.path("dl_user_1.plist"))["n"], Value("older"));
+}
+
+TEST_F(BackupTest, CoinTotalsAreReportedOnlyForPaidCoinsInAJapaneseTestBuild)
+{
+    restartInLanguage("ja");
+    user().addCoin(0, 5, false, "", LogType::Debug);
+    DebugManager::getInstance()->setBuildMode(BuildMode::SemiDebug);
+    user().addCoin(7, 0, false, "", LogType::Debug);
+    EXPECT_THAT(callsOf(write), IsEmpty());
+
+    user().useCoin(2);
+    const ValueMap totals{
+        {"coin_paid", 3}, {"coin_free", 7}, {"difference_paid", -2}, {"difference_free", 0}, {"language", "ja"}};
+    EXPECT_THAT(lastCallOf(write), ElementsAre("Modes/Debug/Assets_Debug", user().getUserID(), totals, testing::_));
+    finishWrite(true);
+    EXPECT_FALSE(logged(user().getUserID()));
+}
+
+} // namespace
+} // namespace obrin

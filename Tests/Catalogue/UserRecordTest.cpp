@@ -1,0 +1,183 @@
+#include "Classes/Catalogue/UserDataManager.h"
+#include "Classes/Core/Achievement.h"
+#include "Classes/Core/GameEvents.h"
+#include "Classes/Core/SettingDataManager.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Files/StoredSettings.h"
+#include "Tests/Support/Game/FakeHostTest.h"
+
+namespace obrin {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+constexpr std::string_view recordFile = "DataLists/userRecordData.plist";
+
+class UserRecordTest : public FakeHostTest {
+protected:
+    static UserDataManager& user() { return *UserDataManager::getInstance(); }
+
+    ValueMap saved() const { return FileSystem::getInstance()->readMap(writable.path(recordFile)); }
+    void writeRecord(const ValueMap& record)
+    {
+        FileSystem::getInstance()->writeValue(writable.path(recordFile), record);
+    }
+
+    static ValueMap spend(const char* type, const char* time, double coins, const char* note = "")
+    {
+        return {{"type", type}, {"time", time}, {"coin_free", coins}, {"note", note}};
+    }
+};
+
+TEST_F(UserRecordTest, AFirstStartMakesAnIdThatLastsAndStaysOutOfTheLog)
+{
+    const std::string id = user().getUserID();
+    EXPECT_THAT(id, MatchesRegex("406151200-00[0-9]{4}"));
+    EXPECT_EQ(saved()["coins_free"], Value("MA=="));
+    EXPECT_EQ(saved()["logs"].at(0)["type"], Value("init"));
+    EXPECT_EQ(saved()["logs"].at(0).asMap().size(), 2u);
+    EXPECT_EQ(user().getRestStampCount(), 2);
+    EXPECT_TRUE(user().isNewUser());
+    EXPECT_FALSE(logged(id));
+    restart();
+    EXPECT_EQ(user().getUserID(), id);
+    EXPECT_EQ(saved()["logs"].asVector().size(), 1u);
+}
+
+TEST_F(UserRecordTest, AnUnreadableRecordIsSetAsideAndTheSwitchesStay)
+{
+    SettingDataManager::getInstance()->setBoolValue("StopBGM", true, true);
+    for (const char* damage : {"first damage", "second damage"}) {
+        writable.write(recordFile, damage);
+        restart();
+        const std::string id = user().getUserID();
+        EXPECT_EQ(saved()["userID_2"], Value(id));
+    }
+    EXPECT_EQ(writable.read("DataLists/userRecordData.plist.unreadable"), "first damage");
+    EXPECT_EQ(writable.read("DataLists/userRecordData.plist.unreadable-2"), "second damage");
+    EXPECT_TRUE(SettingDataManager::getInstance()->getStopBgm());
+}
+
+TEST_F(UserRecordTest, AnIdWithASlashIsMendedAndReported)
+{
+    const std::string write = "FireBaseBridge.setValueToFireStore(SSOS)V";
+    offerBoxing();
+    offer(write);
+    writeRecord({{"userID_2", "12/456789-001234"}});
+    EXPECT_EQ(user().getUserID(), "121456789-001234");
+    user().loadUserData();
+    ASSERT_EQ(callsOf(write).size(), 1u);
+    EXPECT_EQ(lastCallOf(write)[0], Value("Modes/Release/Bugs"));
+    EXPECT_EQ(lastCallOf(write)[2]["userid"], Value("12/456789-001234"));
+    EXPECT_FALSE(logged("456789"));
+}
+
+TEST_F(UserRecordTest, TheOldestRecordIsMigratedOnce)
+{
+    writeRecord({{"userID_2", "123456789-001234"}, {"coins", 42}, {"coins_paid", 7}, {"StopSE", true}});
+    StoredSettings* stored = StoredSettings::getInstance();
+    stored->set("InstallVersion", "0.5");
+    stored->set("LaunchCountDate", "1500.5");
+    stored->set("StopVibe", true);
+    stored->set("hardAlert", true);
+    EXPECT_EQ(user().getTotalCoins(), 49);
+    user().useCoin(10);
+    restart();
+
+    EXPECT_EQ(user().getTotalCoins(), 39);
+    EXPECT_EQ(user().getLaunchDate(), 1500.5);
+    EXPECT_FALSE(user().isNewUser());
+    EXPECT_TRUE(user().getValueAsBool("hardAlert"));
+    EXPECT_EQ(saved()["zombie_f"], Value(42));
+    EXPECT_EQ(saved()["zombie_p"], Value(7));
+    EXPECT_EQ(saved()["logs"].at(0)["coin_free"], Value(42.0));
+    EXPECT_FALSE(saved().has("StopSE"));
+    const SettingDataManager* settings = SettingDataManager::getInstance();
+    EXPECT_TRUE(settings->getStopSe() && settings->getStopVibe() && !settings->getStopBgm());
+}
+
+TEST_F(UserRecordTest, PaidCoinsAreSpentFirstAndEveryChangeIsAnnounced)
+{
+    const auto changes = recordEvents({events::changeCoin});
+    user().addCoin(10, 3, false, "", LogType::StampMax);
+    EXPECT_EQ(saved()["coins_free"], Value("MA=="));
+    EXPECT_EQ(user().getUseCoins(2), (Coins{0, 2}));
+    EXPECT_EQ(user().getUseCoins(5), (Coins{2, 3}));
+
+    user().addLog(LogType::GetHint, "", -2, -3, false);
+    user().useCoin(5);
+    EXPECT_EQ(changes->size(), 2u);
+    EXPECT_EQ(saved()["coins_free"], Value("OA=="));
+    restart();
+    EXPECT_TRUE(user().isEnoughCoin(8));
+    EXPECT_FALSE(user().isEnoughCoin(9));
+    EXPECT_EQ(user().getAchieveNowPoint(Achievement::UsedCoin), 5);
+    // Only spends of paid coins count, so the difference is what was bought.
+    EXPECT_EQ(user().getDifferenceWithLog(), (Coins{0, 3}));
+    EXPECT_EQ(UserDataManager::decodeCoinSt("not coins"), 0);
+}
+
+TEST_F(UserRecordTest, RepairsRefundCoinsOnce)
+{
+    writeRecord({{"logs", ValueVector{
+                              spend("unlockTimeLock", "201912021530", -20),
+                              spend("unlockTimeLock", "201912051200", -20),
+                              spend("unlockTimeLock", "201912011200", -20),
+                              spend("unlockSpecial", "201912311200", -15, "newyear"),
+                              spend("unlockSpecial", "202001010000", -20, "newyear"),
+                          }}});
+    EXPECT_EQ(user().repair("migration_4_2"), 40);
+    EXPECT_EQ(user().repair("migration_4_2"), 0);
+    EXPECT_EQ(user().repair("migration_bug_4_6"), 15);
+    EXPECT_EQ(user().repair("repair_6_9"), 0);
+    restart();
+
+    EXPECT_EQ(user().getTotalCoins(), 55);
+    EXPECT_EQ(saved()["logs"].asVector().size(), 4u);
+    EXPECT_EQ(saved()["logs"].at(3)["note"], Value("4_6"));
+    EXPECT_TRUE(user().getValueAsBool("repair_6_9") && StoredSettings::getInstance()->get("repair_6_9").asBool());
+}
+
+TEST_F(UserRecordTest, CountersAndClaimedRungsOutlastARestart)
+{
+    const auto badges = recordEvents({events::collectionBadge});
+    user().addTotalStamp(5);
+    user().addTotalStampByMovie(3);
+    user().setNowStampCount(4);
+    user().decreaseRestCount();
+    user().recordAchieve(Achievement::StageClearMonthly, 12);
+    user().recordAchieve(Achievement::None, 1);
+    user().incrementLaunchCount();
+    EXPECT_EQ(badges->size(), 2u);
+    restart();
+
+    const auto points = [](Achievement kind) { return user().getAchieveNowPoint(kind); };
+    using enum Achievement;
+    EXPECT_THAT((std::vector{points(TotalStamp), points(TotalStampByMovie), points(LoginDayCount), points(None)}),
+                ElementsAre(5, 3, 1, -1));
+    EXPECT_EQ(user().getNowStampCount(), 4);
+    EXPECT_EQ(user().getRestStampCount(), 1);
+    EXPECT_EQ(user().getLaunchDate(), startTime);
+    EXPECT_EQ(user().getAchievementClearCountMonthly(), 12);
+    EXPECT_EQ(saved()["achieve_cleartitle_special"], Value(12));
+}
+
+TEST(TypedUserId, GetsItsHyphenAndItsLength)
+{
+    for (const auto& [typed, shown] : {std::pair{"1234567890", "123456789-0"},
+                                       {"123456789", "123456789-"},
+                                       {"12345-678", "12345"},
+                                       {"1234567890-1", "123456789-0"},
+                                       {"123456789-01234", "123456789-01234"}}) {
+        EXPECT_EQ(UserDataManager::insertHyphen(typed), shown);
+    }
+    for (const std::size_t length : {15, 16, 17, 18}) {
+        const std::string typed(length, '1');
+        EXPECT_EQ(UserDataManager::isCorrectFormat(typed), length == 16 || length == 17);
+        EXPECT_EQ(UserDataManager::fixFormat(typed).size(), std::min<std::size_t>(length, 17));
+    }
+}
+
+} // namespace
+} // namespace obrin
