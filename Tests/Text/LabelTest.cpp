@@ -1,0 +1,216 @@
+#include "Engine/Text/Label.h"
+
+#include "Engine/Graphics/ColorLayer.h"
+#include "Engine/Text/Fonts.h"
+#include "Engine/Text/Utf8.h"
+#include "Tests/Support/Engine/EngineTest.h"
+#include "Tests/Support/Engine/OffscreenCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace obrin {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Vec2 middle = windowSize.center();
+constexpr Color3B backdrop{0, 0, 255};
+constexpr std::string_view systemFont = "";
+
+class LabelTest : public EngineTest {
+protected:
+    /// Draws the label in the middle of a blue window.
+    void draw(OffscreenCanvas& canvas, Label* label)
+    {
+        Node* root = ColorLayer::create(withAlpha(backdrop, 255));
+        label->setPosition(middle);
+        root->addChild(label);
+        canvas.draw(root);
+    }
+
+    static long countPixels(const OffscreenCanvas& canvas, Color3B color)
+    {
+        return std::ranges::count(canvas.image().pixels(), color, &Color4B::rgb);
+    }
+};
+
+TEST_F(LabelTest, SizeIsRightAtOnceAfterEveryChange)
+{
+    // A Chinese letter is exactly as wide as the font's size.
+    Label* label = Label::create("部屋脱出", systemFont, 50);
+    EXPECT_NEAR(label->width(), 200, 0.01);
+    const double line = label->height();
+    EXPECT_DOUBLE_EQ(line, label->lineHeight());
+
+    label->setOutline(colors::black, 4);
+    EXPECT_NEAR(label->width(), 208, 0.01);
+    label->setOutline(colors::black, 0);
+    label->setFixedWidth(120);
+    EXPECT_EQ(label->size(), (Size{120, 2 * line}));
+    label->setFontSize(25);
+    EXPECT_EQ(label->size(), (Size{120, line / 2}));
+    label->setText("");
+    EXPECT_EQ(label->height(), 0);
+}
+
+TEST_F(LabelTest, MissingOrBadFontIsLoggedOnceAndTheSystemFontStandsIn)
+{
+    resources.write("bad.ttf", std::string("\0\1\0\0", 4) + std::string(500, 'x'));
+    const Size expected = Label::create("Wim", systemFont, 40)->size();
+    for (const std::string file : {"none.ttf", "bad.ttf"}) {
+        clearLog();
+        Label::create("Wim", file, 20);
+        EXPECT_EQ(Label::create("Wim", file, 40)->size(), expected);
+        EXPECT_THAT(warnings(), testing::ElementsAre(HasSubstr(file)));
+    }
+}
+
+TEST_F(LabelTest, TheFontHasEveryLanguage)
+{
+    std::u32string letters = decodeUtf8("Escape×−＋% 脱出ゲーム「ひんと」 密室逃脱这关 密室逃脫這關 방탈출힌트 "
+                                        "ÀÁÂÃÈÉÊÌÍÒÓÔÕÙÚÝàáâãèéêìíòóôõùúýĂăĐđĨĩŨũƠơƯư");
+    for (char32_t vietnamese = U'Ạ'; vietnamese <= U'ỹ'; ++vietnamese)
+        letters += vietnamese;
+    const auto font = Fonts::getInstance()->font(systemFont);
+    for (const char32_t letter : letters)
+        EXPECT_TRUE(font->hasLetter(letter)) << encodeUtf8({&letter, 1});
+}
+
+TEST_F(LabelTest, PaintsTextColourTimesNodeColourAtItsOpacity)
+{
+    OffscreenCanvas canvas;
+    Label* label = Label::create("■", systemFont, 200);
+    label->setTextColor(Color3B{255, 255, 0});
+    draw(canvas, label);
+    EXPECT_EQ(canvas.colorAt(middle), (Color3B{255, 255, 0}));
+    EXPECT_EQ(canvas.colorAt(middle + Vec2{99, 0}), backdrop);
+
+    label->setColor({255, 0, 255});
+    label->setOpacity(128);
+    draw(canvas, label);
+    EXPECT_NEAR(canvas.colorAt(middle).r, 128, 2);
+    EXPECT_EQ(canvas.colorAt(middle).g, 0);
+    EXPECT_NEAR(canvas.colorAt(middle).b, 127, 2);
+}
+
+TEST_F(LabelTest, OutlineSurroundsTheLettersAndBoldThickensThem)
+{
+    OffscreenCanvas canvas;
+    Label* label = Label::create("■", systemFont, 200);
+    draw(canvas, label);
+    const long plain = countPixels(canvas, colors::white);
+    double edge = 0;
+    while (canvas.colorAt(middle + Vec2{edge, 0}) != backdrop)
+        ++edge;
+
+    label->setOutline(colors::red, 12);
+    draw(canvas, label);
+    EXPECT_EQ(canvas.colorAt(middle), colors::white);
+    EXPECT_EQ(canvas.colorAt(middle + Vec2{edge + 6, 0}), colors::red);
+    EXPECT_EQ(canvas.colorAt(middle + Vec2{edge + 16, 0}), backdrop);
+
+    label->setOutline(colors::red, 0);
+    label->setBold(true);
+    draw(canvas, label);
+    EXPECT_GT(countPixels(canvas, colors::white), plain * 1.03);
+}
+
+TEST_F(LabelTest, ItalicLeansToTheRight)
+{
+    OffscreenCanvas canvas;
+    Label* label = Label::create("■", systemFont, 400);
+    label->setItalic(true);
+    draw(canvas, label);
+    EXPECT_EQ(canvas.colorAt(middle + Vec2{180, 100}), colors::white);
+    EXPECT_EQ(canvas.colorAt(middle + Vec2{-140, 100}), backdrop);
+    EXPECT_EQ(canvas.colorAt(middle + Vec2{-140, -150}), colors::white);
+}
+
+TEST_F(LabelTest, StaysSharpOnAFinerScreenAndWhenEnlarged)
+{
+    const Handle<Label> label = Label::create("■", systemFont, 60);
+    const auto blurredPixelsInARow = [&](double pixelsPerPoint) {
+        OffscreenCanvas canvas(pixelsPerPoint);
+        draw(canvas, label);
+        const Image& image = canvas.image();
+        int blurred = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const Color3B color = image.at(x, image.height() / 2).rgb();
+            blurred += color != backdrop && color != colors::white;
+        }
+        EXPECT_GT(countPixels(canvas, colors::white), 0);
+        return blurred;
+    };
+    EXPECT_LE(blurredPixelsInARow(0.25), 2);
+    EXPECT_LE(blurredPixelsInARow(1), 2);
+    label->setScale(4);
+    EXPECT_LE(blurredPixelsInARow(1), 4);
+}
+
+TEST_F(LabelTest, OneLetterCanBeColouredAndScaledByItself)
+{
+    OffscreenCanvas canvas;
+    Label* label = Label::create("\n■■■\n", systemFont, 100);
+    label->setTextColor(colors::black);
+    EXPECT_FALSE(label->letter(0) || label->letter(-1) || label->letter(5));
+    label->letter(3)->setColor(colors::red);
+    label->letter(3)->setScale(0.5);
+    draw(canvas, label);
+    EXPECT_EQ(canvas.colorAt(middle), colors::black);
+    EXPECT_EQ(canvas.colorAt(middle + Vec2{100, 0}), colors::red);
+    EXPECT_EQ(canvas.colorAt(middle + Vec2{130, 0}), backdrop);
+
+    label->setText("■■■");
+    draw(canvas, label);
+    EXPECT_EQ(canvas.colorAt(middle + Vec2{100, 0}), colors::black);
+}
+
+TEST_F(LabelTest, AbsurdSizesDoNoHarm)
+{
+    OffscreenCanvas canvas(0.25);
+    for (const double size : {-5.0, 0.0, 1e-9, 1e7, 1e308, std::nan("")}) {
+        Label* label = Label::create("i", systemFont, size);
+        label->setOutline(colors::red, size / 10);
+        draw(canvas, label);
+        EXPECT_GE(label->width(), 0) << size;
+    }
+}
+
+TEST_F(LabelTest, BitmapFontPlacesItsLettersAsItsFileSays)
+{
+    Image page({40, 20}, {255, 255, 255, 255});
+    for (int index = 0; index < 400; ++index)
+        page.at(20 + index % 20, index / 20) = {255, 0, 0, 255};
+    resources.write("fonts/my digits.png", page.encodePng());
+    resources.write("fonts/digits.fnt", "info face=\"Some digits\"\r\n"
+                                        "common lineHeight=64\r\n"
+                                        "page id=0 file=\"my digits.png\"\r\n"
+                                        "char id=48  x=0 y=0 width=20 height=20 xadvance=30\r\n"
+                                        "char id=49 x=20 y=0 width=20 height=20 xoffset=10 yoffset=40 xadvance=50");
+    Label* label = Label::createWithBitmapFont("0?1", "fonts/digits.fnt");
+    ASSERT_EQ(label->size(), (Size{80, 64}));
+
+    OffscreenCanvas canvas;
+    label->setTextColor(Color3B{255, 255, 0});
+    draw(canvas, label);
+    EXPECT_EQ(canvas.colorAt(label->toWorld({10, 54})), (Color3B{255, 255, 0}));
+    EXPECT_EQ(canvas.colorAt(label->toWorld({50, 14})), colors::red);
+    EXPECT_EQ(canvas.colorAt(label->toWorld({50, 54})), backdrop);
+}
+
+TEST_F(LabelTest, BadBitmapFontIsLoggedAndChangesNothing)
+{
+    Label* label = Label::create("12", systemFont, 40);
+    const Size size = label->size();
+    for (const char* text : {"", "common lineHeight=9\nchar id=49", "page file=\"none.png", "\xFF= =\"\n\n="}) {
+        clearLog();
+        resources.write("bad.fnt", text);
+        EXPECT_FALSE(label->setBitmapFont("bad.fnt"));
+        EXPECT_THAT(warnings(), testing::Contains(HasSubstr("bad.fnt")));
+        EXPECT_EQ(label->size(), size);
+    }
+}
+
+} // namespace
+} // namespace obrin
