@@ -44,6 +44,13 @@ std::string pathOf(const std::string& name)
     return files->fileExists(name) ? files->find(name) : "";
 }
 
+Mix_Chunk* decode(const std::string& path)
+{
+    // Closed here, since the mixer would leave a file open that it cannot make sense of.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), &SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), /*freesrc=*/0) : nullptr;
+}
+
 class MixerAudio final : public AudioBackend {
 public:
     ~MixerAudio() override
@@ -161,7 +168,7 @@ private:
             return known->second;
         }
         const bool isTooLarge = sizeOf(path) > largestDecodedFileBytes;
-        const Clip clip(isTooLarge ? nullptr : Mix_LoadWAV(path.c_str()), &Mix_FreeChunk);
+        const Clip clip(isTooLarge ? nullptr : decode(path), &Mix_FreeChunk);
         if (!clip) {
             logWarning("Cannot play the sound %s: %s", path, isTooLarge ? "it is too large" : Mix_GetError());
         }
