@@ -6,6 +6,7 @@
 #include "Engine/Graphics/NineSlice.h"
 #include "Engine/Graphics/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace obrin {
@@ -37,8 +38,9 @@ bool TextFieldAlert::init(std::string_view title, std::string_view message, cons
     if (!ContentsAlert::init(nullptr, title, message, buttonTitles, {.isVertical = isVertical}, std::move(callback)))
         return false;
     setSubContentsSprite(createTextFieldSprite(placeholder));
-    // Clear of a keyboard on the screen.
-    boxSprite_->setPositionY(height() * (Common::isAndroid() ? 0.69 : 0.65));
+    // Clear of a keyboard on the screen, as far as a tall box can be.
+    const double highest = height() - (boxSprite_->height() + margin_) / 2;
+    boxSprite_->setPositionY(std::min(height() * (Common::isAndroid() ? 0.69 : 0.65), highest));
     return true;
 }
 
