@@ -105,6 +105,7 @@ public:
     void setOtherFlag(std::string_view key, int value);
     /// Applies the map's "setOtherFlags", or else its "setOtherFlag": each entry whose own conditions hold.
     void setOtherFlagWithMap(const ValueMap& map);
+    void eraseOtherFlag(std::string_view key);
     void saveOtherFlagData() const;
 
     // Conditions {"key", "value", "values"}: the flag (0 when unset) is one of the values.

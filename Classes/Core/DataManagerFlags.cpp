@@ -181,6 +181,12 @@ void DataManager::setOtherFlag(std::string_view key, int value)
     saveOtherFlagData();
 }
 
+void DataManager::eraseOtherFlag(std::string_view key)
+{
+    otherFlags_.erase(key);
+    saveOtherFlagData();
+}
+
 void DataManager::setOtherFlagWithMap(const ValueMap& map)
 {
     const auto apply = [this](const ValueMap& entry) {

@@ -23,8 +23,7 @@ protected:
     double buttonRowY() const;
     /// An empty row.
     TableViewCell* createRow(int index) const;
-    /// A bold, dark text for a row, which wraps at the width and shrinks until it is no higher than the height.
-    static Label* createRowLabel(std::string_view text, double fontSize, Size room);
+    static Label* createRowLabel(std::string_view text, double fontSize);
 
     Size cellSize_;
 

@@ -97,7 +97,7 @@ private:
     /// Puts the room into the state that the hint speaks of, until `resetFlagOnHint`.
     void enableFlagOnHint(const ValueMap& hint, bool onItem, int id);
     void openShelf(int back, int shelf);
-    void saveTemporaryFlag(const std::string& key);
+    void setTemporaryFlagForPicture(const std::string& key, int value);
     void resetFlagOnHint();
 
     std::vector<SavedFlag> savedTemporaryFlags_;

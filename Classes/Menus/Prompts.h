@@ -19,7 +19,7 @@ struct Choice {
     std::function<void()> action = {};
 };
 
-/// The app's text of that key, in the player's language.
+/// Short for `ObrinCommon::getSystemMessage`.
 std::string appText(std::string_view key);
 
 /// Shows a dialog with one button, or several side by side, over the parent (null: the running scene).

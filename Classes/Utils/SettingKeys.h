@@ -16,6 +16,9 @@ inline constexpr std::string_view otherAppPackage = "otherAppPackage";
 /// The maker's account in the messenger: as a link into that app, and as a web page.
 inline constexpr std::string_view messengerAccountLink = "messengerAccountLink";
 inline constexpr std::string_view messengerAccountPage = "messengerAccountPage";
+/// Where players in Japan, and in Korea, add the maker as a friend.
+inline constexpr std::string_view lineFriendPage = "lineFriendPage";
+inline constexpr std::string_view kakaoChannelPage = "kakaoChannelPage";
 /// Formats with one "%s": a package id, and an encoded message.
 inline constexpr std::string_view storePageFormat = "storePageFormat";
 inline constexpr std::string_view messengerTextFormat = "messengerTextFormat";

@@ -1,0 +1,66 @@
+#include "Classes/Menus/Prompts.h"
+
+#include "Classes/Core/ObrinCommon.h"
+#include "Classes/Utils/CustomAlert.h"
+#include "Classes/Widgets/LoadingLayer.h"
+#include "Engine/Text/Label.h"
+
+namespace obrin {
+namespace {
+
+constexpr double leastFontSize = 16;
+
+CustomAlert* show(Node* parent, std::string_view title, std::string_view message, std::vector<Choice> choices,
+                  const AlertLayout& layout)
+{
+    CustomAlert::ButtonTitles titles;
+    for (const Choice& choice : choices)
+        titles.push_back(choice.title);
+
+    CustomAlert* alert =
+        CustomAlert::create(title, message, titles, layout, [choices = std::move(choices)](CustomAlert* closed) {
+            if (const auto& action = choices[closed->getSelectedButtonNum()].action)
+                action();
+        });
+    alert->showAlert(parent);
+    return alert;
+}
+
+} // namespace
+
+std::string appText(std::string_view key)
+{
+    return ObrinCommon::getSystemMessage(key);
+}
+
+CustomAlert* showNotice(Node* parent, std::string_view title, std::string_view message, Choice button)
+{
+    return showChoices(parent, title, message, {std::move(button)});
+}
+
+CustomAlert* showChoices(Node* parent, std::string_view title, std::string_view message, std::vector<Choice> choices)
+{
+    return show(parent, title, message, std::move(choices), {});
+}
+
+CustomAlert* showStackedChoices(Node* parent, std::string_view title, std::string_view message,
+                                std::vector<Choice> choices)
+{
+    return show(parent, title, message, std::move(choices), {.isVertical = true});
+}
+
+std::function<void()> coverWhileLoading(Node* parent)
+{
+    LoadingLayer* cover = LoadingLayer::create();
+    parent->addChild(cover);
+    return [parent = Handle(parent), cover = Handle(cover)] { parent->removeChild(cover); };
+}
+
+void fitInto(Label* label, Size room)
+{
+    label->setFixedWidth(room.width);
+    while (label->height() > room.height && label->fontSize() > leastFontSize)
+        label->setFontSize(0.95 * label->fontSize());
+}
+
+} // namespace obrin
