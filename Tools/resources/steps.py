@@ -7,6 +7,7 @@ from .atlas import pack_atlas
 from .data import load_yaml, property_list
 from .drawing import Kit
 from .output import merge
+from .sound import render_voice
 from .sources import SourceError, blame, files_in
 from .texts import check_all_translations, merge_tables
 from .work import in_parallel, prune_cache
@@ -60,6 +61,22 @@ def particles(content):
     return convert_folder(content / "Particles")
 
 
+def sounds(content):
+    """Each voice is encoded once, and answers to all of its names."""
+
+    def render(job):
+        path, voice, recipe = job
+        with blame(f"{path}: {voice}"):
+            names = recipe.pop("names", "").split()
+            if not names:
+                raise ValueError("it has no names")
+            return dict.fromkeys((f"{name}.mp3" for name in names), render_voice(recipe))
+
+    jobs = [(path, *voice) for path in files_in(content / "Sounds", "*.yaml") for voice in load_yaml(path).items()]
+    with blame(content / "Sounds"):
+        return merge(*in_parallel(render, jobs))
+
+
 def shaders(content):
     return {f"shaders/{path.name}": path.read_bytes() for path in files_in(content / "Shaders")}
 
@@ -76,7 +93,7 @@ def fonts(content):
     return files
 
 
-STEPS = (pictures, app_texts, data_files, particles, shaders, fonts)
+STEPS = (pictures, app_texts, data_files, particles, sounds, shaders, fonts)
 
 
 def build(content):
