@@ -80,7 +80,7 @@ std::unique_ptr<Program> Program::open(const Options& options)
     if (!loadSettings(options) || !prepareDataFolder(options))
         return nullptr;
 
-    program->window_ = Window::open({.title = "Obrin", .size = options.windowSize});
+    program->window_ = Window::open({.title = "Obrin", .size = options.windowSize, .icon = "icon.png"});
     if (!program->window_)
         return nullptr;
 

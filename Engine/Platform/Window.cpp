@@ -1,11 +1,13 @@
 #include "Engine/Platform/Window.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/GlRenderer.h"
 #include "Engine/Platform/Viewport.h"
 #include "Engine/Scene/Director.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace obrin {
 namespace {
@@ -68,6 +70,15 @@ SDL_Window* createGlWindow(const WindowSettings& settings)
                             size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+void setIcon(SDL_Window* window, const std::string& file)
+{
+    FileSystem* files = FileSystem::getInstance();
+    if (SDL_Surface* icon = files->fileExists(file) ? IMG_Load(files->find(file).c_str()) : nullptr) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
 } // namespace
 
 struct Window::State {
@@ -112,6 +123,7 @@ bool Window::create(const WindowSettings& settings)
         return false;
     }
     SDL_SetWindowMinimumSize(state_->window, smallestWindow.width, smallestWindow.height);
+    setIcon(state_->window, settings.icon);
     SDL_GL_SetSwapInterval(1);
 
     state_->renderer = GlRenderer::create();

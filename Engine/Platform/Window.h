@@ -11,6 +11,8 @@ struct WindowSettings {
     std::string title;
     /// Without one, as large as fits the screen.
     std::optional<PixelSize> size;
+    /// A picture file on the search paths.
+    std::string icon;
 };
 
 /// The real window, in which the director's picture is shown letterboxed.

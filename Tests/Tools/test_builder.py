@@ -73,7 +73,8 @@ class BuilderTest(unittest.TestCase):
 
     def test_shared_shapes_nest_and_take_the_palette(self):
         self.write("Kit/palette.yaml", "sea: 001122")
-        self.write("Kit/a.svg", '<svg><rect id="tile" width="4" height="4" fill="$sea"/><use id="floor" href="#tile"/></svg>')
+        self.write("Kit/a.svg", '<svg><use id="floor" href="#tile"/></svg>')
+        self.write("Kit/b.svg", '<svg><rect id="tile" width="4" height="4" fill="$sea"/></svg>')
         file = Kit(self.folder / "Content/Kit").draw('<svg viewBox="0 0 4 4"><use href="#floor"/></svg>', "test")
         self.assertEqual(Image.open(io.BytesIO(file)).convert("RGB").getpixel((2, 2)), (0x00, 0x11, 0x22))
 

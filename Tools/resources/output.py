@@ -32,8 +32,8 @@ def zip_archive(files):
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w") as archive:
         for name, contents in sorted(files.items()):
-            is_compressed = name.endswith((".png", ".jpg", ".mp3"))
-            archive.writestr(zipfile.ZipInfo(name), contents, zipfile.ZIP_STORED if is_compressed else zipfile.ZIP_DEFLATED)
+            method = zipfile.ZIP_STORED if name.endswith((".png", ".jpg", ".mp3")) else zipfile.ZIP_DEFLATED
+            archive.writestr(zipfile.ZipInfo(name), contents, method)
     return buffer.getvalue()
 
 

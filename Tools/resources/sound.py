@@ -62,8 +62,9 @@ class Layer:
 
         rate, depth = self.wobble
         wobble = 1 - depth * (0.5 - 0.5 * numpy.cos(2 * numpy.pi * rate * time))
-        rise_and_release = numpy.interp(time, [0, self.attack, max(self.attack, 0.7 * self.length), self.length], [0, 1, 1, 0])
-        return self.gain * wave * wobble * rise_and_release
+        release = max(self.attack, 0.7 * self.length)
+        envelope = numpy.interp(time, [0, self.attack, release, self.length], [0, 1, 1, 0])
+        return self.gain * wave * wobble * envelope
 
     def _tone(self, pitch, fall):
         glide = numpy.log([frequency(stop) for stop in (pitch if isinstance(pitch, list) else [pitch])])
