@@ -1,10 +1,10 @@
 // The honey room: a swarm of bees to smoke out, a row of lights, a meal, and two fires.
 
-#include "Classes/Core/DataManager.h"
-#include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/CodeMarks.h"
+#include "Classes/Stages/Shared/PastryCounter.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/SmokeAndFires.h"
 #include "Classes/Stages/Shared/Wiping.h"
-#include "Engine/Graphics/ParticleSystem.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,15 +13,9 @@ namespace obrin::rooms {
 namespace {
 
 constexpr double beesGoneFlag = 20;
-constexpr double lightsOnFlag = 23;
-constexpr double firstFireFlag = 29;
-constexpr double secondFireFlag = 33;
 
-constexpr int firesBack = 3;
-constexpr int lidBack = 11;
 constexpr int hiveBack = 21;
 constexpr int secondCourseBack = 102;
-constexpr int smokeBack = 132;
 constexpr int marksAnswerBack = 1000;
 
 struct Bee {
@@ -61,20 +55,6 @@ void swarmBees(Cue& cue)
             .placeAt(bees[i].offset * spread + Vec2{0.5, 0.5})
             .run(beeFlightAction(cue, bees[i].loopSeconds));
     }
-}
-
-void chaseLights(Cue& cue)
-{
-    constexpr int lightCount = 8;
-    if (!flag(lightsOnFlag))
-        return;
-
-    ActionList lights;
-    for (int i = 0; i < lightCount; ++i) {
-        Prop light = cue.hidden("sup_%d_light_%d.png", i);
-        lights.push_back(wait(i + 1).flash(light, 0.7, 0.5, 0.7).wait(i == lightCount - 1 ? 1 : 0));
-    }
-    cue.together(lights).loop();
 }
 
 void pryOpen(Cue& cue)
@@ -172,17 +152,6 @@ void brushOver(Cue& cue)
     cue.then(stock::swipeAction(brush, cue, strokes)).sound(mysterySound);
 }
 
-// The lid lifts off the towel.
-void openLid(Cue& cue)
-{
-    Prop view = cue.overlay(lidBack);
-    Prop closed = view.child("sup_%d_lid_0.png", lidBack);
-    Prop opened = view.hidden("sup_%d_lid_1.png", lidBack);
-    opened.shown("sup_%d_towel.png", lidBack);
-
-    cue.wait(0.3).put(view, 1.0, 0.7).sound("goto.mp3").change(0.5, 1.0, closed, opened).sound(mysterySound);
-}
-
 void liftCloche(Cue& cue)
 {
     const int back = parentBack(cue.back());
@@ -191,68 +160,6 @@ void liftCloche(Cue& cue)
     view.dress(back);
 
     cue.wait(0.3).put(view, 1.0, 0.7).sound("kapa.mp3").put(lifted, 0.7, 0.7).sound(mysterySound);
-}
-
-void thinOutSmoke()
-{
-    for (ParticleSystem* smoke : liveParticles()) {
-        const Color4F tint = smoke->settings().endColor;
-        const Particles thin{
-            .duration = 1,
-            .life = 2,
-            .startColor = {tint.r, tint.g, tint.b, 0.3},
-            .endColor = {tint.r, tint.g, tint.b, 0},
-        };
-        adjustParticles(smoke, nullptr, thin);
-    }
-}
-
-// The smoke dies down and uncovers a hint.
-void stopSmoke(Cue& cue)
-{
-    Prop view = cue.reused("back_%d.png", smokeBack);
-    Prop hint = view.hidden("sup_%d_hint.png", smokeBack);
-    view.dressWithoutGadgets(smokeBack);
-    const auto addSmoke = [=] {
-        SupplementsManager::getInstance()->addParticle(view, smokeBack, false, ShowType::Live);
-    };
-
-    cue.wait(0.5)
-        .together({put(view, 1.0, 1.0), wait(0.5).call(addSmoke)})
-        .together({put(hint, 1.0, 1.0), call(thinOutSmoke)})
-        .sound(mysterySound);
-}
-
-// The second fire is lit from a torch. When both burn, the room changes.
-void lightFire(Cue& cue)
-{
-    constexpr int torchParticles = 2;
-    const int fire = cue.number();
-    Prop view = cue.reused("back_%d.png", firesBack).dress(firesBack);
-    Prop glow = view.reused("sup_%d_fire_%d.png", firesBack, fire).z(1);
-
-    ActionList arrival{put(view, 0.7, 1.0)};
-    if (fire == 1) {
-        view.shown("sup_%d_fire_torch.png", firesBack);
-        arrival.push_back(emitEntry(view, firesBack, torchParticles));
-    }
-    cue.wait(0.3)
-        .together(arrival)
-        .sound("fire_short.mp3")
-        .together({emitEntry(view, firesBack, fire), put(glow, 0.5, 0.7)});
-
-    if ((fire == 0 && flag(secondFireFlag)) || (fire == 1 && flag(firstFireFlag))) {
-        Prop moving = view.reused("anim_%d.png", firesBack);
-        Prop changed = view.reused("back_%d_1.png", firesBack);
-        cue.wait(1.0).sound("gogogo.mp3").put(moving, 1.0, 0.7).put(changed, 1.0, 0.7);
-    }
-    cue.sound(mysterySound);
-    DataManager::getInstance()->setNowBack(firesBack, ReplaceType::InPlace, false);
-}
-
-void flashMarkForEachDigit(Cue& cue)
-{
-    flashMarksInTurn(cue, {.count = static_cast<int>(answerText(marksAnswerBack).size())});
 }
 
 const KeyTable backKeys{
@@ -272,7 +179,7 @@ const KeyTable touchKeys{
     prefix("cloud", speechBubble({0.64, 0.68})),
     exact("disable", refuse()),
     exact("openBox", withMystery(revealBack({.before = 0.3, .sound = "goto.mp3"}))),
-    exact("openLid", openLid),
+    exact("openLid", liftLidOffTowel),
     exact("openCloche", liftCloche),
     exact("stopSmoke", stopSmoke),
     prefix("fire", lightFire),
@@ -293,7 +200,7 @@ const KeyTable hintKeys{
     exact("hint", flashMark()),
     exact("hint_item", flashItemMark()),
     prefix("rotation", turnByKey()),
-    exact("hints", flashMarkForEachDigit),
+    exact("hints", flashMarkForEachDigit(marksAnswerBack)),
     exact("switches", cycleSwitchStates()),
     exact("books", slideBooksIntoLine()),
 };

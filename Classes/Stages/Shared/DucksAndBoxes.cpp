@@ -18,25 +18,6 @@ void openBoxOn(Cue& cue, int back)
     cue.put(closed, 0.7, 0.7).sound("goto.mp3").put(opened, 0.7, 0.7).sound(mysterySound);
 }
 
-// The hammer is raised, and the blow falls in the dark.
-void smashBottle(Cue& cue)
-{
-    Prop bottle = cue.hidden("hammer_anim_0.png");
-    Prop hammer = bottle.clip().anchored("hammer_anim.png", {1.0, 0.55}, Start::Shown);
-    Prop shards = bottle.hidden("hammer_anim_1.png");
-    Prop dark = bottle.curtain();
-
-    cue.sound("pa.mp3")
-        .put(bottle, 0.7, 1.0)
-        .together({rotateBy(hammer, 1.0, 30, Ease::inOut(1.3)), wait(1.0).put(dark, 0.7, 0.7)})
-        .sound("swing_0.mp3")
-        .wait(0.3)
-        .sound("glass-break2.mp3")
-        .put(shards, 0, 1.0)
-        .fadeOut(dark, 0.7)
-        .wait(1.0);
-}
-
 } // namespace
 
 void placeDuck(Cue& cue)
@@ -77,6 +58,24 @@ void openUnlockedBox(Cue& cue)
 {
     cue.wait(0.5);
     openBoxOn(cue, parentBack(cue.back()));
+}
+
+void smashBottle(Cue& cue)
+{
+    Prop bottle = cue.hidden("hammer_anim_0.png");
+    Prop hammer = bottle.clip().anchored("hammer_anim.png", {1.0, 0.55}, Start::Shown);
+    Prop shards = bottle.hidden("hammer_anim_1.png");
+    Prop dark = bottle.curtain();
+
+    cue.sound("pa.mp3")
+        .put(bottle, 0.7, 1.0)
+        .together({rotateBy(hammer, 1.0, 30, Ease::inOut(1.3)), wait(1.0).put(dark, 0.7, 0.7)})
+        .sound("swing_0.mp3")
+        .wait(0.3)
+        .sound("glass-break2.mp3")
+        .put(shards, 0, 1.0)
+        .fadeOut(dark, 0.7)
+        .wait(1.0);
 }
 
 KeyTable iceBoxAndBottleKeys()

@@ -14,6 +14,8 @@ void unscrewBothSides(Cue& cue);
 void slashDownwards(Cue& cue);
 /// The view steps back from the lock, and the box opens.
 void openUnlockedBox(Cue& cue);
+/// In the pop-up: the hammer is raised over the bottle, and the blow falls in the dark.
+void smashBottle(Cue& cue);
 /// In the pop-up: an ice box opens, a hammer breaks a bottle, a screwdriver is put together.
 KeyTable iceBoxAndBottleKeys();
 
