@@ -248,6 +248,7 @@ public:
     bool isClearTitle(int index, std::string_view key = "cleargame") const;
     int getTotalTitleRecord(std::string_view key) const;
     int getTotalTitleRecordForCollectionMode(CollectionMode mode, std::string_view key) const;
+    /// Like the titles above, only stages of the catalogue count: the two totals are compared.
     int getTotalClearedStage() const;
     bool isClearAllStage() const;
     bool isClearTutorial() const;

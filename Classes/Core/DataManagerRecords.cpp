@@ -212,8 +212,9 @@ int DataManager::getTotalTitleRecordForCollectionMode(CollectionMode mode, std::
 int DataManager::getTotalClearedStage() const
 {
     int total = 0;
-    for (const auto& [stage, record] : stageRecords_)
-        total += record[recordKeys::allTitlesCleared].asBool();
+    catalogue()->performAllStageAction([&](CollectionMode, int row) {
+        total += isClearStage(row) && !catalogue()->getStageMapWithRowIndex(row)["titleInfo"].asVector().empty();
+    });
     return total;
 }
 

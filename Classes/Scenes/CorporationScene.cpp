@@ -1,0 +1,241 @@
+#include "Classes/Scenes/CorporationScene.h"
+
+#include "Classes/Core/Common.h"
+#include "Classes/Core/DebugManager.h"
+#include "Classes/Core/ObrinCommon.h"
+#include "Classes/Scenes/EscapeLoadingScene.h"
+#include "Classes/Scenes/LoadingManager.h"
+#include "Classes/Scenes/SceneSupport.h"
+#include "Classes/Utils/CustomAlert.h"
+#include "Classes/Utils/FireBaseBridge.h"
+#include "Classes/Utils/NativeBridge.h"
+#include "Classes/Utils/NotificationBridge.h"
+#include "Classes/Utils/SettingKeys.h"
+#include "Classes/Widgets/VLIndicator.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Files/AppSettings.h"
+#include "Engine/Platform/Device.h"
+#include "Engine/Text/Label.h"
+
+#include <algorithm>
+
+namespace obrin {
+
+using namespace screens;
+
+namespace {
+
+constexpr Color3B statusColor{50, 50, 50};
+constexpr double leastFontSize = 40;
+
+RemoteFetchMode remoteFetchMode()
+{
+    return DebugManager::getInstance()->remoteFetchMode;
+}
+
+} // namespace
+
+Scene* CorporationScene::createScene()
+{
+    return Scene::create(create());
+}
+
+CorporationScene* CorporationScene::create()
+{
+    return makeAndInit<CorporationScene>();
+}
+
+CorporationScene::CorporationScene() : ColorLayer(paper) {}
+
+CorporationScene::~CorporationScene() = default;
+
+bool CorporationScene::init()
+{
+    fontSize_ = std::max(0.02 * width(), leastFontSize);
+    createLogo();
+    createIndicator();
+    createVersionLabel();
+    createConditionLabel();
+    return true;
+}
+
+void CorporationScene::onEnterTransitionDidFinish()
+{
+    startLoadingRemoteConfig();
+    startLoadingFireStore();
+    showATT();
+}
+
+// What the player sees
+
+void CorporationScene::createLogo()
+{
+    Sprite* logo = createPicture("logo.png");
+    scaleToWidth(logo, width());
+    logo->setPosition(size().center());
+    addChild(logo);
+}
+
+void CorporationScene::createIndicator()
+{
+    indicator_ = VLIndicator::create();
+    scaleToWidth(indicator_, std::min(0.05 * width(), indicator_->width()));
+    indicator_->setPosition(size().at(1, 1) - indicator_->size().center());
+    addChild(indicator_);
+}
+
+void CorporationScene::createVersionLabel()
+{
+    std::string version = formatText("Ver.%s", Device::getInstance()->appVersion);
+    if (DebugManager::getInstance()->getBuildMode() != BuildMode::Release)
+        version += " DM";
+    versionLabel_ = createLabel(version, fontSize_, statusColor);
+    versionLabel_->setPosition({0.6 * versionLabel_->width(), indicator_->position().y});
+    addChild(versionLabel_);
+}
+
+void CorporationScene::createConditionLabel()
+{
+    conditionLabel_ = createLabel("", fontSize_, statusColor);
+    addChild(conditionLabel_);
+    reloadConditionLabel();
+}
+
+std::string_view CorporationScene::conditionText() const
+{
+    if (!isCheckedVersion_)
+        return isLoadedAppInfo_ ? "Downloading new version..." : "Checking version...";
+    if (!isFetched_)
+        return "Fetching app data...";
+    return isLoadedUserData_ ? "Complete!" : "Loading user data...";
+}
+
+void CorporationScene::reloadConditionLabel()
+{
+    conditionLabel_->setText(conditionText());
+    conditionLabel_->setPosition(
+        {indicator_->boundingBox().left() - (conditionLabel_->width() + fontSize_) / 2, versionLabel_->position().y});
+}
+
+// The checks
+
+void CorporationScene::startLoadingRemoteConfig()
+{
+    if (remoteFetchMode() == RemoteFetchMode::Waiting) {
+        FireBaseBridge::getInstance()->fetchAndActivate([self = Handle(this)](bool) {
+            self->isFetched_ = true;
+            self->transition();
+        });
+        return;
+    }
+    if (remoteFetchMode() == RemoteFetchMode::WithoutWaiting)
+        FireBaseBridge::getInstance()->fetchAndActivate({});
+    isFetched_ = true;
+}
+
+void CorporationScene::startLoadingFireStore()
+{
+    const std::string collection =
+        formatText("%s/%s%s", "Modes", EscapeDataManager::getFirebaseDownloadDir(), "AppInfo");
+    const auto read = [self = Handle(this)](bool ok, const Value& appInfo) {
+        logInfo("gotFireStoreData.success?%d", ok);
+        ok ? self->checkVersions(appInfo) : self->showNetworkErrorAlert();
+    };
+    FireBaseBridge::getInstance()->getDocumentWithPath(collection, "AppInfo", read);
+}
+
+void CorporationScene::checkVersions(const Value& appInfo)
+{
+    isLoadedAppInfo_ = true;
+    reloadConditionLabel();
+
+    const std::string neededAppVersion = appInfo["NeedAppVersion"]["android"].asString();
+    if (!EscapeDataManager::isSupportedVersion(Device::getInstance()->appVersion, neededAppVersion)) {
+        showUpdateAlert([this] {
+            NativeBridge::openUrl(appSetting(setting::productPage));
+            startLoadingFireStore();
+        });
+        return;
+    }
+
+    const int needed = std::max(appInfo["Version"]["version"].asInt(), appInfo["Version"]["android"].asInt());
+    const int local = catalogue()->getVersionOfVersionValueMap();
+    logInfo("needPlistVersion is %d vs localVersion:%d", needed, local);
+    if (needed <= local) {
+        acceptVersion();
+        return;
+    }
+    catalogue()->downloadVersionPlist(needed, [self = Handle(this)](bool ok, const std::string& message) {
+        if (ok)
+            self->acceptVersion();
+        else
+            self->showRetryAlert(formatText("%s (%s)", ObrinCommon::getSystemMessage("unknown_error"), message), false);
+    });
+}
+
+void CorporationScene::acceptVersion()
+{
+    isCheckedVersion_ = true;
+    transition();
+}
+
+void CorporationScene::showATT()
+{
+    NativeBridge::showRequestTrackingAuthorizationAlert([self = Handle(this)] {
+        self->isAnsweredATT_ = true;
+        self->transition();
+    });
+}
+
+void CorporationScene::transition()
+{
+    logInfo("corp/%s : version:%d fetch:%d att:%d", "transition", isCheckedVersion_, isFetched_, isAnsweredATT_);
+    reloadConditionLabel();
+    if (!isCheckedVersion_ || !isFetched_ || !isAnsweredATT_)
+        return;
+
+    const auto load = [] {
+        // Its first use reads the user record.
+        UserDataManager::getInstance();
+        LoadingManager::getInstance()->loadAds();
+    };
+    Common::performAsyncTask(load, [self = Handle(this)] {
+        self->isLoadedUserData_ = true;
+        self->reloadConditionLabel();
+        NotificationBridge::createNotificationChannels();
+        Director::getInstance()->replaceScene(EscapeLoadingScene::createScene(LoadingType::Launch), quickFade);
+    });
+}
+
+// Dialogs
+
+void CorporationScene::showNetworkErrorAlert()
+{
+    showRetryAlert(ObrinCommon::getSystemMessage("network_error_text"), true);
+}
+
+void CorporationScene::showRetryAlert(std::string_view failure, bool stacksButtons)
+{
+    const std::string reload = ObrinCommon::getSystemMessage("reload");
+    std::string message(failure);
+    CustomAlert::ButtonTitles buttons{reload};
+    if (remoteFetchMode() != RemoteFetchMode::Waiting) {
+        message = formatText(ObrinCommon::getSystemMessage("network_error_text_offline"), reload);
+        buttons.push_back(ObrinCommon::getSystemMessage("play_offline"));
+    }
+
+    const auto chosen = [this](CustomAlert* alert) {
+        alert->getSelectedButtonNum() == 0 ? startLoadingFireStore() : acceptVersion();
+    };
+    CustomAlert::create(ObrinCommon::getSystemMessage("network_error"), message, buttons,
+                        AlertLayout{.isVertical = stacksButtons}, chosen)
+        ->showAlert(this);
+}
+
+void CorporationScene::showUpdateAlert(std::function<void()> callback)
+{
+    const auto closed = [callback = std::move(callback)](CustomAlert*) { callback(); };
+    CustomAlert::create("information", ObrinCommon::getSystemMessage("needUpdate"), {"OK"}, closed)->showAlert(this);
+}
+
+} // namespace obrin

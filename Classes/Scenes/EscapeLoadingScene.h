@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Classes/Runtime/Screens.h"
+#include "Engine/Graphics/ColorLayer.h"
+
+namespace obrin {
+
+class Label;
+class VLIndicator;
+
+/// A job of a loading step.
+enum class LoadingTask { FetchTitle = 0, LoadAtlases = 1, ReleaseAtlases = 2, DownloadAllTitles = 3 };
+
+/// Lies between all the big places of the game. It runs its steps in order, and the last of them leaves for the stage
+/// or the collection. Whatever keeps a title from being entered leads to the collection too.
+class EscapeLoadingScene : public ColorLayer {
+public:
+    static Scene* createScene(LoadingType type);
+    static Scene* createScene(std::vector<LoadingType> types);
+    /// Null without a step.
+    static EscapeLoadingScene* create(std::vector<LoadingType> types);
+
+    EscapeLoadingScene();
+    bool init(std::vector<LoadingType> types);
+
+    /// The running step.
+    LoadingType getLoadingType() const { return loadingTypes_[loadingIndex_]; }
+    std::vector<LoadingType> getLoadingTypes() const { return loadingTypes_; }
+
+protected:
+    ~EscapeLoadingScene() override;
+    void onEnterTransitionDidFinish() override;
+
+private:
+    using Then = std::function<void()>;
+
+    // What the player sees
+    void createMain();
+    void showTips();
+    void reloadConditionLabel(std::string_view text);
+    void showProgress(double percent);
+    void addNotification();
+    static void fetchABTests();
+    void showPanelAd();
+    static void hideRectangleAd();
+    void showNotice(std::string_view message);
+
+    // The steps
+    void startLoadingTask();
+    void checkNextTask(const Then& afterLast);
+    void launch();
+    void enterGame();
+    void startTitle();
+    void leaveGame();
+    void advanceToNextTitle();
+
+    // Their jobs
+    /// `done` is not called when the job fails, or when an event ends it.
+    void performTask(LoadingTask task, const Then& done);
+    void fetchTitle(const Then& done);
+    void downloadAllTitles(const Then& done);
+    void after(double seconds, Then then);
+
+    // The ways out
+    void transitionToGameScene(bool restart);
+    void transitionOnAllTitleDL();
+    void offerInterstitial();
+    void giveUpTitle();
+    void loadCollectionData();
+    void transitionToCollectionScene();
+
+    std::vector<LoadingType> loadingTypes_;
+    std::size_t loadingIndex_ = 0;
+    Handle<VLIndicator> indicator_;
+    Handle<Label> conditionLabel_;
+    Handle<Label> progressLabel_;
+    bool isListening_ = false;
+    bool isLoadedIcons_ = false;
+    bool isLoadedCondition_ = false;
+};
+
+} // namespace obrin

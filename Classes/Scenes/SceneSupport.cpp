@@ -1,0 +1,62 @@
+#include "Classes/Scenes/SceneSupport.h"
+
+#include "Classes/Catalogue/AnalyticsManager.h"
+#include "Classes/Core/Common.h"
+#include "Classes/Core/ObrinCommon.h"
+#include "Classes/Utils/CustomAlert.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Text/Label.h"
+
+namespace obrin::screens {
+
+bool isHardModeOpen()
+{
+    return AnalyticsManager::getInstance()->getRestCountForReleaseHard(false) < 1;
+}
+
+Sprite* createPicture(std::string_view frameName)
+{
+    if (Sprite* picture = Sprite::createWithFrameName(frameName))
+        return picture;
+    logWarning("The picture %s is missing", frameName);
+    return Sprite::create();
+}
+
+void scaleToWidth(Node* node, double width)
+{
+    if (node->width() > 0)
+        node->setScale(width / node->width());
+}
+
+void scaleToHeight(Node* node, double height)
+{
+    if (node->height() > 0)
+        node->setScale(height / node->height());
+}
+
+Label* createLabel(std::string_view text, double fontSize, Color3B color)
+{
+    Label* label = Label::create(text, Common::getLocalizeFontPath(), fontSize);
+    label->setTextColor(color);
+    return label;
+}
+
+void shrinkToHeight(Label* label, double height)
+{
+    constexpr double leastFontSize = 6;
+    while (label->height() > height && label->fontSize() > leastFontSize)
+        label->setFontSize(0.95 * label->fontSize());
+}
+
+void showCoinsEarned(int coins, std::function<void()> onClosed)
+{
+    const auto closed = [onClosed = std::move(onClosed)](CustomAlert*) {
+        if (onClosed)
+            onClosed();
+    };
+    const std::string message = formatText(ObrinCommon::getSystemMessage("getCoinWithNum"), coins);
+    CustomAlert::create("", message, {"CLOSE"}, closed)->showAlert();
+}
+
+} // namespace obrin::screens
