@@ -1,0 +1,286 @@
+// The camp: glowing mushrooms, a kettle and a toast over the fire, a log to saw, and a caged squirrel.
+
+#include "Classes/Stages/Shared/CardAndCubeHints.h"
+#include "Classes/Stages/Shared/DucksAndBoxes.h"
+#include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/Wiping.h"
+
+namespace obrin::rooms {
+namespace {
+
+constexpr double mushroomsLitFlag = 11;
+
+constexpr int cageBack = 201;
+constexpr int mushroomsAnswerBack = 2100;
+
+/// Each digit of the code stands for an order in which the three mushrooms light up.
+constexpr int mushroomPatterns[3][3]{{1, 0, 2}, {0, 1, 2}, {0, 2, 1}};
+
+enum class Marks { None, Shown };
+
+Steps mushLight(const Prop& view, int pattern, Marks marks)
+{
+    ActionList lights;
+    for (int turn = 0; turn < std::ssize(mushroomPatterns[pattern]); ++turn) {
+        Prop mushroom = view.reused("sup_%d_mushroom_%d.png", mushroomPatterns[pattern][turn]).z(1);
+        lights.push_back(wait(0.5 * turn).flash(mushroom, 0.5, 0.3, 0.5));
+    }
+    if (marks == Marks::Shown)
+        lights.push_back(wait(1.5).flash(view.reused("sup_%d_hint_%d.png", pattern).z(1), 0.5, 0.5, 0.5));
+    return together(lights);
+}
+
+Action lightMushroomsInOrder(const Prop& view, Marks marks)
+{
+    ActionList patterns;
+    for (int pattern = 0; pattern < std::ssize(mushroomPatterns); ++pattern)
+        patterns.push_back(mushLight(view, pattern, marks));
+    return stock::backActionForAnswer(mushroomsAnswerBack, "switchSprites", 2.0, 1.0, patterns);
+}
+
+void glowMushrooms(Cue& cue)
+{
+    if (flag(mushroomsLitFlag))
+        cue.then(lightMushroomsInOrder(cue, Marks::None));
+}
+
+void wipeWithTowel(Cue& cue)
+{
+    Prop clean = cue.hidden("back_%d_1.png");
+    Prop towel = cue.hidden("sup_%d_towel.png");
+
+    cue.put(towel);
+    wipeClean(cue, towel, clean, {0.4 / 6, 0}, {0, -0.1});
+    cue.sound(mysterySound);
+}
+
+const Particles sprayMist{
+    .base = ParticleBase::Smoke,
+    .duration = 2,
+    .position = {0.84_w, 0.71_h},
+    .positionVariance = {0, 0},
+    .angle = {200, 20},
+    .speed = {1.0_w, 0.2_w},
+    .gravity = {0.7_w, -0.1_h},
+    .life = 1,
+    .startSize = 0.03_w,
+    .endSize = {0.09_w, 0.009_w},
+    .startColor = {1, 1, 1, 0.5},
+    .endColor = {1, 1, 1, 0},
+};
+
+void spray(Cue& cue)
+{
+    Prop can = cue.hidden("sup_%d_spray.png");
+    cue.put(can, 0.7, 0.7)
+        .sound("spray.mp3")
+        .emit(cue, sprayMist)
+        .wait(2.0)
+        .fadeOut(can, 0.7)
+        .wait(1.0)
+        .sound(mysterySound);
+}
+
+void fillBasket(Cue& cue)
+{
+    cue.sound("gasagoso.mp3").put(cue.hidden("back_%d_1.png"), 0.7, 1.0).sound(mysterySound);
+}
+
+void liftWithMitten(Cue& cue)
+{
+    Prop mitten = cue.hidden("sup_%d_mitten.png");
+    Prop lifted = cue.hidden("back_%d_1.png");
+    cue.put(mitten, 0.5, 1.0, "pop.mp3").sound("goto.mp3").put(lifted, 1.0, 0.7, ".mp3");
+}
+
+const Particles hotWater{
+    .base = ParticleBase::Water,
+    .count = 30,
+    .duration = 2,
+    .position = {0.59_w, 0.56_h},
+    .angle = {180, 20},
+    .speed = {0.07_w, 0.014_w},
+    .gravity = {0, -0.5_h},
+    .life = 0.4,
+    .startSize = {0.05_w, 0.007_w},
+    .endSize = 0.05_w,
+};
+
+void pourKettle(Cue& cue)
+{
+    Prop filled = cue.hidden("back_%d_1.png");
+    Prop kettle = cue.hidden("sup_%d_kettle.png");
+
+    cue.put(kettle)
+        .sound("jobojobo.mp3")
+        .emit(cue, hotWater)
+        .wait(1.5)
+        .fadeIn(filled, 1.0)
+        .emitEntry(cue, cue.back(), 0)
+        .fadeOut(kettle, 0.5)
+        .sound(mysterySound);
+}
+
+// The saw sinks a little with every stroke.
+void sawLog(Cue& cue)
+{
+    Prop saw = cue.clip("sup_%d_clip.png").anchored("sup_%d_saw.png", {0.5, 0.5});
+    Prop sawn = cue.hidden("back_%d_1.png");
+    const Steps toAndFro = moveBy(saw, 0.25, cue.at(-0.1, -0.0075)).moveBy(saw, 0.25, cue.at(0.1, -0.0075));
+
+    cue.put(saw, 0.7, 0.7).sound("saw.mp3").together({repeat(4, toAndFro), wait(1.5).put(sawn)}).sound(mysterySound);
+}
+
+void toastBread(Cue& cue)
+{
+    constexpr Vec2 grip{0.75, 0.85};
+    Prop bread = cue.anchored("sup_%d_bread_0.png", grip);
+    Prop toast = cue.anchored("sup_%d_bread_1.png", grip);
+    cue.put(bread, 0.7, 0.7).sound("shuuu.mp3").put(toast, 1.5, 0).fadeOut(bread, 0.5).fadeOut(toast, 0.7);
+}
+
+// With both horns in place the view steps back, and a box gives up its lever.
+void placeHorn(Cue& cue)
+{
+    const int back = parentBack(cue.back());
+    Prop placed = cue.hidden("back_%d_1.png");
+    Prop view = cue.hidden("sup_%d_0_1.png", back);
+    view.shown("sup_%d_horn_0.png", back);
+    view.shown("sup_%d_horn_1.png", back);
+    Prop opened = cue.hidden("sup_%d_open.png", back);
+    Prop lever = opened.shown("sup_%d_lever.png", back);
+
+    cue.put(placed, 0.7, 0.7, "goto.mp3")
+        .put(view, 0.7, 0.7, ".mp3")
+        .sound("box_1.mp3")
+        .put(opened, 0.5, 0.7, ".mp3")
+        .fadeOut(lever, 0.7)
+        .wait(0.5);
+}
+
+void unscrewBoard(Cue& cue)
+{
+    for (int screw = 0; screw < 2; ++screw)
+        cue.sound("kacha_2.mp3").put(cue.hidden("sup_%d_hole_%d.png", screw), 0.7, 0.7, ".mp3");
+    cue.sound("goto.mp3").put(cue.hidden("back_%d_1.png"), 0.7, 0.7, ".mp3").sound(mysterySound);
+}
+
+void openCrossBox(Cue& cue)
+{
+    Prop opened = cue.hidden("sup_%d_0_1.png");
+    opened.shown("sup_%d_cross.png");
+    cue.wait(0.5).sound("box_1.mp3").put(opened, 0.3, 0.3);
+}
+
+// The squirrel runs off and leaves a screwdriver behind.
+void openCage(Cue& cue)
+{
+    Prop view = cue.overlay(cageBack);
+    Prop opened = cue.hidden("sup_%d_0_1.png", cageBack);
+    opened.shown("sup_%d_driver.png", cageBack);
+    Prop squirrel = opened.shown("sup_%d_squirrel_1.png", cageBack);
+
+    cue.wait(0.5)
+        .put(view, 0.7, 0.7)
+        .sound("gii.mp3")
+        .put(opened, 0.5, 1.0)
+        .sound("run_small.mp3")
+        .fadeOut(squirrel, 0.7)
+        .sound(mysterySound);
+}
+
+void openCookieBox(Cue& cue)
+{
+    Prop box = cue.hidden("cookie_box.png");
+    Prop cookies = cue.hidden("cookies.png");
+    cue.put(box, 0.7, 1.0).sound("kapa.mp3", {.volume = 0.5}).put(cookies, 0.7, 1.0);
+}
+
+void glueKey(Cue& cue)
+{
+    Prop glued = cue.hidden("key_anim_0.png");
+    Prop key = cue.hidden("key.png");
+    cue.put(glued, 0.7, 1.0, "pop_slime.mp3").sound("kacha_3.mp3").put(key, 0.7, 0.7, ".mp3");
+}
+
+// The back's own glow gives way to one that marks each pattern.
+void explainMushrooms(Cue& cue)
+{
+    cue.stopActions();
+    cue.then(lightMushroomsInOrder(cue, Marks::Shown));
+}
+
+void showBoots(Cue& cue)
+{
+    cue.wait(0.5).put(cue.hidden("back_13200.png"));
+}
+
+const KeyTable backKeys{
+    exact("mushroom", glowMushrooms),
+};
+
+const KeyTable touchKeys{
+    use("key", turnKey()),
+    use("towel", wipeWithTowel),
+    use("spray", spray),
+    use("basket", fillBasket),
+    use("mitten", liftWithMitten),
+    use("kettle", pourKettle),
+    use("saw", sawLog),
+    use("toast", toastBread),
+    use("horn", placeHorn),
+    use("lever", withMystery(putPicture("back_2011.png", 0.7, 0.7, "kacha_3.mp3"))),
+    use("driver", unscrewBoard),
+    use("knife", slashDownwards),
+    prefix("cloud", speechBubble({0.61, 0.67})),
+    exact("disable", refuse()),
+    exact("openBox", openUnlockedBox),
+    exact("openSwitch", openCrossBox),
+    exact("openCage", openCage),
+    exact("combine", combineBrushAndInk()),
+    exact("clear", leaveByJoltingDoor("door_1.mp3")),
+    prefix("clear", leaveThroughBack()),
+};
+
+const KeyTable itemBackKeys{
+    exact("compass", swingCompassNeedle()),
+};
+
+const KeyTable itemKeys{
+    exact("openBox", openCookieBox),
+    exact("bottle", smashBottle),
+    exact("key", glueKey),
+};
+
+const KeyTable hintKeys{
+    exact("hint", flashMark()),
+    exact("hint_item", flashItemMark()),
+    exact("hints_item", flashCardMarks),
+    prefix("rotation", turnByKey()),
+    exact("hints", flashSixMarks),
+    exact("switches", cycleSwitchStates()),
+    exact("switches_item", cycleCubeFaces),
+    exact("mushroom", explainMushrooms),
+    exact("boots", showBoots),
+};
+
+const KeyTable answerKeys{
+    exact("skull", demonstrateWithoutPictures(1.0, 0.5)),
+};
+
+struct CampActionManager final : RoomScript {
+    CampActionManager()
+    {
+        tables.back = backKeys;
+        tables.touch = touchKeys;
+        tables.itemBack = itemBackKeys;
+        tables.item = itemKeys;
+        tables.hint = hintKeys;
+        tables.answer = answerKeys;
+    }
+};
+
+const StageRegistration<CampActionManager> registration{"camp"};
+
+} // namespace
+} // namespace obrin::rooms
