@@ -166,6 +166,7 @@ void AnswerManager::delayAndCallBack(double seconds, std::function<void()> done)
 Node* AnswerManager::createDisableLayer()
 {
     Layer* layer = Layer::create();
+    layer->setName(disableLayerName);
     layer->setZOrder(disableLayerZOrder);
     const auto refuse = [](const Touch&) {
         logInfo("タッチ不可の");

@@ -27,6 +27,7 @@ public:
     static void delayAndCallBack(double seconds, std::function<void()> done);
     /// A clear layer over the whole window that swallows every touch.
     static Node* createDisableLayer();
+    static constexpr std::string_view disableLayerName = "disableLayer";
 
     // Queues, applied with the data of the present touch
 

@@ -34,6 +34,8 @@ const ValueMap& ObrinCommon::getAppTextMap(std::string_view key)
 std::string ObrinCommon::getSystemMessage(std::string_view key)
 {
     const ValueMap& texts = getAppTextMap(key);
+    if (texts.empty())
+        logWarning("The text %s is missing", key);
     return texts.empty() ? "text is null." : texts[Common::getLocalizeCode()].asString();
 }
 
@@ -58,9 +60,10 @@ std::string ObrinCommon::getCustomerInfo(CustomerInfo kind)
     const bool isBugReport = kind == CustomerInfo::Bug || kind == CustomerInfo::Mail;
     const std::string opening = getSystemMessage("customerInfoPre") + "\n\n" +
                                 getSystemMessage(isBugReport ? "customerInfoBugs" : "customerInfoMysteries");
-    const std::string device = formatText("Device Name:%s\nOS Version:%s\nApp Version:%s\nUser ID:%s",
-                                          NativeBridge::getDeviceModel(), NativeBridge::getDeviceOSVersion(),
-                                          Device::getInstance()->appVersion, UserDataManager::getInstance()->getUserID());
+    const std::string device =
+        formatText("Device Name:%s\nOS Version:%s\nApp Version:%s\nUser ID:%s", NativeBridge::getDeviceModel(),
+                   NativeBridge::getDeviceOSVersion(), Device::getInstance()->appVersion,
+                   UserDataManager::getInstance()->getUserID());
     return Common::urlEncode(formatText("%s\n\n\n%s\n%s\n%s", opening, getSystemMessage("customerInfoMessage"), device,
                                         getSystemMessage("customerInfoAttention")));
 }
@@ -110,8 +113,8 @@ void ObrinCommon::showNotificationAlert(Node* node, bool okOnly)
 
     using Titles = CustomAlert::ButtonTitles;
     const Titles buttons = okOnly ? Titles{"OK"} : Titles{"NO", Common::localize("OK", "許可")};
-    CustomAlert* alert =
-        CustomAlert::create(getSystemMessage("recommend_info"), getSystemMessage("recommend_info_text"), buttons, onAnswer);
+    CustomAlert* alert = CustomAlert::create(getSystemMessage("recommend_info"),
+                                             getSystemMessage("recommend_info_text"), buttons, onAnswer);
     if (!okOnly)
         alert->setButtonColor(Common::getColorFromHex("ff773e"), acceptButton);
     alert->showAlert(node);

@@ -121,9 +121,16 @@ void Pictures::setStandIn(StandIn standIn)
     standIn_ = std::move(standIn);
 }
 
+void Pictures::setMissingListener(std::function<void(std::string_view)> listener)
+{
+    missingListener_ = std::move(listener);
+}
+
 SpriteFrame* Pictures::orStandIn(SpriteFrame* frame, std::string_view name)
 {
     const auto size = standIn_ ? standIn_(name) : std::nullopt;
+    if (!frame && !size && missingListener_)
+        missingListener_(name);
     if (frame || !size)
         return frame;
     return SpriteFrame::create(nullptr, SpriteFrame::Layout::untrimmed({{}, *size}), name);

@@ -31,6 +31,8 @@ public:
     /// no such picture, a white one of the size it answers stands in, or none.
     using StandIn = std::function<std::optional<Size>(std::string_view name)>;
     void setStandIn(StandIn standIn);
+    /// It hears the names for which those two give null.
+    void setMissingListener(std::function<void(std::string_view name)> listener);
 
 private:
     struct Atlas {
@@ -44,6 +46,7 @@ private:
     std::vector<Atlas> atlases_;
     std::map<std::string, Handle<Texture>, std::less<>> textures_;
     StandIn standIn_;
+    std::function<void(std::string_view)> missingListener_;
 };
 
 } // namespace obrin
