@@ -1,29 +1,16 @@
 #include "Launcher/Game.h"
 
-#include "Engine/Scene/Director.h"
+#include "Classes/Scenes/AppDelegate.h"
+#include "Engine/Base/Log.h"
 #include "Host/DesktopHost.h"
 
 namespace obrin {
-namespace {
-
-class EmptyApplication final : public Application {
-public:
-    bool applicationDidFinishLaunching() override
-    {
-        Director::getInstance()->replaceScene(Scene::create());
-        return true;
-    }
-
-    void applicationDidEnterBackground() override { Director::getInstance()->stopAnimation(); }
-    void applicationWillEnterForeground() override { Director::getInstance()->startAnimation(); }
-};
-
-} // namespace
 
 std::unique_ptr<Application> createGame()
 {
+    logInfo("main: creating the application");
     host::DesktopHost::install();
-    return std::make_unique<EmptyApplication>();
+    return std::make_unique<AppDelegate>();
 }
 
 } // namespace obrin

@@ -3,7 +3,6 @@
 #include "Classes/Catalogue/AnalyticsManager.h"
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataFiles.h"
-#include "Classes/Core/ObrinCommon.h"
 #include "Classes/Menus/QALayer.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Scenes/EscapeLoadingScene.h"
@@ -36,8 +35,6 @@ constexpr int clearsPerRewardOffer = 6;
 constexpr int clearsPerInterstitial = 999;
 constexpr int clearsWithoutInterstitial = 3;
 constexpr double megabytesPerTitle = 20;
-
-enum class ReviewButton { Review, ReportBugs };
 
 int counter(std::string_view setting)
 {
@@ -201,7 +198,7 @@ void ClearScene::pushHome()
 
 void ClearScene::showDownloadAllAlert()
 {
-    const auto download = [](CustomAlert*) {
+    const auto download = [] {
         user()->setBoolValue(downloadAllKey, true, true);
         const double cellHeight = DataManager::getTitleCellSize(CollectionMode::Normal).height;
         playData()->savedInnerPositions[CollectionMode::Normal] = {0, -2.5 * cellHeight};
@@ -209,18 +206,14 @@ void ClearScene::showDownloadAllAlert()
             EscapeLoadingScene::createScene({LoadingType::GameToCollection, LoadingType::DownloadAllTitles}),
             quickFade);
     };
-    const std::string message = formatText(ObrinCommon::getSystemMessage("download_text"), megabytesPerTitle);
-    CustomAlert* alert = CustomAlert::create("information", message, {"OK"}, download);
-    alert->setCloseDuration(0.5);
-    alert->showAlert(this);
+    const std::string message = formatText(appText("download_text"), megabytesPerTitle);
+    showNotice(this, "information", message, {"OK", download})->setCloseDuration(0.5);
 }
 
 void ClearScene::showAllClearAlert()
 {
-    const std::string message = formatText("%s\n%s", ObrinCommon::getSystemMessage("clearAllMessage"),
-                                           ObrinCommon::getSystemMessage("comingsoon"));
-    const auto closed = [](CustomAlert*) { goToCollection(); };
-    CustomAlert::create(ObrinCommon::getSystemMessage("Congraturation"), message, {"OK"}, closed)->showAlert(this);
+    const std::string message = formatText("%s\n%s", appText("clearAllMessage"), appText("comingsoon"));
+    showNotice(this, appText("Congraturation"), message, {"OK", goToCollection});
 }
 
 // The video, sharing and the review
@@ -252,7 +245,7 @@ void ClearScene::grantReward(MenuItem* button)
 void ClearScene::pushShare()
 {
     Common::shareWithImage(formatText("Stage Clear!\n\n%s\n\n%s #%s", appSetting(setting::productPage),
-                                      ObrinCommon::getSystemMessage("hashTags"), catalogue()->getPlayStageLocalName()));
+                                      appText("hashTags"), catalogue()->getPlayStageLocalName()));
 }
 
 bool ClearScene::hasReviewed()
@@ -262,22 +255,16 @@ bool ClearScene::hasReviewed()
 
 void ClearScene::showReviewAlert()
 {
-    const auto chosen = [this](CustomAlert* alert) {
-        const ReviewButton button{alert->getSelectedButtonNum()};
-        if (button == ReviewButton::Review) {
-            Device::getInstance()->openUrl(appSetting(setting::productPage));
-            user()->setBoolValue(reviewedKey, true, true);
-        } else if (button == ReviewButton::ReportBugs) {
-            QALayer::create(QATag::BugReport)->showAlert(this);
-        }
+    const auto review = [] {
+        Device::getInstance()->openUrl(appSetting(setting::productPage));
+        user()->setBoolValue(reviewedKey, true, true);
     };
-    CustomAlert* alert = CustomAlert::create(
-        ObrinCommon::getSystemMessage("please_review_title"), ObrinCommon::getSystemMessage("please_review"),
-        {ObrinCommon::getSystemMessage("review"), ObrinCommon::getSystemMessage("reportBugs"), "CLOSE"},
-        AlertLayout{.isVertical = true}, chosen);
+    const auto reportBugs = [this] { QALayer::create(QATag::BugReport)->showAlert(this); };
+    CustomAlert* alert =
+        showStackedChoices(this, appText("please_review_title"), appText("please_review"),
+                           {{appText("review"), review}, {appText("reportBugs"), reportBugs}, {"CLOSE"}});
     alert->setCloseDuration(0.5);
     alert->displayCloseButton();
-    alert->showAlert(this);
 }
 
 } // namespace obrin

@@ -177,8 +177,7 @@ void ClearScene::addButtons(const Measures& measures, double y)
     };
 
     if (offersReward) {
-        TextMenuItem* reward =
-            addButton(formatText("%d%s", rewardCoins, ObrinCommon::getSystemMessage("coin")), rewardColor);
+        TextMenuItem* reward = addButton(formatText("%d%s", rewardCoins, appText("coin")), rewardColor);
         reward->addSprite("movie_icon.png", Size{0.7, 0.7} * size.height);
         reward->setCallback([this, reward](MenuItem*) { pushRewardButton(reward); });
     }

@@ -2,11 +2,9 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DebugManager.h"
-#include "Classes/Core/ObrinCommon.h"
 #include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Scenes/LoadingManager.h"
 #include "Classes/Scenes/SceneSupport.h"
-#include "Classes/Utils/CustomAlert.h"
 #include "Classes/Utils/FireBaseBridge.h"
 #include "Classes/Utils/NativeBridge.h"
 #include "Classes/Utils/NotificationBridge.h"
@@ -169,7 +167,7 @@ void CorporationScene::checkVersions(const Value& appInfo)
         if (ok)
             self->acceptVersion();
         else
-            self->showRetryAlert(formatText("%s (%s)", ObrinCommon::getSystemMessage("unknown_error"), message), false);
+            self->showRetryAlert(formatText("%s (%s)", appText("unknown_error"), message), false);
     });
 }
 
@@ -211,31 +209,25 @@ void CorporationScene::transition()
 
 void CorporationScene::showNetworkErrorAlert()
 {
-    showRetryAlert(ObrinCommon::getSystemMessage("network_error_text"), true);
+    showRetryAlert(appText("network_error_text"), true);
 }
 
 void CorporationScene::showRetryAlert(std::string_view failure, bool stacksButtons)
 {
-    const std::string reload = ObrinCommon::getSystemMessage("reload");
+    const std::string reload = appText("reload");
     std::string message(failure);
-    CustomAlert::ButtonTitles buttons{reload};
+    std::vector<Choice> choices{{reload, [this] { startLoadingFireStore(); }}};
     if (remoteFetchMode() != RemoteFetchMode::Waiting) {
-        message = formatText(ObrinCommon::getSystemMessage("network_error_text_offline"), reload);
-        buttons.push_back(ObrinCommon::getSystemMessage("play_offline"));
+        message = formatText(appText("network_error_text_offline"), reload);
+        choices.push_back({appText("play_offline"), [this] { acceptVersion(); }});
     }
-
-    const auto chosen = [this](CustomAlert* alert) {
-        alert->getSelectedButtonNum() == 0 ? startLoadingFireStore() : acceptVersion();
-    };
-    CustomAlert::create(ObrinCommon::getSystemMessage("network_error"), message, buttons,
-                        AlertLayout{.isVertical = stacksButtons}, chosen)
-        ->showAlert(this);
+    const auto show = stacksButtons ? showStackedChoices : showChoices;
+    show(this, appText("network_error"), message, std::move(choices));
 }
 
 void CorporationScene::showUpdateAlert(std::function<void()> callback)
 {
-    const auto closed = [callback = std::move(callback)](CustomAlert*) { callback(); };
-    CustomAlert::create("information", ObrinCommon::getSystemMessage("needUpdate"), {"OK"}, closed)->showAlert(this);
+    showNotice(this, "information", appText("needUpdate"), {"OK", std::move(callback)});
 }
 
 } // namespace obrin

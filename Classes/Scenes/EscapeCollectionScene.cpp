@@ -161,7 +161,7 @@ void EscapeCollectionScene::createProgressBar()
 
     const double fontSize = 0.7 * progressGauge_->height();
     progressGauge_->createDisplayLabel("", fontSize);
-    progressGauge_->createTitleLabel(ObrinCommon::getSystemMessage("clearCount"), fontSize);
+    progressGauge_->createTitleLabel(appText("clearCount"), fontSize);
     progressGauge_->setTitleLabelPos(LabelPos::LeftEnd);
     addChild(progressGauge_);
 

@@ -2,10 +2,8 @@
 
 #include "Classes/Catalogue/PromotionManager.h"
 #include "Classes/Core/DataFiles.h"
-#include "Classes/Core/ObrinCommon.h"
 #include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Scenes/SceneSupport.h"
-#include "Classes/Utils/CustomAlert.h"
 #include "Classes/Utils/RewardMovieManager.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Format.h"
@@ -55,12 +53,9 @@ bool EscapeCollectionScene::showRepairAlert()
         const int repaired = user()->getValueAsBool(repair.key) ? 0 : user()->repair(repair.key);
         if (repaired < 1)
             continue;
-        const std::string message = formatText(ObrinCommon::getSystemMessage("repair"), repaired) + "\n" +
-                                    ObrinCommon::getSystemMessage(repair.explanationKey);
-        const auto closed = [this, repair](CustomAlert*) {
-            repair.reloadsScreen ? reloadScreen() : showFirstOpenAlert();
-        };
-        CustomAlert::create("information", message, {"CLOSE"}, closed)->showAlert(this);
+        const std::string message = formatText(appText("repair"), repaired) + "\n" + appText(repair.explanationKey);
+        const auto closed = [this, repair] { repair.reloadsScreen ? reloadScreen() : showFirstOpenAlert(); };
+        showNotice(this, "information", message, {"CLOSE", closed});
         return true;
     }
     return false;
@@ -71,14 +66,12 @@ bool EscapeCollectionScene::showDataMismatchAlert()
     if (playData()->getTotalTitleRecord(recordKeys::cleared) >= playData()->getTotalClearedStage())
         return false;
 
-    const auto mend = [](CustomAlert*) {
+    const auto mend = [] {
         playData()->fixInconsistenceData();
         user()->loadStageClearCounts();
         reloadScreen();
     };
-    CustomAlert::create(ObrinCommon::getSystemMessage("error"), ObrinCommon::getSystemMessage("error_data_mismatch"),
-                        {ObrinCommon::getSystemMessage("ok")}, mend)
-        ->showAlert(this);
+    showNotice(this, appText("error"), appText("error_data_mismatch"), {appText("ok"), mend});
     return true;
 }
 
@@ -87,9 +80,7 @@ bool EscapeCollectionScene::showHardModeAlert()
     if (!isHardModeOpen() || user()->getValueAsBool(hardAlertKey))
         return false;
     user()->setBoolValue(hardAlertKey, true, true);
-    CustomAlert::create(ObrinCommon::getSystemMessage("newMode"), ObrinCommon::getSystemMessage("hardAlert"), {"OK"},
-                        [this](CustomAlert*) { showFirstOpenAlert(); })
-        ->showAlert(this);
+    showNotice(this, appText("newMode"), appText("hardAlert"), {"OK", [this] { showFirstOpenAlert(); }});
     return true;
 }
 

@@ -83,8 +83,7 @@ PlateTexts plateTexts(int title, TitleCondition condition)
     const bool promotes = promotion == PromoteStageType::Label || promotion == PromoteStageType::LabelAndCloud;
     PlateTexts texts;
     if (promotes && condition == TitleCondition::PreReleaseLocked)
-        (isLimitedCollection(selectedMode()) ? texts.second : texts.first) =
-            ObrinCommon::getSystemMessage("newRelease");
+        (isLimitedCollection(selectedMode()) ? texts.second : texts.first) = appText("newRelease");
 
     const int row = catalogue()->getRow(title);
     const ValueMap& stage = catalogue()->getStageMapWithRowIndex(row);
@@ -96,10 +95,10 @@ PlateTexts plateTexts(int title, TitleCondition condition)
     logInfo("limited stage:%s conditon:%d", catalogue()->getTitleNameWithIndex(title), condition);
     if (const std::string name = catalogue()->getStageNameWithRowIndex(row);
         catalogue()->isInDeadlineOfUnlock(name, monthly)) {
-        texts.second = formatText(ObrinCommon::getSystemMessage("unlockedDate"),
+        texts.second = formatText(appText("unlockedDate"),
                                   Common::getMonthDateSt(catalogue()->getDeadlineOfUnlock(name, monthly)));
     } else if (promotes && condition == TitleCondition::WithinPeriod) {
-        texts.second = ObrinCommon::getSystemMessage("forFree");
+        texts.second = appText("forFree");
     }
     return texts;
 }

@@ -35,13 +35,11 @@ MenuEntry menuEntry(MenuType type)
 {
     switch (type) {
     case MenuType::Settings:
-        return {"setting.png", ObrinCommon::getSystemMessage("setting")};
+        return {"setting.png", appText("setting")};
     case MenuType::StampCard:
-        return {"stampcard_icon.png", ObrinCommon::getSystemMessage("stamp"),
-                NotificationCollectionBadge::StampCardChanged};
+        return {"stampcard_icon.png", appText("stamp"), NotificationCollectionBadge::StampCardChanged};
     case MenuType::Achievements:
-        return {"trophy.png", ObrinCommon::getSystemMessage("mission"),
-                NotificationCollectionBadge::AchievementRecorded};
+        return {"trophy.png", appText("mission"), NotificationCollectionBadge::AchievementRecorded};
     }
     return {};
 }

@@ -3,7 +3,6 @@
 #include "Classes/Catalogue/ServerTime.h"
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataFiles.h"
-#include "Classes/Core/ObrinCommon.h"
 #include "Classes/Scenes/SceneSupport.h"
 #include "Classes/Utils/NotificationBridge.h"
 #include "Engine/Base/Log.h"
@@ -51,12 +50,12 @@ void scheduleAt(int id, Date date, int hour, const std::string& text)
 
 std::string monthName(int month)
 {
-    return ObrinCommon::getSystemMessage(formatText("month_%d", month));
+    return appText(formatText("month_%d", month));
 }
 
 std::string unlockedText(const std::string& period)
 {
-    return formatText(ObrinCommon::getSystemMessage("notification_unlockedSpecial"), period);
+    return formatText(appText("notification_unlockedSpecial"), period);
 }
 
 /// After two, five and eight days without a visit.
@@ -65,7 +64,7 @@ void renewComeBackReminders()
     for (const int id : comeBackIds) {
         NotificationBridge::cancelLocalNotification(id);
         NotificationBridge::fireLocalNotification(static_cast<int>((3 * id - 1) * secondsPerDay),
-                                                  ObrinCommon::getSystemMessage("notification_login"), id);
+                                                  appText("notification_login"), id);
     }
 }
 
@@ -74,7 +73,7 @@ void renewMonthlyReminders()
     const Date today = Date::at(serverTime());
     NotificationBridge::cancelLocalNotification(endOfMonthId);
     scheduleAt(endOfMonthId, {today.year, today.month, Common::getEndOfMonthDay(today.year, today.month)}, 12,
-               formatText(ObrinCommon::getSystemMessage("notification_endOfSpecial"), monthName(today.month)));
+               formatText(appText("notification_endOfSpecial"), monthName(today.month)));
 
     for (int offset = 0; offset < monthsAhead; ++offset) {
         const int monthsPassed = today.month + offset;
@@ -109,7 +108,7 @@ void renewDailyReminders()
         const int ahead = weekday - Common::getDayOfWeek(now);
         Date date = Date::at(now);
         date.day += ahead > 0 ? ahead : ahead + daysPerWeek;
-        scheduleAt(id++, date, 8, unlockedText(ObrinCommon::getSystemMessage(formatText("dayOfWeek_%d", weekday))));
+        scheduleAt(id++, date, 8, unlockedText(appText(formatText("dayOfWeek_%d", weekday))));
     }
 }
 
@@ -127,8 +126,7 @@ void renewReleaseReminder()
         const int release =
             EscapeDataManager::getIntDateFromVersionPlist(catalogue()->getStageMapWithRowIndex(newest), "release_date");
         scheduleAt(releaseId, Date::fromNumber(release), 9,
-                   formatText(ObrinCommon::getSystemMessage("notification_unlocked"),
-                              catalogue()->getStageLocalNameWithRowIndex(newest)));
+                   formatText(appText("notification_unlocked"), catalogue()->getStageLocalNameWithRowIndex(newest)));
     });
 }
 

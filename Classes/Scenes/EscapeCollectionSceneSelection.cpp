@@ -26,12 +26,10 @@ constexpr Color3B videoButtonColor{255, 127, 0};
 std::string prePlayMessage(int title)
 {
     const Value& release = catalogue()->getStageMapWithRowIndex(catalogue()->getRow(title))["release_date"];
-    const std::string date =
-        formatText("%s %s%s", ObrinCommon::getSystemMessage(formatText("month_%d", release["month"].asInt())),
-                   release["day"].asString(), ObrinCommon::getSystemMessage("day"));
+    const std::string date = formatText("%s %s%s", appText(formatText("month_%d", release["month"].asInt())),
+                                        release["day"].asString(), appText("day"));
     const int price = EscapeDataManager::getCoinWithCoinSpot(CoinSpot::PrePlay);
-    return formatText(ObrinCommon::getSystemMessage("releaseDate"), date) + "\n" +
-           formatText(ObrinCommon::getSystemMessage("prePlayMessage"), price);
+    return formatText(appText("releaseDate"), date) + "\n" + formatText(appText("prePlayMessage"), price);
 }
 
 bool hasGotBonus(const std::string& stage)
@@ -61,7 +59,7 @@ void EscapeCollectionScene::collectionCellTouched(VLCollectionView*, VLCollectio
     } else if (condition == TitleCondition::LockedOutsidePeriod) {
         const bool monthly = catalogue()->getSelectedCollectionMode() == CollectionMode::Monthly;
         offerUnlock(title, monthly ? CoinSpot::UnlockMonthly : CoinSpot::UnlockOther, icon,
-                    formatText(ObrinCommon::getSystemMessage("unlockMessage"), unlockDays));
+                    formatText(appText("unlockMessage"), unlockDays));
     } else {
         transition(title);
     }
@@ -76,25 +74,18 @@ void EscapeCollectionScene::transition(int title)
 
 void EscapeCollectionScene::showComingSoonAlert(int title)
 {
-    const std::string message = ObrinCommon::getSystemMessage("comingsoon") + "\n\n" +
-                                formatText(ObrinCommon::getSystemMessage("schedule_release"),
-                                           catalogue()->getDateString(title, "release_date"));
-    const auto chosen = [](CustomAlert* alert) {
-        if (alert->getSelectedButtonNum() == 1)
-            NativeBridge::openStore(appSetting(setting::otherAppPackage));
-    };
-    CustomAlert::create("information", message, {"OK", Common::localize("Other app", "他のゲーム")}, chosen)
-        ->showAlert();
+    const std::string message =
+        appText("comingsoon") + "\n\n" +
+        formatText(appText("schedule_release"), catalogue()->getDateString(title, "release_date"));
+    const auto openOtherApp = [] { NativeBridge::openStore(appSetting(setting::otherAppPackage)); };
+    showChoices(nullptr, "information", message, {{"OK"}, {Common::localize("Other app", "他のゲーム"), openOtherApp}});
 }
 
 void EscapeCollectionScene::showUpdateAlert()
 {
-    const std::string update = ObrinCommon::getSystemMessage("update");
-    CustomAlert* alert =
-        CustomAlert::create(update, ObrinCommon::getSystemMessage("not_correspond_error"), {update},
-                            [](CustomAlert*) { NativeBridge::openUrl(appSetting(setting::makerPage)); });
-    alert->displayCloseButton();
-    alert->showAlert(this);
+    const std::string update = appText("update");
+    const auto openPage = [] { NativeBridge::openUrl(appSetting(setting::makerPage)); };
+    showNotice(this, update, appText("not_correspond_error"), {update, openPage})->displayCloseButton();
 }
 
 // Paying for a title
@@ -105,7 +96,7 @@ void EscapeCollectionScene::offerUnlock(int title, CoinSpot spot, SpriteFrame* i
     const auto pay = [=, this](CustomAlert*) { selectedUnlockAlert(title, spot, price, spot == CoinSpot::PrePlay); };
     CustomAlert* alert =
         ContentsAlert::create(Sprite::createWithFrame(icon), catalogue()->getStageLocalNameWithIndex(title), message,
-                              {formatText(ObrinCommon::getSystemMessage("unlockedWithCoin"), price)}, pay);
+                              {formatText(appText("unlockedWithCoin"), price)}, pay);
     alert->setButtonColor(palette::accent, 0);
     alert->displayCloseButton();
     alert->showAlert();
@@ -116,8 +107,7 @@ void EscapeCollectionScene::selectedUnlockAlert(int title, CoinSpot spot, int pr
     if (user()->isEnoughCoin(price)) {
         // The loading scene takes the coins, once the title is on the device.
         catalogue()->setPendingCoinSpot(spot);
-        const auto enter = [title](CustomAlert*) { transition(title); };
-        CustomAlert::create("Thank you!", ObrinCommon::getSystemMessage("unlocked"), {"OK"}, enter)->showAlert(this);
+        showNotice(this, "Thank you!", appText("unlocked"), {"OK", [title] { transition(title); }});
         return;
     }
 
@@ -129,24 +119,20 @@ void EscapeCollectionScene::selectedUnlockAlert(int title, CoinSpot spot, int pr
 
 void EscapeCollectionScene::showShortageAlert(const std::string& stage, bool offersVideo)
 {
-    CustomAlert::ButtonTitles buttons;
+    std::vector<Choice> choices;
     if (offersVideo)
-        buttons.push_back(formatText(ObrinCommon::getSystemMessage("getRandomCoins"), "1~5"));
-    CustomAlert* alert =
-        CustomAlert::create("Failed", ObrinCommon::getSystemMessage("shortageCoin"), buttons,
-                            AlertLayout{.isVertical = true}, [this, stage](CustomAlert*) { playBonusVideo(stage); });
+        choices.push_back({formatText(appText("getRandomCoins"), "1~5"), [this, stage] { playBonusVideo(stage); }});
+    CustomAlert* alert = showStackedChoices(this, "Failed", appText("shortageCoin"), std::move(choices));
     alert->addIconImageOnButton("movie_icon.png", 0);
     alert->setButtonColor(videoButtonColor, 0);
     alert->displayCloseButton();
-    alert->showAlert(this);
 }
 
 void EscapeCollectionScene::playBonusVideo(const std::string& stage)
 {
     RewardMovieManager::sharedManager()->play([self = Handle(this), stage](bool watched) {
         if (!watched) {
-            CustomAlert::create("information", ObrinCommon::getSystemMessage("reward_error"), {"Close"})
-                ->showAlert(self);
+            showNotice(self, "information", appText("reward_error"), {"Close"});
             return;
         }
         playData()->recordValueForDataLists(dataFiles::stageRecords, stage, recordKeys::gotPreBonus, true);

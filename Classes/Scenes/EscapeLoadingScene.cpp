@@ -34,8 +34,7 @@ Sprite* createTipCloud()
     const Size box{0.875 * cloud->width(), cloud->height() - 0.1 * cloud->width()};
     if (box.height > 0) {
         Label* tip = createLabel(ObrinCommon::getTalkMessage(), 0.33 * box.height, colors::black);
-        tip->setFixedWidth(box.width);
-        shrinkToHeight(tip, box.height);
+        fitInto(tip, box);
         tip->setFixedHeight(box.height);
         tip->setPosition(cloud->size().at(0.54, 0.5));
         cloud->addChild(tip);
@@ -152,16 +151,15 @@ void EscapeLoadingScene::addNotification()
     bus->listen(this, events::httpsUndownload, [=, this](const Value&) {
         logInfo("ローディングシーンで通知:ダウンロード開始");
         if (!isDownloadingAll()) {
-            reloadConditionLabel(
-                formatText(ObrinCommon::getSystemMessage("downloading_stage"), catalogue()->getPlayStageLocalName()));
+            reloadConditionLabel(formatText(appText("downloading_stage"), catalogue()->getPlayStageLocalName()));
         }
     });
     bus->listen(this, events::httpsUnzip, [=, this](const Value&) {
         if (!isDownloadingAll())
-            reloadConditionLabel(ObrinCommon::getSystemMessage("expand_file"));
+            reloadConditionLabel(appText("expand_file"));
     });
     bus->listen(this, events::downloadProgressForAllDownload, [this](const Value& count) {
-        conditionLabel_->setText(formatText("%s[%s]", ObrinCommon::getSystemMessage("downloading"), count.asString()));
+        conditionLabel_->setText(formatText("%s[%s]", appText("downloading"), count.asString()));
     });
     bus->listen(this, events::completeAllDownload, [=, this](const Value&) {
         if (isDownloadingAll())

@@ -2,7 +2,6 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataFiles.h"
-#include "Classes/Core/ObrinCommon.h"
 #include "Classes/Menus/UtilsMethods.h"
 #include "Classes/Runtime/GameScene.h"
 #include "Classes/Runtime/SupplementsManager.h"
@@ -145,8 +144,7 @@ void EscapeLoadingScene::startTitle()
     catalogue()->setPendingCoinSpot(CoinSpot::None);
     Common::playSE("coin07.mp3");
     hideRectangleAd();
-    UtilsMethods::showThanksAlert(ObrinCommon::getSystemMessage("useCoinWithLockedStage"),
-                                  [this] { transitionToGameScene(false); });
+    UtilsMethods::showThanksAlert(appText("useCoinWithLockedStage"), [this] { transitionToGameScene(false); });
 }
 
 void EscapeLoadingScene::leaveGame()
@@ -198,12 +196,12 @@ void EscapeLoadingScene::fetchTitle(const Then& done)
         return;
     }
     if (!FireBaseBridge::getInstance()->getIsConnected() && !NativeBridge::isOnline()) {
-        after(1, [this] { showNotice(ObrinCommon::getSystemMessage("network_error_text")); });
+        after(1, [this] { showNotice(appText("network_error_text")); });
         return;
     }
     if (const std::uint64_t megabytes = NativeBridge::storageAvailableMb(); megabytes < leastFreeMegabytes) {
         const std::string free = NativeBridge::transformThreeComma(static_cast<double>(megabytes));
-        after(2, [this, free] { showNotice(formatText(ObrinCommon::getSystemMessage("no_storage"), free)); });
+        after(2, [this, free] { showNotice(formatText(appText("no_storage"), free)); });
         return;
     }
     catalogue()->downloadPlayTitleData([self = Handle(this), done](bool ok, const std::string& message) {
@@ -235,8 +233,7 @@ void EscapeLoadingScene::after(double seconds, Then then)
 
 void EscapeLoadingScene::transitionToGameScene(bool restart)
 {
-    reloadConditionLabel(
-        formatText(ObrinCommon::getSystemMessage("transitionToGame"), catalogue()->getPlayStageLocalName()));
+    reloadConditionLabel(formatText(appText("transitionToGame"), catalogue()->getPlayStageLocalName()));
     after(1, [restart] {
         hideRectangleAd();
         Director::getInstance()->replaceScene(GameScene::createScene(),

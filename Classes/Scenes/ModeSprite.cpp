@@ -5,7 +5,6 @@
 #include "Classes/Core/ObrinCommon.h"
 #include "Classes/Scenes/LoadingManager.h"
 #include "Classes/Scenes/SceneSupport.h"
-#include "Classes/Utils/CustomAlert.h"
 #include "Classes/Widgets/MenuItemScale.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Log.h"
@@ -108,8 +107,7 @@ void ModeSprite::tapMode(CollectionMode mode)
         return;
     if (isLocked(mode)) {
         const std::string stageToClear = Common::localize("VeviDuvi", "スノードーム");
-        CustomAlert::create("", formatText(ObrinCommon::getSystemMessage("hardLockAlert"), stageToClear), {"OK"})
-            ->showAlert(parent());
+        showNotice(parent(), "", formatText(appText("hardLockAlert"), stageToClear), {"OK"});
         return;
     }
     reload(mode, selected);
@@ -163,7 +161,7 @@ void ModeSprite::addCloud(CollectionMode mode)
     Sprite* cloud = canAddCloud(mode) ? Sprite::createWithFrameName(cloudFrameName) : nullptr;
     if (!cloud)
         return;
-    Label* label = createLabel(ObrinCommon::getSystemMessage("newRelease"), cloud->width(), colors::red);
+    Label* label = createLabel(appText("newRelease"), cloud->width(), colors::red);
     Common::sizeFit(label, 0.8 * cloud->width());
     label->setAlignment(TextAlign::Center);
     label->setPosition(cloud->size().at(0.5, 0.55));

@@ -2,8 +2,6 @@
 
 #include "Classes/Catalogue/AnalyticsManager.h"
 #include "Classes/Core/Common.h"
-#include "Classes/Core/ObrinCommon.h"
-#include "Classes/Utils/CustomAlert.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Text/Label.h"
@@ -42,21 +40,9 @@ Label* createLabel(std::string_view text, double fontSize, Color3B color)
     return label;
 }
 
-void shrinkToHeight(Label* label, double height)
-{
-    constexpr double leastFontSize = 6;
-    while (label->height() > height && label->fontSize() > leastFontSize)
-        label->setFontSize(0.95 * label->fontSize());
-}
-
 void showCoinsEarned(int coins, std::function<void()> onClosed)
 {
-    const auto closed = [onClosed = std::move(onClosed)](CustomAlert*) {
-        if (onClosed)
-            onClosed();
-    };
-    const std::string message = formatText(ObrinCommon::getSystemMessage("getCoinWithNum"), coins);
-    CustomAlert::create("", message, {"CLOSE"}, closed)->showAlert();
+    showNotice(nullptr, "", formatText(appText("getCoinWithNum"), coins), {"CLOSE", std::move(onClosed)});
 }
 
 } // namespace obrin::screens

@@ -3,6 +3,7 @@
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Catalogue/UserDataManager.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Menus/Prompts.h"
 #include "Classes/Widgets/Palette.h"
 #include "Engine/Scene/Director.h"
 
@@ -50,8 +51,6 @@ void scaleToHeight(Node* node, double height);
 
 /// In the language's font.
 Label* createLabel(std::string_view text, double fontSize, Color3B color = ink);
-/// Makes the font of a wrapping label smaller until all its lines fit.
-void shrinkToHeight(Label* label, double height);
 
 /// Tells the player of coins just earned, over the running scene.
 void showCoinsEarned(int coins, std::function<void()> onClosed = {});

@@ -4,7 +4,6 @@
 #include "Classes/Core/AchievementDataManager.h"
 #include "Classes/Core/Common.h"
 #include "Classes/Core/GameEvents.h"
-#include "Classes/Core/ObrinCommon.h"
 #include "Classes/Scenes/SceneSupport.h"
 #include "Classes/Utils/ContentsAlert.h"
 #include "Classes/Utils/NativeBridge.h"
@@ -109,10 +108,10 @@ void StampLayer::showAlert(int count, bool byMovie)
     const Handle<StampLayer> self = this;
     const bool offersVideo = restToday >= 1;
     Sprite* card = createStampCard();
-    CustomAlert* alert = ContentsAlert::create(
-        card, " ", formatText(ObrinCommon::getSystemMessage("stamp_message"), restToday, restCoin),
-        {offersVideo ? ObrinCommon::getSystemMessage("getStamp") : "Close"},
-        [=](CustomAlert*) { offersVideo ? self->checkConditionOfReward() : self->close(); });
+    CustomAlert* alert = ContentsAlert::create(card, " ", formatText(appText("stamp_message"), restToday, restCoin),
+                                               {offersVideo ? appText("getStamp") : "Close"}, [=](CustomAlert*) {
+                                                   offersVideo ? self->checkConditionOfReward() : self->close();
+                                               });
     alert->displayCloseButton([self] { self->close(); });
     alert->setDisableButton(count > 0);
     alert->showAlert([=](CustomAlert* shown) {
@@ -256,21 +255,16 @@ void StampLayer::checkConditionOfReward()
             showAlert(1, true);
             return;
         }
-        CustomAlert::create("information", ObrinCommon::getSystemMessage("reward_error"), {"Close"},
-                            [this](CustomAlert*) { close(); })
-            ->showAlert(this);
+        showNotice(this, "information", appText("reward_error"), {"Close", [this] { close(); }});
     });
 }
 
 void StampLayer::showNoVideoAlert()
 {
-    const std::string message = noVideoCount_++ < triesBeforeStorageAdvice
-                                    ? ObrinCommon::getSystemMessage("no_video")
-                                    : ObrinCommon::getSystemMessage("no_video_storage");
-    CustomAlert* alert =
-        CustomAlert::create("information", message, {"Reload"}, [this](CustomAlert*) { checkConditionOfReward(); });
+    const std::string message =
+        noVideoCount_++ < triesBeforeStorageAdvice ? appText("no_video") : appText("no_video_storage");
+    CustomAlert* alert = showNotice(this, "information", message, {"Reload", [this] { checkConditionOfReward(); }});
     alert->displayCloseButton([this] { close(); });
-    alert->showAlert(this);
 }
 
 void StampLayer::close()
