@@ -1,6 +1,7 @@
 // The mushroom room: a sliding picture, a robot, three birds, and a can to water the roses with.
 
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/RosesAndBirds.h"
 
 namespace obrin::rooms {
 namespace {
@@ -95,50 +96,9 @@ void unboltPicture(Cue& cue)
         .then(stock::swingAction(10, 0.1, cue.child("sup_61_picture.png"), 1.5, Swing::TwoSided));
 }
 
-void wipeStainOffNumbers(Cue& cue)
-{
-    Prop numbers = cue.hidden("sup_31_numbers.png");
-    Prop towel = cue.hidden("sup_31_towel.png");
-    const PointList path = zigzag({0.5, 0.5}, {0.05, 0}, {0, 0.1}, 10);
-
-    cue.together({
-        stock::swipeAction(towel, cue, {.path = path, .sounds = "goshigoshi.mp3", .step = 0.2}),
-        wait(2.4).change(0.2, 0.2, cue.child("sup_31_stain.png"), numbers),
-    });
-    cue.fadeOut(towel, 0.5);
-}
-
-// The last of the three birds opens the box with the key.
-void perchBird(Cue& cue)
-{
-    cue.put(cue.hidden("sup_%d_bird_%d.png", cue.number()), 0.5, 0.5, "koto.mp3");
-    if (!completesSet(cue.number(), {22, 23, 24}))
-        return;
-
-    setTemporaryFlag("switch_sup_39_0", 1);
-    Prop box = cue.hidden("sup_39_0_1.png");
-    box.shown("sup_39_key.png");
-    cue.put(box, 0.3, 0.5, "su.mp3");
-}
-
-/// What the tap's jet and the can's spray have in common.
-Particles water()
-{
-    return {
-        .base = ParticleBase::PlainFile,
-        .file = "particle_shower.plist",
-        .texture = "particle_fire.png",
-        .blend = ParticleBlend::Additive,
-        .speed = {0.125_w, 0.33 * 0.125_w},
-        .gravity = {0, -0.5_h},
-        .startColor = {0.5, 0.5, 1.0, 1.0},
-        .endColor = {0.5, 0.5, 1.0, 0.0},
-    };
-}
-
 Particles tapJet()
 {
-    Particles jet = water();
+    Particles jet = fallingWater();
     jet.count = 200;
     jet.duration = 2.0;
     jet.position = {0.5_w, 0.5_h};
@@ -147,20 +107,6 @@ Particles tapJet()
     jet.startSize = {0.02_w, 0.01_w};
     jet.endSize = {0.04_w, 0.02_w};
     return jet;
-}
-
-Particles canSpray()
-{
-    Particles spray = water();
-    spray.count = 250;
-    spray.duration = 1.5;
-    spray.position = {0.35_w, 0.55_h};
-    spray.positionVariance = {0.025_w, 0};
-    spray.angle = {245, 15};
-    spray.life = {0.5, 0.25};
-    spray.startSize = {0.015_w, 0.005_w};
-    spray.endSize = {0.03_w, 0.01_w};
-    return spray;
 }
 
 // Two turns of the handle, and the tap fills the can.
@@ -182,21 +128,6 @@ void fillWateringCan(Cue& cue)
         .fadeOut(tap.child("sup_67_watering.png"), 0.5);
 }
 
-void waterRoses(Cue& cue)
-{
-    Prop leaves = cue.hidden("sup_46_leafs.png");
-    Prop roses = cue.hidden("sup_46_roses.png");
-    Prop can = cue.hidden("sup_46_watering.png");
-    Prop clip = can.clip("sup_46_clip.png");
-
-    cue.put(can, 0.7, 0, "jaa.mp3")
-        .emit(clip, canSpray(), can)
-        .moveBy(can, 2.0, cue.at(0.45, 0), Ease::inOut(1.5))
-        .wait(0.5)
-        .fadeOut(can, 0.5)
-        .change(0.7, 0.7, leaves, roses, "pop.mp3");
-}
-
 const KeyTable backKeys{
     exact("light", showLightCode),
     exact("picture", hangPicture),
@@ -213,8 +144,8 @@ const KeyTable touchKeys{
     use("wrench", unboltPicture),
     use("key", turnKey(0)),
     usePrefix("button", putNumberedPicture("sup_%d_%d_0.png", 0.5, 0.5, "kacha.mp3")),
-    use("towel", wipeStainOffNumbers),
-    usePrefix("bird", perchBird),
+    use("towel", towelOffStain("sup_31_stain.png", "sup_31_numbers.png", "sup_31_towel.png")),
+    usePrefix("bird", perchBirdByKeyBox),
     use("handle", fillWateringCan),
     use("watering_1", waterRoses),
 };

@@ -1,0 +1,78 @@
+#include "Classes/Stages/Shared/RosesAndBirds.h"
+
+#include "Classes/Stages/Shared/Gestures.h"
+#include "Classes/Stages/Shared/Kit/PlayState.h"
+
+namespace obrin::rooms {
+
+Particles fallingWater()
+{
+    return {
+        .base = ParticleBase::PlainFile,
+        .file = "particle_shower.plist",
+        .texture = "particle_fire.png",
+        .blend = ParticleBlend::Additive,
+        .speed = {0.125_w, 0.33 * 0.125_w},
+        .gravity = {0, -0.5_h},
+        .startColor = {0.5, 0.5, 1.0, 1.0},
+        .endColor = {0.5, 0.5, 1.0, 0.0},
+    };
+}
+
+Particles wateringCanSpray()
+{
+    Particles spray = fallingWater();
+    spray.count = 250;
+    spray.duration = 1.5;
+    spray.position = {0.35_w, 0.55_h};
+    spray.positionVariance = {0.025_w, 0};
+    spray.angle = {245, 15};
+    spray.life = {0.5, 0.25};
+    spray.startSize = {0.015_w, 0.005_w};
+    spray.endSize = {0.03_w, 0.01_w};
+    return spray;
+}
+
+void waterRoses(Cue& cue)
+{
+    Prop leaves = cue.hidden("sup_46_leafs.png");
+    Prop roses = cue.hidden("sup_46_roses.png");
+    Prop can = cue.hidden("sup_46_watering.png");
+    Prop clip = can.clip("sup_46_clip.png");
+
+    cue.put(can, 0.7, 0, "jaa.mp3")
+        .emit(clip, wateringCanSpray(), can)
+        .moveBy(can, 2.0, cue.at(0.45, 0), Ease::inOut(1.5))
+        .wait(0.5)
+        .fadeOut(can, 0.5)
+        .change(0.7, 0.7, leaves, roses, "pop.mp3");
+}
+
+void perchBirdByKeyBox(Cue& cue)
+{
+    cue.put(cue.hidden("sup_%d_bird_%d.png", cue.number()), 0.5, 0.5, "koto.mp3");
+    if (!completesSet(cue.number(), {22, 23, 24}))
+        return;
+
+    setTemporaryFlag("switch_sup_39_0", 1);
+    Prop box = cue.hidden("sup_39_0_1.png");
+    box.shown("sup_39_key.png");
+    cue.put(box, 0.3, 0.5, "su.mp3");
+}
+
+Handler towelOffStain(Name stain, Name hidden, Name towel)
+{
+    return [=](Cue& cue) {
+        Prop uncovered = cue.picture(hidden, Start::Hidden);
+        Prop cloth = cue.picture(towel, Start::Hidden);
+        const PointList path = zigzag({0.5, 0.5}, {0.05, 0}, {0, 0.1}, 10);
+
+        cue.together({
+            stock::swipeAction(cloth, cue, {.path = path, .sounds = "goshigoshi.mp3", .step = 0.2}),
+            wait(2.4).change(0.2, 0.2, cue.childNamed(stain), uncovered),
+        });
+        cue.fadeOut(cloth, 0.5);
+    };
+}
+
+} // namespace obrin::rooms
