@@ -1,0 +1,17 @@
+#include "Classes/Stages/Shared/Trunk.h"
+
+#include "Classes/Core/DataManager.h"
+#include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/Hints.h"
+
+namespace obrin::rooms {
+
+void showTrunkAnswer(Cue& cue)
+{
+    constexpr int trunkBack = 1110;
+    const ValueMap& trunk = DataManager::getInstance()->getBackData(trunkBack);
+    SupplementsManager::getInstance()->addSwitchSupplements(cue, trunkBack, false, trunk, ShowType::AnswerPreview);
+    flashMark("sup_1110_hint.png")(cue);
+}
+
+} // namespace obrin::rooms
