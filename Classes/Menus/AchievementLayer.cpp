@@ -131,10 +131,7 @@ TableViewCell* AchievementLayer::tableCellAtIndex(TableView*, int index)
 
 TableViewCell* AchievementLayer::createCell(int index) const
 {
-    TableViewCell* cell = createRow(index);
-    Sprite* line = ObrinCommon::createLineSprite(cellSize_.width);
-    line->setPosition(cellSize_.at(0.5, 0));
-    cell->addChild(line);
+    TableViewCell* cell = createRow(index, ObrinCommon::createLineSprite(cellSize_.width));
 
     const double gap = gapShare * cellSize_.width;
     double left = gap;

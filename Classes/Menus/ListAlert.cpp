@@ -11,6 +11,8 @@ namespace obrin {
 namespace {
 
 constexpr std::string_view highlightName = "Selected";
+/// A thinner line falls between the pixels of a small window.
+constexpr double lineThickness = 3;
 
 void fadeHighlight(const TableViewCell& cell, int opacity)
 {
@@ -47,7 +49,7 @@ double ListAlert::buttonRowY() const
     return buttonItems_.front()->position().y;
 }
 
-TableViewCell* ListAlert::createRow(int index) const
+TableViewCell* ListAlert::createRow(int index, Sprite* line) const
 {
     TableViewCell* cell = TableViewCell::create();
     cell->setSize(cellSize_);
@@ -62,6 +64,10 @@ TableViewCell* ListAlert::createRow(int index) const
     highlight->setOpacity(0);
     highlight->setName(highlightName);
     cell->addChild(highlight);
+
+    line->setAnchor({0, 0});
+    line->setScaleY(lineThickness / line->height());
+    cell->addChild(line);
     return cell;
 }
 

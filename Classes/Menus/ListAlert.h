@@ -21,8 +21,8 @@ protected:
     /// The list fills the box's width between these two heights. Its rows are `rowAspect` times as wide as high.
     void addTable(double bottom, double top, double rowAspect);
     double buttonRowY() const;
-    /// An empty row.
-    TableViewCell* createRow(int index) const;
+    /// An empty row with this line along its bottom.
+    TableViewCell* createRow(int index, Sprite* line) const;
     static Label* createRowLabel(std::string_view text, double fontSize);
 
     Size cellSize_;

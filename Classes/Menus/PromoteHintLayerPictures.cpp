@@ -4,6 +4,7 @@
 #include "Classes/Core/DataManager.h"
 #include "Classes/Gadgets/EscapeStageSprite.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Widgets/Palette.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Log.h"
 
@@ -34,13 +35,14 @@ Sprite* loadPicture(const std::string& name)
     return name.empty() ? nullptr : EscapeStageSprite::createWithSpriteFileName(name);
 }
 
-Sprite* onWhiteCard(Sprite* item)
+Sprite* onCard(Sprite* picture, Color3B color)
 {
-    if (!item)
+    if (!picture)
         return nullptr;
-    Sprite* card = Sprite::createRectangle(item->size());
-    item->setPosition(card->size().center());
-    card->addChild(item);
+    Sprite* card = Sprite::createRectangle(picture->size(), color);
+    card->setCascadeOpacity(true);
+    picture->setPosition(card->size().center());
+    card->addChild(picture);
     return card;
 }
 
@@ -50,7 +52,7 @@ Sprite* loadHintPicture(const ValueMap& hint, bool onItem, int id, int angle)
     if (hint.has("fileName"))
         return loadPicture(hint["fileName"].asString());
     if (onItem)
-        return onWhiteCard(loadPicture(itemPictureName(data->getItemData(id), angle)));
+        return onCard(loadPicture(itemPictureName(data->getItemData(id), angle)), colors::white);
     return id > 0 ? loadPicture(data->getBackName(id)) : nullptr;
 }
 
@@ -231,7 +233,8 @@ bool PromoteHintLayer::addCameraSprite(Node* node, const ValueMap& hint)
 {
     if (!hint["useCamera"].asBool())
         return false;
-    createIconImage(node, false, true, Sprite::createWithFrameName("side_camera.png"));
+    // The icon is white, and alone it would be lost in a bright room.
+    createIconImage(node, false, true, onCard(Sprite::createWithFrameName("side_camera.png"), palette::button));
     SupplementsManager::addFinger(node, cameraFingerSpot, true);
     return true;
 }

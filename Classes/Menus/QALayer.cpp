@@ -56,11 +56,7 @@ int QALayer::numberOfCellsInTableView(TableView*)
 
 TableViewCell* QALayer::tableCellAtIndex(TableView*, int index)
 {
-    TableViewCell* cell = createRow(index);
-
-    Sprite* separator = Sprite::createRectangle({cellSize_.width, 1}, palette::darkText);
-    separator->setAnchor({0, 0});
-    cell->addChild(separator);
+    TableViewCell* cell = createRow(index, Sprite::createRectangle({cellSize_.width, 1}, palette::darkText));
 
     Label* question = createRowLabel(formatText("Q: %s", questions_[index].title), 0.2 * cellSize_.height);
     fitInto(question, cellSize_ * 0.9);

@@ -12,7 +12,7 @@ enum class CustomerInfo;
 class QALayer : public ListAlert {
 public:
     static QALayer* create();
-    /// The entries with this tag, and those without any.
+    /// Only the entries with this tag.
     static QALayer* create(QATag tag);
     static QALayer* create(const ValueVector& entries);
     bool init(const ValueVector& entries);

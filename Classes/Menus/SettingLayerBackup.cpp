@@ -87,7 +87,8 @@ void SettingLayer::askForUserID(std::string_view titleKey, std::string_view mess
         }
     });
     dialog->setInputMode(EditBox::InputMode::Numeric);
-    dialog->setFontSize(static_cast<int>(0.7 * dialog->getEditBoxSize().height));
+    // The largest size at which a whole id fits the field.
+    dialog->setFontSize(static_cast<int>(0.67 * dialog->getEditBoxSize().height));
     dialog->setDelegate(this);
     typedId_.clear();
     dialog->showAlert(this);

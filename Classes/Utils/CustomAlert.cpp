@@ -259,6 +259,10 @@ void CustomAlert::addCloseItem(MenuItem* item)
     item->setName(closeButtonName);
     item->setPosition(boxSprite_->size().at(1, 1) - item->boundingBox().size.at(0.75, 0.75));
     boxSprite_->addChild(Menu::create({item}));
+
+    // A long title gives way, and stays centred.
+    Common::sizeFit(titleLabel_, 2 * item->boundingBox().left() - boxSprite_->width());
+    titleLabel_->setBold(true);
 }
 
 void CustomAlert::onCloseButtonTapped()

@@ -146,6 +146,7 @@ void GaugeSprite::setTitleLabelPos(LabelPos place)
 Label* GaugeSprite::addLabel(std::string_view text, double fontSize, Color4B color, double outlineWidth)
 {
     Label* label = Label::create(text, fontPaths::plain, fontSize);
+    label->setBold(true);
     label->setTextColor(color);
     label->setOutline(palette::darkText, outlineWidth);
     label->setAlignment(TextAlign::Center, VerticalAlign::Center);
