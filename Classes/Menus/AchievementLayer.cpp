@@ -177,6 +177,8 @@ void AchievementLayer::reloadGauge(GaugeSprite* gauge, const Row& row)
     gauge->setPercentage(std::min(100.0 * row.current / row.target, 100.0));
     gauge->createDisplayLabel(formatText("%d/%d", row.current, row.target), gauge->height());
     gauge->setDisplayLabelPos(LabelPos::RightEnd);
+    // On the bar rather than on its lower edge, where it would touch the row's line.
+    gauge->getDisplayLabel()->setPositionY(gauge->height() / 2);
 }
 
 void AchievementLayer::addButton(int index)
