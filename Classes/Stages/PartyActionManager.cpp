@@ -1,5 +1,6 @@
 // The party room: a pierrot in a box, a toy train, presents, and a balloon with a propeller.
 
+#include "Classes/Stages/Shared/BoxesAndShelves.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -198,53 +199,6 @@ void readPaper(Cue& cue)
         cue.wait(0.5).sound(mysterySound).put(cue.hidden("back_%d_1.png"), 0.7, 0.7);
 }
 
-void unboltBoard(Cue& cue)
-{
-    cue.then(stock::wrenchAction(cue, cue.back(), 2, true))
-        .sound("goto.mp3")
-        .fadeOut(cue.child("sup_%d_board.png"), 0.5)
-        .wait(0.5)
-        .fadeOut(cue.child("sup_%d_book.png"), 0.5);
-}
-
-// The handle goes once round, and the lid comes off.
-void windBox(Cue& cue)
-{
-    Prop handle = cue.reused("sup_%d_handle_%d.png", 0).z(1);
-    cue.put(handle, 0.5, 0.5, "goro.mp3").wait(0.5);
-
-    for (int position : {1, 2, 0}) {
-        Prop next = cue.reused("sup_%d_handle_%d.png", position).z(1);
-        cue.change(0.5, 0.3, handle, next, "twist.mp3").wait(0.5);
-        handle = next;
-    }
-
-    Prop opened = cue.hidden("back_%d_1.png");
-    opened.shown("sup_%d_lid.png");
-    cue.sound("box.mp3").put(opened, 0.5, 0.7);
-}
-
-void showArrow(Cue& cue)
-{
-    Prop view = cue.hidden("back_%d_1.png", 120);
-    Prop arrow = cue.hidden("sup_%d_arrow.png", 120);
-    cue.put(view, 0.7, 1.0).sound(mysterySound).put(arrow);
-}
-
-void openShelf(Cue& cue)
-{
-    Prop shelf = cue.reused("sup_%d_0_1.png");
-    shelf.shown("sup_%d_key.png");
-    cue.sound("su.mp3").put(shelf, 0.5, 0.7);
-}
-
-void openCardBox(Cue& cue)
-{
-    Prop opened = cue.hidden("back_%d_1.png");
-    opened.shown("sup_%d_knife.png");
-    cue.sound("box.mp3").put(opened);
-}
-
 const KeyTable backKeys{
     exact("pierrot", popPierrots),
 };
@@ -268,7 +222,7 @@ const KeyTable touchKeys{
                                  .changedHold = 0.5})),
     exact("cloud", speechBubble({0.62, 0.63})),
     exact("showArrow", showArrow),
-    exact("openShelf", openShelf),
+    exact("openShelf", openShelfOnKey),
     exact("drawer", refuse()),
     exact("openCards", openCardBox),
     exact("balloon", releaseBalloon()),
@@ -278,13 +232,6 @@ const KeyTable touchKeys{
 
 const KeyTable itemKeys{
     exact("packing", putPicture("box5.png", 0.5, 0.5, "box.mp3")),
-};
-
-const KeyTable hintKeys{
-    exact("hint", flashMark()),
-    exact("hint_item", flashItemMark()),
-    exact("books", pullBooksInTurn()),
-    exact("apple", alternateTwoStates()),
 };
 
 const KeyTable answerKeys{
@@ -298,7 +245,7 @@ struct PartyActionManager final : RoomScript {
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;
-        tables.hint = hintKeys;
+        tables.hint = bookAndAppleHintKeys();
         tables.answer = answerKeys;
     }
 };

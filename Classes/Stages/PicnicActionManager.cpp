@@ -1,5 +1,6 @@
 // The picnic: a box of tools to put to use, four birds, a row of lanterns, and a balloon with a propeller.
 
+#include "Classes/Stages/Shared/LockedBox.h"
 #include "Classes/Stages/Shared/MarketStalls.h"
 #include "Classes/Stages/Shared/Room.h"
 
@@ -8,12 +9,6 @@ namespace {
 
 constexpr int nailedBoxBack = 121;
 constexpr int hangingRopeBack = 1310;
-
-void unlockBox(Cue& cue)
-{
-    turnKey()(cue);
-    cue.sound("box_1.mp3");
-}
 
 // The pliers draw the nail, and the box opens on a key.
 void pullNail(Cue& cue)
@@ -82,15 +77,6 @@ void ruffleBirds(Cue& cue)
     cue.together(bobs);
 }
 
-void unlockItemBox(Cue& cue)
-{
-    Prop key = cue.child("box_key.png");
-    Prop opened = cue.hidden("box_open.png");
-
-    cue.together({fadeOut(key, 0.5), stock::keyAction(cue, "box")}).wait(0.3);
-    cue.change(0.5, 0.3, cue.child("box_key_1.png"), opened, "box.mp3").wait(0.5);
-}
-
 // The mark moves on by a quarter of the dial, and flashes there.
 void advanceClockMark(Cue& cue)
 {
@@ -126,11 +112,6 @@ const KeyTable touchKeys{
     prefix("clear", leaveThroughBack()),
 };
 
-const KeyTable itemKeys{
-    exact("use_key", unlockItemBox),
-    anyKey([](Cue& cue) { cue.wait(0.5); }),
-};
-
 const KeyTable hintKeys{
     exact("hint", flashMark()),
     exact("hint_item", flashItemMark()),
@@ -147,7 +128,7 @@ struct PicnicActionManager final : RoomScript {
     {
         tables.back = backKeys;
         tables.touch = touchKeys;
-        tables.item = itemKeys;
+        tables.item = lockedBoxItemKeys();
         tables.hint = hintKeys;
         tables.answer = answerKeys;
     }

@@ -3,6 +3,7 @@
 #include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/CardAndCubeHints.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/SlashedRope.h"
 
 namespace obrin::rooms {
 namespace {
@@ -117,12 +118,7 @@ void unscrewStopper(Cue& cue)
 // The sword cuts the rope, and a cannonball comes free.
 void cutRope(Cue& cue)
 {
-    Prop rope = cue.child("sup_%d_rope.png");
-    Prop sword = cue.anchored("sup_%d_sword.png", {0.9, 0.4});
-
-    cue.put(sword, 0.7, 0.7)
-        .sound("sword.mp3", {.volume = 0.7})
-        .together({wait(0.3).fadeOut(rope, 0.5), moveBy(sword, 0.2, cue.at(0, -0.5)).wait(0.3).fadeOut(sword, 0.5)});
+    slashRope(cue, "sup_%d_sword.png", {0, -0.5});
     revealBack({.before = 0.5, .sound = "goto.mp3", .contents = "sup_%d_ball.png"})(cue);
     cue.sound(mysterySound);
 }
