@@ -204,6 +204,7 @@ void ClearScene::addIcons(const Measures& measures)
         Sprite* picture = createPicture(frameName);
         picture->setColor(ink);
         MenuItem* icon = MenuItemScale::create(picture, picture, std::move(tapped));
+        icon->setName(frameName);
         scaleToHeight(icon, iconHeight);
         const double iconWidth = icon->boundingBox().size.width;
         icon->setPosition({(width() + iconWidth) / 2 + gap + index * (iconWidth + gap), panelPosition_.y});

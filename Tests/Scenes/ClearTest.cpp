@@ -1,0 +1,164 @@
+#include "Classes/Menus/QALayer.h"
+#include "Classes/Runtime/GameScene.h"
+#include "Classes/Runtime/Screens.h"
+#include "Classes/Scenes/ClearScene.h"
+#include "Classes/Scenes/EscapeCollectionCell.h"
+#include "Classes/Widgets/MenuItemScale.h"
+#include "Engine/Files/StoredSettings.h"
+#include "Engine/Platform/Device.h"
+#include "Tests/Scenes/ScreensTest.h"
+
+namespace obrin {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class ClearTest : public ScreensTest {
+protected:
+    ClearTest()
+    {
+        writeCatalogue({stageEntry("hut", "tutorial"), stageEntry("attic"), stageEntry("snowdome"),
+                        stageEntry("summer", "special", {{"limited_month", 6}})});
+    }
+
+    /// Stops where the buttons have not faded in yet.
+    void arriveAtClearOf(std::string_view title)
+    {
+        enterTitle(title);
+        data().setOtherFlag("door", 1);
+        Screens::current().goToClearScreen({2.0, colors::white});
+        ASSERT_TRUE(reaches<ClearScene>());
+    }
+
+    void clear(std::string_view title)
+    {
+        arriveAtClearOf(title);
+        wait(1);
+    }
+
+    void startTutorialAtItsLastTitle()
+    {
+        markCleared({"hut_0", "hut_1"});
+        launch();
+        ASSERT_TRUE(reaches<GameScene>());
+    }
+
+    static std::string rewardText() { return "3" + appText("coin"); }
+    static int bonusCounter() { return StoredSettings::getInstance()->get("BonusOnClear").asInt(); }
+};
+
+TEST_F(ClearTest, TheTutorialsClearIsRecordedAndLeadsToTheNextStage)
+{
+    startTutorialAtItsLastTitle();
+    arriveAtClearOf("hut_2");
+    EXPECT_EQ(user()->getClearCount_Normal(), 3);
+    EXPECT_TRUE(data().isClearTutorial());
+    EXPECT_THAT(texts(), Contains("Release HARD\nafter 2 stages"));
+    EXPECT_THAT(texts(), Not(Contains(rewardText())));
+
+    press("NEXT>");
+    EXPECT_TRUE(screen<ClearScene>()) << "the button had not faded in";
+    wait(1);
+    press("NEXT>");
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+
+    enterTitle("hut_2");
+    EXPECT_TRUE(data().getOtherFlagMap().empty());
+}
+
+TEST_F(ClearTest, NextAfterTheOnlyStageLeadsToTheCollection)
+{
+    writeCatalogue({stageEntry("hut", "tutorial")});
+    startTutorialAtItsLastTitle();
+    clear("hut_2");
+    press("NEXT>");
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+    EXPECT_THAT(texts(), Contains("3/3"));
+}
+
+TEST_F(ClearTest, ARepeatedClearCountsForNothing)
+{
+    openCollection();
+    clear("hut_2");
+    EXPECT_EQ(user()->getClearCount_Normal(), 3);
+    EXPECT_EQ(bonusCounter(), 0);
+    press("HOME");
+    EXPECT_TRUE(reaches<EscapeCollectionScene>());
+}
+
+TEST_F(ClearTest, TheVideoPaysOnceAndThenWaitsForMoreClears)
+{
+    setCoins(0);
+    openCollection();
+    clear("attic_2");
+    press(rewardText());
+    watchVideo(false);
+    EXPECT_EQ(user()->getTotalCoins(), 0);
+    EXPECT_EQ(bonusCounter(), 0);
+
+    press(rewardText());
+    watchVideo(true);
+    ASSERT_TRUE(asks(formatText(appText("getCoinWithNum"), 3)));
+    press("CLOSE");
+    EXPECT_EQ(user()->getTotalCoins(), 3);
+    EXPECT_THAT(texts(), Not(Contains(rewardText())));
+
+    clear("summer_0");
+    EXPECT_THAT(texts(), Not(Contains(rewardText())));
+    EXPECT_EQ(bonusCounter(), 2);
+}
+
+TEST_F(ClearTest, TheSnowDomeAsksOnceToDownloadAndTheLastClearCongratulates)
+{
+    markStagesCleared({"attic"});
+    openCollection();
+    clear("snowdome_2");
+    press("HOME");
+    ASSERT_TRUE(asks(formatText(appText("download_text"), 20.0)));
+    press("OK");
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+
+    clear("snowdome_2");
+    press("HOME");
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+
+    clear("summer_0");
+    press("HOME");
+    ASSERT_TRUE(asks(appText("clearAllMessage")));
+    press("OK");
+    EXPECT_TRUE(reaches<EscapeCollectionScene>());
+}
+
+TEST_F(ClearTest, SharesAndAsksForAReview)
+{
+    openCollection();
+    const auto icon = [](std::string_view name) { return screen<ClearScene>()->descendantNamed(name); };
+    clear("attic_2");
+    EXPECT_FALSE(icon("review.png"));
+
+    clear("summer_0");
+    std::string shared;
+    Device::getInstance()->clipboardWriter = [&](const std::string& text) { return !(shared = text).empty(); };
+    tap(icon("share.png"));
+    wait(0.1);
+    EXPECT_THAT(shared, testing::AllOf(testing::StartsWith("Stage Clear!"), testing::EndsWith(" #summer")));
+
+    tap(icon("review.png"));
+    ASSERT_TRUE(asks(appText("please_review")));
+    press(appText("review"));
+    wait(0.5);
+    EXPECT_THAT(openedUrls, Contains(HasSubstr("obrin.example")));
+    EXPECT_TRUE(user()->getValueAsBool("reviewisdone_new"));
+
+    tap(icon("review.png"));
+    ASSERT_TRUE(asks(appText("please_review")));
+    press(appText("reportBugs"));
+    wait(0.5);
+    EXPECT_TRUE(dynamic_cast<QALayer*>(dialog()));
+}
+
+} // namespace
+} // namespace obrin

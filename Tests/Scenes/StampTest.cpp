@@ -1,0 +1,116 @@
+#include "Classes/Core/AchievementDataManager.h"
+#include "Classes/Scenes/StampLayer.h"
+#include "Classes/Utils/CustomAlert.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Platform/HostMethods.h"
+#include "Tests/Scenes/ScreensTest.h"
+
+namespace obrin {
+namespace {
+
+using testing::ElementsAre;
+
+class StampTest : public ScreensTest {
+protected:
+    StampTest() { writeCatalogue({stageEntry("hut")}); }
+
+    static std::string message(int leftToday, int toBonus)
+    {
+        return formatText(appText("stamp_message"), leftToday, toBonus);
+    }
+
+    static bool hasBadge() { return collection().descendantNamed("stampcard_icon.png")->descendantNamed("badge"); }
+
+    void earnStamp()
+    {
+        press(appText("getStamp"));
+        watchVideo(true);
+    }
+};
+
+TEST_F(StampTest, TwoVideosADayFillTheCardWhichPaysAndStartsAgain)
+{
+    user()->setNowStampCount(4);
+    setCoins(0);
+    openCollection();
+    EXPECT_TRUE(hasBadge());
+    press(appText("stamp"));
+    ASSERT_TRUE(asks(message(2, 1)));
+
+    earnStamp();
+    ASSERT_TRUE(asks(formatText(appText("getCoinWithNum"), 5)));
+    press("CLOSE");
+    ASSERT_TRUE(asks(message(1, 5)));
+    EXPECT_THAT(texts(), testing::Contains("×5"));
+
+    earnStamp();
+    ASSERT_TRUE(asks(message(0, 4)));
+    press("Close");
+    wait(0.5);
+    EXPECT_FALSE(dialog());
+    EXPECT_FALSE(hasBadge());
+
+    restart();
+    EXPECT_EQ(user()->getTotalCoins(), 5);
+    EXPECT_EQ(user()->getNowStampCount(), 1);
+    EXPECT_EQ(user()->getTotalStampCountByMovie(), 2);
+    EXPECT_EQ(user()->getRestStampCount(), 0);
+}
+
+TEST_F(StampTest, AnAchievementIsClaimedOnceWhateverStampsFollow)
+{
+    writeResource("achievement.plist",
+                  FileSystem::getInstance()->readMap(OBRIN_BUILD_DIR "/Resources/achievement.plist"));
+    openCollection();
+    const auto target = [] {
+        return AchievementDataManager::getInstance()->getAchievementTargetPoint(Achievement::StageClear);
+    };
+    const int firstTarget = target();
+    std::vector<bool> stampedByMovie;
+    bool isClosed = false;
+    collection().addChild(StampLayer::create(
+        1, StampType::FiveInARow, Achievement::StageClear, [&] { isClosed = true; },
+        [&](bool byMovie) { stampedByMovie.push_back(byMovie); }));
+
+    wait(0.5);
+    tap(dialog()->descendantNamed(CustomAlert::closeButtonName));
+    wait(1);
+    ASSERT_TRUE(dialog()) << "the card cannot be closed before its stamp is saved";
+    const int secondTarget = target();
+    EXPECT_GT(secondTarget, firstTarget);
+
+    earnStamp();
+    wait(1);
+    press("×");
+    wait(0.5);
+    EXPECT_EQ(target(), secondTarget);
+    EXPECT_THAT(stampedByMovie, ElementsAre(false, true));
+    EXPECT_TRUE(isClosed);
+}
+
+TEST_F(StampTest, ASkippedOrMissingVideoGivesNoStamp)
+{
+    openCollection();
+    press(appText("stamp"));
+    ASSERT_TRUE(asks(message(2, 5)));
+    press(appText("getStamp"));
+    watchVideo(false);
+    ASSERT_TRUE(asks(appText("reward_error")));
+    press("Close");
+    wait(0.5);
+
+    HostMethods::getInstance()->define({"AdmobRewardBridge", "isReady", "()Z"},
+                                       [](const ValueVector&) { return false; });
+    press(appText("stamp"));
+    ASSERT_TRUE(asks(message(2, 5)));
+    press(appText("getStamp"));
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ASSERT_TRUE(asks(appText("no_video")));
+        press("Reload");
+    }
+    EXPECT_TRUE(asks(appText("no_video_storage")));
+    EXPECT_EQ(user()->getTotalStampCount(), 0);
+}
+
+} // namespace
+} // namespace obrin
