@@ -17,11 +17,11 @@ class Kit:
     """What drawings share: the colours of `palette.yaml` and the shapes of every SVG file in the given folders."""
 
     def __init__(self, *folders):
-        self._colours = {}
+        self.colours = {}
         self._shapes = {}
         for folder in folders:
             for path in files_in(folder, "palette.yaml"):
-                self._colours.update(load_yaml(path, all_text=True))
+                self.colours.update(load_yaml(path, all_text=True))
             for path in files_in(folder, "*.svg"):
                 self._add_shapes(path)
 
@@ -66,9 +66,9 @@ class Kit:
         return "".join(used)
 
     def _colour(self, match):
-        if match[1] not in self._colours:
+        if match[1] not in self.colours:
             raise ValueError(f'the palette has no "{match[0]}"')
-        return "#" + self._colours[match[1]]
+        return "#" + self.colours[match[1]]
 
 
 def _parse(svg):

@@ -10,6 +10,7 @@ from .output import merge
 from .sound import render_voice
 from .sources import SourceError, blame, files_in
 from .texts import check_all_translations, merge_tables
+from .titles.catalogue import titles
 from .work import in_parallel, prune_cache
 
 _FONT_FOLDERS = ("opentype/noto", "noto-cjk", "google-noto-sans-cjk-fonts")
@@ -93,7 +94,7 @@ def fonts(content):
     return files
 
 
-STEPS = (pictures, app_texts, data_files, particles, sounds, shaders, fonts)
+STEPS = (pictures, app_texts, data_files, particles, sounds, shaders, fonts, titles)
 
 
 def build(content):

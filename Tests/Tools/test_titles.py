@@ -1,0 +1,133 @@
+"""Building titles, on a small one with the game's own props."""
+
+import io
+import plistlib
+import tempfile
+import unittest
+import zipfile
+from pathlib import Path
+
+from resources.sources import SourceError
+from resources.titles import sheets
+from resources.titles.catalogue import Workshop, titles
+from resources.titles.title import Title
+
+ROOT = Path(__file__).parents[2]
+NAME = "{en: a, ja: a, ch: a, tw: a, ko: a, id: a, vi: a}"
+TITLE = """
+version: 7
+icon: {zoom: {back: 1, at: tile}}
+backs:
+  1:
+    draw: [room 500 1500, tile 200 1800 size=100 scale=2]
+    layers:
+      key: {draw: key @tile 10 0 scale=.2, until: 1}
+    touches:
+      - {area: 100 900 200 300, warpID: 2}
+  2:
+    zoom: {back: 1, at: tile, by: 2, to: 500 600}
+    pictures: {lamp_0: indicator, lamp_1: indicator lit=1}
+    switchSprites:
+      places: [400 1100 100 200, 600 1100 100 200]
+      each: {name: sup_2_lamp, count: 2}
+      answer: {answer: "01", enFlagID: 2}
+    touches:
+      - {area: key, enFlagID: 1, getItemID: 1, playSE: pop.mp3}
+items:
+  1: key fit=700
+flags:
+  1: {place: door, hints: [{id: 2, at: key, text: use key door, isAnswer: true}]}
+  2: {hints: [{id: 1, onItem: true, text: take hammer, isAnswer: true}]}
+"""
+
+
+class TitlesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.workshop = Workshop(ROOT / "Content")
+
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def read(self, text):
+        path = self.folder / "attic_0.yaml"
+        path.write_text(text)
+        return Title(path, self.workshop.library, self.workshop.phrasebook, self.workshop)
+
+    def test_places_become_fractions_from_the_lower_left(self):
+        title = self.read(TITLE)
+        area = title.backs[1]["touches"][0]
+        self.assertEqual([area[key] for key in ("x", "y", "width", "height")], [0.1, 0.5, 0.2, 0.125])
+        # The key lies 10 units from the middle of a tile of scale 2, seen at twice the size.
+        hint = title.flags[1]["hintArray"][0]
+        self.assertEqual((hint["x"], hint["y"]), (0.54, 0.75))
+
+    def test_a_close_up_has_the_layers_of_its_back_and_leads_back_to_it(self):
+        back = self.read(TITLE).backs[2]
+        self.assertEqual(back["supplements_custom"], [{"name": "sup_2_key.png", "removeFlagID": 1}])
+        self.assertEqual(back["arrow_center"], {"warpID": 1})
+
+    def test_each_place_gets_a_gadget_and_an_area_that_ends_with_its_puzzle(self):
+        back = self.read(TITLE).backs[2]
+        self.assertEqual([sprite["pos_x"] for sprite in back["switchSprites"]["sprites"]], [0.45, 0.65])
+        areas = [(area["customActionKey"], area["x"], area["disableFlagID"]) for area in back["touches"][1:]]
+        self.assertEqual(areas, [("switch_0", 0.4, 2), ("switch_1", 0.6, 2)])
+
+    def test_stock_texts_are_filled_in_and_korean_particles_chosen(self):
+        translate = self.workshop.phrasebook.translate
+        self.assertEqual(translate("clue picture chest")["en"], "The picture holds the clue for the chest.")
+        self.assertEqual(translate("use key door")["ja"], "ドアに鍵を使おう。")
+        self.assertEqual(translate("drag key door")["ko"], "열쇠를 문으로 끌어 놓으세요.")
+        self.assertEqual(translate("drag cloth panel")["ko"], "천을 패널로 끌어 놓으세요.")
+
+    def test_bad_content_is_refused_with_its_file_and_key(self):
+        for good, bad, complaint in (
+            ("warpID: 2", "warpID: 9", 'backs/1/touches/0/warpID: there is no back "9"'),
+            ("getItemID: 1", "getItemIDs: [1, 4]", 'backs/2/touches/0/getItemIDs/1: there is no item "4"'),
+            ("until: 1", "until: 3", 'backs/1/supplements_custom/0/removeFlagID: there is no flag "3"'),
+            ("enFlagID: 2", "enFlagID: 5", 'backs/2/switchSprites/answer/enFlagID: there is no flag "5"'),
+            ("count: 2", "count: 3", 'backs/2/switchSprites: there is no picture "sup_2_lamp_2.png"'),
+            ("    layers:", "    fileName: x.png\n    layers:", 'backs/1/fileName: there is no picture "x.png"'),
+            ("    layers:", "    supplements: {8: []}\n    layers:", "backs/1/supplements: there is no flag"),
+            ("pop.mp3", "plop_9.mp3", 'backs/2/touches/0/playSE: there is no sound "plop_9.mp3"'),
+            ("id: 1, onItem", "id: 2, onItem", 'flags/2: there is no item "2"'),
+            ("hammer, isAnswer: true", "hammer", "flags/2: none of its hints is an answer"),
+            ("use key door", "use key", "flags/1: .* does not fill the blanks"),
+            ('"01"', "01", "backs/2/switchSprites/answer/answer: an answer is a text"),
+            ("warpID: 2", "warpId: 2", "backs/1/touches/0/warpId: a touch area has no such key"),
+            ("area: key", "area: kee", r'backs/2: there is no mark "kee" \(but key\)'),
+            ("100 900 200 300", "100 100 200 300", "backs/1: no tap reaches"),
+            ("size=100", "side=100", 'backs/1: there is no option of tile called "side"'),
+            ("key fit", "quay fit", 'items/1: there is no prop "quay"'),
+        ):
+            with self.subTest(bad), self.assertRaisesRegex(SourceError, f"attic_0.yaml: {complaint}"):
+                self.read(TITLE.replace(good, bad))
+
+    def test_a_title_goes_into_the_bucket_unless_it_is_bundled(self):
+        for shared in ("Pictures", "Props", "Sounds"):
+            (self.folder / shared).symlink_to(ROOT / "Content" / shared)
+        for stage, keys in (("attic", "order: 2, type: hard"), ("barn", "order: 1, type: daily, bundled: true")):
+            (self.folder / "Titles" / stage).mkdir(parents=True)
+            (self.folder / f"Titles/{stage}/stage.yaml").write_text(f"{{{keys}, localized_name: {NAME}}}")
+            (self.folder / f"Titles/{stage}/{stage}_0.yaml").write_text(TITLE)
+        (self.folder / "Titles/texts.yaml").symlink_to(ROOT / "Content/Titles/texts.yaml")
+        (self.folder / "Titles/catalogue.yaml").write_text("VersionCode: 3")
+
+        files = titles(self.folder)
+
+        stages = plistlib.loads(files["LocalVersion/version.plist"])["StageInfo"]
+        listed = [(stage["file_name"], stage["titleInfo"][0]["existLocalResource"]) for stage in stages]
+        self.assertEqual(listed, [("barn", True), ("attic", False)])
+        self.assertIn("Titles/Barn_0/barn_0_resource/touch.plist", files)
+        self.assertIn("Bucket/Version/version_3.zip", files)
+        self.assertIn("attic_0_icon.png", plistlib.loads(files["obrin_icons_hard0.plist"])["frames"])
+        archive = zipfile.ZipFile(io.BytesIO(files["Bucket/Titles/Attic_0/attic_0_resource_7.zip"]))
+        opaque, others = (plistlib.loads(archive.read(f"attic_0_resource_7/atlas_{kind}0.plist")) for kind in "jp")
+        self.assertEqual(sorted(opaque["frames"]), ["back_1.png", "back_2.png"])
+        self.assertLess(others["frames"]["sup_1_key.png"]["width"], 100)
+
+    def test_the_example_of_the_guide_and_every_prop_can_be_drawn(self):
+        example = self.read((ROOT / "Docs/Examples/gadgets_0.yaml").read_text())
+        self.assertGreater(sheets.title_sheet(example, set()).height, 1)
+        library = self.workshop.library
+        self.assertGreater(sheets.prop_sheet(library, list(library.templates), self.workshop.kit).height, 1)

@@ -1,0 +1,173 @@
+"""One back or item: its pictures, and its data with marks turned into fractions."""
+
+import fnmatch
+import itertools
+
+from .gadgets import FAMILIES
+from .geometry import BACK, ITEM, Box, Matrix
+from .props import Drawing, look_up
+
+_ARROWS = ("arrow_left", "arrow_center", "arrow_right")
+_LAYER_CONDITIONS = {"from": "needFlagID", "until": "removeFlagID"}
+# A fingertip, in units.
+_SMALLEST_AREA = 130
+
+
+class View:
+    """Takes the keys that only the builder knows out of a source entry; the rest is the game's."""
+
+    def __init__(self, source, canvas, stem, library, backs):
+        self.canvas = canvas
+        self._stem = stem
+        self._source = dict(source)
+        self._library = library
+        self.marks = {}
+        self.drawing = Drawing()
+        #: name -> (drawing, conditions): what is laid over the picture while the conditions hold.
+        self.layers = {}
+        self.parent = None
+
+        if "zoom" in self._source:
+            self._zoom(self._source.pop("zoom"), backs)
+        self.drawing += self._draw(self._source.pop("draw", []))
+        for name, layer in self._source.pop("layers", {}).items():
+            self._add_layer(str(name), layer)
+        self._extras = {str(name): self._draw(lines) for name, lines in self._source.pop("pictures", {}).items()}
+
+    def bounds(self, place):
+        """The box of a mark, of a list of marks, of "X Y" or of "LEFT TOP WIDTH HEIGHT"."""
+        if isinstance(place, list):
+            return Box.around(corner for each in place for corner in self.bounds(each).corners)
+        words = str(place).split()
+        if len(words) in (2, 4):
+            return Box.sized(*map(float, (words + ["0", "0"])[:4]))
+        return look_up(self.marks, place, "mark").bounds
+
+    def resolve(self, data):
+        """The data, with each `at`, `pos`, `area` and `end` replaced by the game's keys."""
+        if isinstance(data, list):
+            return [self.resolve(each) for each in data]
+        if not isinstance(data, dict):
+            return data
+        resolved = {}
+        for key, value in data.items():
+            if key in ("at", "pos"):
+                fractions = self.canvas.point(self.bounds(value).centre)
+            elif key in ("area", "end"):
+                fractions = self.canvas.area(self.bounds(value))
+            else:
+                resolved[key] = self.resolve(value)
+                continue
+            prefix = f"{key}_" if key in ("pos", "end") else ""
+            resolved |= {prefix + name: fraction for name, fraction in fractions.items()}
+        return resolved
+
+    def extra_pictures(self):
+        """The drawings that a script or a gadget shows, by file name."""
+        return {self._file_name(name): drawing for name, drawing in self._extras.items()}
+
+    def pictures(self):
+        """The same with the layers."""
+        return {self._file_name(name): drawing for name, (drawing, _) in self.layers.items()} | self.extra_pictures()
+
+    def data(self):
+        """The entry for the game, with its touch areas under "touches"."""
+        entry = dict(self._source)
+        touches = [self._touch(area) for area in entry.pop("touches", [])]
+        for name, family in FAMILIES.items():
+            if "places" in entry.get(name, {}):
+                entry[name], areas = self._place_gadgets(family, dict(entry[name]))
+                touches += areas
+        if "shakeMap" in entry:
+            entry["shakeMap"] = self._with_reload(entry["shakeMap"])
+
+        if self.parent is not None:
+            entry.setdefault("arrow_center", self.parent)
+        for arrow in _ARROWS:
+            if isinstance(entry.get(arrow), int):
+                entry[arrow] = {"warpID": entry[arrow]}
+
+        layers = [{"name": self._file_name(name)} | conditions for name, (_, conditions) in self.layers.items()]
+        if layers:
+            entry["supplements_custom"] = layers + entry.get("supplements_custom", [])
+        return self.resolve(entry | {"touches": touches})
+
+    def _file_name(self, name):
+        return name if name.endswith(".png") else f"{self._stem}_{name}.png"
+
+    def _draw(self, lines):
+        drawing = self._library.draw(lines, self.marks, self.canvas.box.centre)
+        self.marks |= drawing.marks
+        return drawing
+
+    def _zoom(self, zoom, backs):
+        self.parent = zoom.get("back")
+        parent = look_up(backs, self.parent, "earlier back")
+        x, y = parent.bounds(zoom.get("at", "500 1200")).centre
+        target = self.bounds(zoom["to"]).centre if "to" in zoom else self.canvas.box.centre
+        matrix = Matrix.placing(*target, zoom.get("by", 1)) @ Matrix.placing(-x, -y)
+
+        self.drawing = parent.drawing.moved(matrix)
+        self.marks = {name: mark.moved(matrix) for name, mark in parent.marks.items()}
+        for name, (drawing, conditions) in parent.layers.items():
+            moved = drawing.moved(matrix)
+            if not moved.marks or any(mark.bounds.within(self.canvas.box) for mark in moved.marks.values()):
+                self.layers[name] = moved, conditions
+
+    def _add_layer(self, name, layer):
+        if layer is None:
+            look_up(self.layers, name, "layer")
+            del self.layers[name]
+            return
+        layer = dict(layer) if isinstance(layer, dict) else {"draw": layer}
+        drawing = self._draw(layer.pop("draw", []))
+        for short, key in _LAYER_CONDITIONS.items():
+            if short in layer:
+                flags = layer.pop(short)
+                layer[key + "s" * isinstance(flags, list)] = flags
+        self.layers[name] = drawing, layer
+
+    def _touch(self, area):
+        area = {"touchThrough": True} | self._with_reload(area)
+        if "area" in area:
+            area |= self._reachable(self.bounds(area.pop("area")).at_least(_SMALLEST_AREA))
+        if "warpID" in area and "customActionKey" not in area:
+            area.setdefault("playSE", "pa_low_small.mp3")
+        return area
+
+    def _reachable(self, box):
+        reached = box.within(self.canvas.reach)
+        if reached is None:
+            raise ValueError(f"no tap reaches the area around {box.centre}")
+        return self.canvas.area(reached)
+
+    @staticmethod
+    def _with_reload(area):
+        # A flag is there to change what is seen.
+        return ({"needReload": True} if "enFlagID" in area else {}) | area
+
+    def _place_gadgets(self, family, group):
+        """The group with a gadget at each of its places, and their touch areas."""
+        places, shared, touch = group.pop("places"), group.pop("each", {}), group.pop("touch", {})
+        if isinstance(places, str):
+            places = fnmatch.filter(self.marks, places) or [places]
+        boxes = [self.bounds(place) for place in places]
+        own_entries = itertools.chain(group.get(family.members, []), itertools.repeat({}))
+        group[family.members] = [
+            family.place(self.canvas.point(box.centre)) | shared | own for box, own in zip(boxes, own_entries)
+        ]
+
+        defaults = {"touchThrough": True}
+        answer = group.get("answer", {})
+        if "enFlagID" in answer:
+            defaults |= {"needReload": True, "disableFlagID": answer["enFlagID"]}
+        if self.canvas is ITEM:
+            defaults["retainItemAfterUse"] = True
+        if family is FAMILIES["pattern"]:
+            group = {"centeringAnchor": True, "startAreaWidth": boxes[0].width / BACK.box.width} | group
+            boxes = [self.bounds(places)]
+        areas = [
+            self._reachable(box) | {"customActionKey": family.key.format(number)} | defaults | touch
+            for number, box in enumerate(boxes)
+        ]
+        return group, areas
