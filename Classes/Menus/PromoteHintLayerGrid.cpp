@@ -139,6 +139,7 @@ VLCollectionViewCell* PromoteHintLayer::collectionCellAtIndex(VLCollectionView*,
     addButtonNameLabel(background, entry);
 
     VLCollectionViewCell* cell = VLCollectionViewCell::create();
+    cell->setName("hintCell");
     cell->setCascadeOpacity(true);
     cell->setTextureRect({{}, size});
     cell->addChild(background);

@@ -6,6 +6,8 @@ import re
 import unittest
 from pathlib import Path
 
+from resources.texts import LANGUAGES
+
 CLASSES = Path(__file__).parents[2] / "Classes"
 RESOURCES = Path(os.environ["OBRIN_RESOURCES"])
 
@@ -41,8 +43,15 @@ class ContentTest(unittest.TestCase):
         names = set().union(*(named_in_code(r'"([a-zA-Z][\w@]*\.png)"', folder) for folder in folders))
         self.assert_all_among(names, frames + os.listdir(RESOURCES))
 
-    def test_every_text_exists(self):
-        self.assert_all_among(named_in_code(r'getSystemMessage\("(\w+)"\)'), read("app_text.plist"))
+    def test_every_text_exists_in_every_language(self):
+        asked = r'(?:getSystemMessage|appText)\('
+        keys = named_in_code(asked + r'(?:[\w>().-]+ \? )?"(\w+)"') | named_in_code(asked + r'.* : "(\w+)"\)')
+        for stem, numbers in (("month", range(1, 13)), ("dayOfWeek", range(7)), ("restore_error", range(1, 4))):
+            keys |= {f"{stem}_{number}" for number in numbers}
+        texts = read("app_text.plist")
+        self.assert_all_among(keys, texts)
+        for key in keys:
+            self.assertEqual(sorted(texts[key]), sorted(LANGUAGES), key)
 
     def test_the_first_day_pays_for_a_monthly_and_a_daily_title_without_videos(self):
         ladders = {kind: entry["achievePoints"] for kind, entry in read("achievement.plist").items()}

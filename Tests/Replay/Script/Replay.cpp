@@ -24,6 +24,7 @@ Replay::Replay(Player& player, std::string screenshotFolder)
     : player_(player), screenshotFolder_(fs::absolute(std::move(screenshotFolder)))
 {
     variables_["scratch"] = player.scratch().path();
+    variables_["fixtures"] = OBRIN_BUILD_DIR "/Fixtures/";
     variables_["language"] = player.installation().language;
 }
 
