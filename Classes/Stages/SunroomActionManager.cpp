@@ -3,8 +3,10 @@
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Gadgets/SliderSprite.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/PinsAndTruck.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/WateredPlant.h"
 
 #include <cmath>
 
@@ -25,11 +27,6 @@ Steps pinAction(const Prop& view, int index, ShowType type, PinMove move)
     const double distance = (move == PinMove::In ? -0.04 : 0.04) * view.height();
 
     return sound("kacha.mp3", {.view = type}).moveBy(pin, 0.1, Vec2{std::sin(angle), std::cos(angle)} * distance);
-}
-
-Action snapIn(const Prop& part)
-{
-    return stock::putAction(part, "kacha_4.mp3", 0.5, 0.7, 0.3, ShowType::Live);
 }
 
 // The second slider gets its missing button.
@@ -54,13 +51,6 @@ void fitArrow(Cue& cue)
     cue.then(snapIn(cue.anchored({"sup_%d_%s.png", cue.word()}, {0.5, 0.5})));
 }
 
-void fitPin(Cue& cue)
-{
-    const int index = cue.number();
-    Prop pin = cue.clip("sup_%d_clip.png").anchored("sup_%d_pin.png", {0.5, 0.5});
-    cue.then(snapIn(pin.named({"pin_%d", index}).setRotation(index == 1 ? -45 : 45)));
-}
-
 void cutWithNipper(Cue& cue)
 {
     Prop freed = cue.hidden("back_%d_1.png");
@@ -75,34 +65,6 @@ void cutWithNipper(Cue& cue)
         .sound(mysterySound)
         .put(freed, 0.5, 0.3)
         .fadeOut(shut, 0.7);
-}
-
-void waterPlant(Cue& cue)
-{
-    const Particles spray{
-        .base = ParticleBase::Water,
-        .count = 100,
-        .duration = 1.0,
-        .position = {0.54_w, 0.57_h},
-        .angle = {180},
-        .speed = {0.05_w},
-        .gravity = {0, -1.0_h},
-        .life = {0.4},
-        .startSize = {0.05_w},
-        .endSize = {0.05_w},
-    };
-    Prop can = cue.hidden("sup_%d_watering.png").z(1);
-    Prop sprouting = cue.hidden("anim_%d.png");
-    Prop grown = cue.hidden("back_%d_1.png");
-
-    cue.put(can, 0.5, 1.0)
-        .sound("watering.mp3")
-        .emit(cue, spray)
-        .wait(1.5)
-        .fadeOut(can, 0.7)
-        .put(sprouting, 0.7, 1.5, "pop.mp3")
-        .put(grown, 0.7, 1.0, "pop.mp3")
-        .sound(mysterySound);
 }
 
 // The room goes dark, a brush is heard, and the wall bears a rainbow.
@@ -159,13 +121,6 @@ void openDial(Cue& cue)
     for (int pin = 0; pin < pinCount; ++pin)
         cue.then(pinAction(cue, pin, ShowType::Live, PinMove::Out));
     cue.wait(0.5).sound("box.mp3").put(opened, 0.5, 0.5);
-}
-
-void openKeyShelf(Cue& cue)
-{
-    Prop shelf = cue.hidden("sup_%d_shelf_0_1.png");
-    shelf.shown("sup_%d_key.png");
-    cue.sound("su.mp3").put(shelf);
 }
 
 void pushPinsInOrder(Cue& cue)

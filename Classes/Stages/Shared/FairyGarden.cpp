@@ -1,6 +1,7 @@
 #include "Classes/Stages/Shared/FairyGarden.h"
 
 #include "Classes/Stages/Shared/Kit/PlayState.h"
+#include "Classes/Stages/Shared/Snoring.h"
 #include "Engine/Base/Random.h"
 
 namespace obrin::rooms {
@@ -39,17 +40,9 @@ void snoreInNest(Cue& cue)
     if (flag(birdsWokenFlag))
         return;
 
-    constexpr double scales[snoreCount]{0.4, 0.6, 0.8};
-    constexpr Vec2 places[snoreCount]{{0.6, 0.55}, {0.75, 0.625}, {0.9, 0.7}};
-    ActionList vanish;
-
-    cue.wait(0.5).sound("snoring.mp3", {.view = cue.view(), .loop = true, .volume = 0.3, .noOverlap = true});
-    for (int i = 0; i < snoreCount; ++i) {
-        Prop z = cue.hidden("sup_30_z.png").named({"z%d", i}).scaled(scales[i]).setRotation(10).placeAt(places[i]);
-        cue.put(z, 0, 1.0);
-        vanish.push_back(fadeOut(z, 0));
-    }
-    cue.together(vanish).loop();
+    const SnoreLetters letters = snore(cue, "sup_30_z.png", 10, {{{0.6, 0.55}, {0.75, 0.625}, {0.9, 0.7}}});
+    for (int i = 0; i < snoreCount; ++i)
+        letters[i].named({"z%d", i});
 }
 
 void blowDandelions(Cue& cue)

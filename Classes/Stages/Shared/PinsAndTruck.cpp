@@ -33,6 +33,18 @@ void showPins(const Prop& view)
     }
 }
 
+Action snapIn(const Prop& part)
+{
+    return stock::putAction(part, "kacha_4.mp3", 0.5, 0.7, 0.3, ShowType::Live);
+}
+
+void fitPin(Cue& cue)
+{
+    const int index = cue.number();
+    Prop pin = cue.clip("sup_%d_clip.png").anchored("sup_%d_pin.png", {0.5, 0.5});
+    cue.then(snapIn(pin.named({"pin_%d", index}).setRotation(index == 1 ? -45 : 45)));
+}
+
 void blinkTruckLights(Cue& cue)
 {
     if (flag(truckSolvedFlag))

@@ -1,0 +1,370 @@
+// The clay room: blinking owls, a cloud that drops a thunderbolt, and a row of animals to put in order.
+
+#include "Classes/Core/DataManager.h"
+#include "Classes/Gadgets/OrderSprite.h"
+#include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/LidsAndLevers.h"
+#include "Classes/Stages/Shared/Room.h"
+
+namespace obrin::rooms {
+namespace {
+
+constexpr double thunderboltFallenFlag = 1;
+constexpr double handleMateFoundFlag = 3;
+constexpr double firstThunderboltSetFlag = 7;
+constexpr double secondThunderboltSetFlag = 8;
+constexpr int handleMateItem = 5;
+constexpr int handleItem = 6;
+constexpr int joinedHandleItem = 11;
+constexpr int doorBack = 2;
+constexpr int thunderBack = 13;
+constexpr int pictureBack = 30;
+constexpr int owlAnswerBack = 122;
+constexpr int slotCount = 5;
+constexpr int noAnimal = 0;
+
+void blinkOwls(Cue& cue)
+{
+    ActionList blinks;
+    for (int owl = 0; owl < 4; ++owl) {
+        Prop open = cue.reusedPicture({"sup_%d_eye_%d_0.png", owl}, Start::Shown);
+        Prop shut = cue.reused("sup_%d_eye_%d_1.png", owl);
+        blinks.push_back(change(0.2, 0.1, open, shut).wait(0.1).change(0.2, 0.1, shut, open));
+    }
+    cue.then(stock::backActionForAnswer(owlAnswerBack, 1.0, 0.4, blinks));
+}
+
+int animalIn(const Prop& view, int slot)
+{
+    return temporaryFlag(view.name({"order_sup_%d_animal_%d", slot}));
+}
+
+void showScale(const Prop& view, int slot, int animal)
+{
+    view.shown("sup_%d_%d_%d.png", slot, animal);
+}
+
+void removeScale(const Prop& view, int slot, int animal)
+{
+    view.child("sup_%d_%d_%d.png", slot, animal).removeNow();
+}
+
+// Each slot has a scale, which shows the weight of the animal on it.
+void showScales(Cue& cue)
+{
+    for (int slot = 0; slot < slotCount; ++slot)
+        showScale(cue, slot, animalIn(cue, slot));
+}
+
+std::optional<int> liftedSlot()
+{
+    const auto& gadgets = SupplementsManager::getInstance()->getOrderSprites();
+    for (int slot = 0; slot < std::ssize(gadgets); ++slot) {
+        if (gadgets[slot] && gadgets[slot]->getIsSelected())
+            return slot;
+    }
+    return std::nullopt;
+}
+
+// The gadgets are about to lift, drop or swap an animal; the scales follow.
+void updateScales(Cue& cue)
+{
+    const int tapped = cue.number();
+    const int standing = animalIn(cue, tapped);
+
+    if (const std::optional<int> lifted = liftedSlot()) {
+        showScale(cue, tapped, animalIn(cue, *lifted));
+        removeScale(cue, *lifted, noAnimal);
+        if (tapped != *lifted) {
+            removeScale(cue, tapped, standing);
+            showScale(cue, *lifted, standing);
+        }
+    } else if (standing != noAnimal) {
+        removeScale(cue, tapped, standing);
+        showScale(cue, tapped, noAnimal);
+    }
+}
+
+void turnBallKey(Cue& cue)
+{
+    turnKey()(cue);
+    Prop opened = cue.hidden("back_%d_1.png");
+    opened.shown("sup_%d_bar.png");
+    cue.put(opened, 0.3, 0.3, "kapo.mp3");
+}
+
+void dipBrush(Cue& cue)
+{
+    Prop brush = cue.clip("sup_%d_clip.png").anchored("sup_%d_brush.png", {0.85, 0.3});
+
+    cue.put(brush)
+        .moveBy(brush, 0.7, cue.at(0, -0.03), Ease::inOut(1.5))
+        .sound("bubble_short.mp3")
+        .then(stock::swingAction(cue.at(0, -0.0075), 0.2, brush, 1.3, Swing::TwoSided))
+        .wait(0.5)
+        .together({moveBy(brush, 0.7, cue.at(0, 0.03)), fadeOut(brush, 0.7)})
+        .wait(0.5);
+}
+
+void paint(Cue& cue)
+{
+    Prop painted = cue.hidden("back_%d_1.png");
+    Prop brush = cue.anchored("sup_%d_brush.png", {0.5, 0.5});
+    const SwipeWork strokes{
+        .path = zigzag({0.5, 0.4}, {0.075, 0}, {0, 0.1}, 9),
+        .shown = {painted},
+        .hidden = {brush},
+        .sounds = {"brush.mp3", "brush_1.mp3"},
+        .every = 0,
+        .step = 0.15,
+    };
+
+    cue.then(stock::swipeAction(brush, cue, strokes));
+}
+
+void unbolt(Cue& cue)
+{
+    cue.then(stock::wrenchAction(cue, cue.back(), 2, true));
+    cue.put(cue.hidden("back_%d_1.png"), 0.7, 0.5, "goto.mp3");
+}
+
+void showBothThunderbolts(Cue& cue, int lastSet)
+{
+    Prop view = cue.overlay(thunderBack);
+    view.shown("sup_%d_thunder_%d.png", thunderBack, lastSet).z(1);
+    Prop opened = view.hidden("back_%d_1.png", thunderBack);
+
+    cue.put(view, 0.5, 1.0).sound(mysterySound).put(opened);
+    cue.call([] { DataManager::getInstance()->setNowBack(thunderBack, ReplaceType::InPlace, false); });
+}
+
+void setThunderbolt(Cue& cue)
+{
+    const int bolt = cue.number();
+    cue.put(cue.reused("sup_%d_thunder_%d.png", bolt), 0.5, 0.5, "koto.mp3");
+    if ((bolt == 0 && flag(secondThunderboltSetFlag)) || (bolt == 1 && flag(firstThunderboltSetFlag)))
+        showBothThunderbolts(cue, bolt);
+}
+
+// The handle goes once round, and two rows of cups move on.
+void crankCups(Cue& cue)
+{
+    cue.put(cue.hidden("sup_%d_handle_0.png"), 0.5, 0.7, "goto.mp3");
+
+    Steps crank;
+    for (int position = 0; position < 3; ++position) {
+        Prop from = cue.reused("sup_%d_handle_%d.png", position);
+        Prop to = cue.reused("sup_%d_handle_%d.png", (position + 1) % 3);
+        crank.sound("twist.mp3").change(0.7, 0.3, from, to).wait(0.5);
+    }
+
+    const auto cupsAt = [&](int position) {
+        return NodeList{cue.reused("sup_%d_cup_0_%d.png", position), cue.reused("sup_%d_cup_1_%d.png", position)};
+    };
+    Steps moveCups = wait(1.5).sound("gogogo.mp3");
+    for (int position = 0; position < 2; ++position) {
+        const NodeList from = cupsAt(position);
+        moveCups.changeAll(0.6, 0.3, from, cupsAt(position + 1)).wait(0.5);
+    }
+    cue.together({crank, moveCups});
+}
+
+void pullHandle(Cue& cue)
+{
+    Prop handle = cue.hidden("sup_%d_handle.png");
+    Prop opened = cue.hidden("back_%d_1.png");
+
+    cue.put(handle, 0.6, 1.0, "koto.mp3").sound("goto.mp3").put(opened, 1.0, 0.5);
+}
+
+void uncorkBall(Cue& cue)
+{
+    Prop opener = cue.hidden("sup_%d_opener.png");
+    Prop opened = cue.hidden("back_%d_1.png");
+
+    cue.put(opener, 0.5, 1.0)
+        .sound("cork.mp3")
+        .put(opened, 0.7, 1.0)
+        .sound("pop.mp3")
+        .fadeOut(cue.child("sup_%d_ball.png"), 0.7);
+}
+
+// A ball goes into the machine, and an animal drops out.
+void tradeBallForAnimal(Cue& cue)
+{
+    Prop slot = cue.clip("sup_%d_clip_ball.png");
+    Prop tray = cue.clip("sup_%d_clip_animal.png");
+    Prop ball = slot.hidden("sup_%d_ball.png");
+    Prop animal = tray.shown(cue.number() == 0 ? "sup_%d_elephant.png" : "sup_%d_giraffe.png").placeY(0.6);
+
+    cue.put(ball, 0.5, 0.7)
+        .moveBy(ball, 0.3, cue.at(0, -0.3), Ease::in(1.5))
+        .sound("goto.mp3")
+        .fadeOut(ball, 0.3)
+        .sound("weeen.mp3")
+        .wait(1.5)
+        .moveTo(animal, 0.2, cue.center(), Ease::in(1.5))
+        .then(stock::swingAction(cue.at(0, 0.02), 0.1, animal, 1.3, Swing::OneSided))
+        .sound("goto.mp3")
+        .wait(1.0)
+        .fadeOut(animal, 0.5);
+}
+
+void wipeWithTowel(Cue& cue)
+{
+    Prop clean = cue.hidden("back_%d_1.png");
+    Prop towel = cue.hidden("sup_%d_towel.png");
+    const SwipeWork wipe{
+        .path = zigzag({0.5, 0.5}, {0.075, 0}, {0, -0.22}, 10),
+        .shown = {clean},
+        .hidden = {towel},
+        .sounds = "goshigoshi.mp3",
+        .step = 0.175,
+    };
+
+    cue.then(stock::swipeAction(towel, cue, wipe));
+}
+
+void openDriverBox(Cue& cue)
+{
+    Prop opened = cue.hidden("sup_%d_0_1.png");
+    opened.shown("sup_%d_driver.png");
+    cue.sound("box_1.mp3").put(opened, 0.5, 0.7);
+}
+
+void dropThunderbolt(Cue& cue)
+{
+    Prop falling = cue.shown("sup_%d_thunder_0.png");
+    Prop landed = cue.hidden("sup_%d_thunder_1.png");
+
+    cue.wait(0.5)
+        .sound("fall.mp3", {.volume = 0.3})
+        .together({moveBy(falling, 0.5, cue.at(0, -0.25)), rotateBy(falling, 0.5, 180)})
+        .sound("kon.mp3", {.volume = 0.3})
+        .together({
+            stock::jumpAction(0.1 * cue.height(), 0.25, falling, 1.3),
+            rotateBy(falling, 0.5, -360, Ease::out(1.5)),
+            wait(0.25).change(0.25, 0.25, falling, landed),
+        })
+        .wait(0.7)
+        .fadeOut(landed, 0.7);
+}
+
+// Every tap rocks the cloud. The third, and only that one, shakes the thunderbolt loose.
+void rockCloud(Cue& cue)
+{
+    const int taps = temporaryFlag("cloud") + 1;
+    setTemporaryFlag("cloud", taps);
+
+    cue.sound("gata.mp3", {.volume = 0.5})
+        .then(stock::swingAction(10, 0.15, cue.child("sup_%d_cloud.png"), 1.3, Swing::TwoSided));
+    if (taps == 3 && !flag(thunderboltFallenFlag))
+        dropThunderbolt(cue);
+    else
+        cue.answer(false);
+}
+
+void openShelf(Cue& cue)
+{
+    Prop shelf = cue.hidden("sup_%d_1_1.png");
+    shelf.shown("sup_%d_key.png");
+    cue.put(shelf, 0.5, 0.7, "su.mp3");
+}
+
+// The handle drops out. A player who has its other part gets the two joined.
+void dropHandle(Cue& cue)
+{
+    Prop handle = cue.clip("sup_%d_clip.png").shown("sup_%d_handle.png").placeY(0.65);
+
+    cue.moveTo(handle, 0.2, cue.center(), Ease::in(1.5))
+        .sound("koto.mp3")
+        .then(stock::swingAction(cue.at(0, 0.01), 0.1, handle, 1.2, Swing::OneSided))
+        .wait(0.5)
+        .fadeOut(handle, 0.5);
+
+    if (flag(handleMateFoundFlag)) {
+        queueItemRemoval(handleMateItem);
+        queueItem(joinedHandleItem);
+    } else {
+        queueItem(handleItem);
+    }
+}
+
+void openDoor(Cue& cue)
+{
+    Prop view = cue.hidden("back_%d.png", doorBack).dressWithoutGadgets(doorBack);
+    Prop opened = view.hidden("back_%d_1.png", doorBack);
+
+    cue.put(view, 0.7, 0.5).sound("door_1.mp3").put(opened, 0.7, 0.5);
+}
+
+void shiftPicture(Cue& cue)
+{
+    Prop view = cue.hidden("back_%d.png", pictureBack);
+    Prop shifted = view.hidden("back_%d_1.png", pictureBack);
+
+    cue.put(view, 0.7, 0.5).sound("goto.mp3").put(shifted, 0.7, 0.5);
+}
+
+const KeyTable backKeys{
+    exact("owl", blinkOwls),
+    exact("scale", showScales),
+};
+
+const KeyTable touchKeys{
+    use("key", turnKey()),
+    use("ballkey", turnBallKey),
+    use("brush", dipBrush),
+    use("paint", paint),
+    use("knob", putPicture("back_%d_1.png", 0.7, 0.7, "key_1.mp3")),
+    use("wrench", unbolt),
+    usePrefix("thunder", setThunderbolt),
+    use("handle", crankCups),
+    use("handle2", pullHandle),
+    use("opener", uncorkBall),
+    usePrefix("ball", tradeBallForAnimal),
+    use("towel", wipeWithTowel),
+    exact("openBox", openDriverBox),
+    exact("swing", rockCloud),
+    exact("openShelf", openShelf),
+    exact("disable", refuse()),
+    prefix("reload", updateScales),
+    exact("fallHandle", dropHandle),
+    exact("openDoor", openDoor),
+    exact("picture", shiftPicture),
+    exact("pot", rummageInPot),
+    exact("openShelf2", openKeyShelf),
+    exact("clear", leaveByDoor("door_1.mp3")),
+    prefix("clear", leaveThroughBack()),
+};
+
+const KeyTable itemKeys{
+    exact("handle", attachHandle()),
+};
+
+const KeyTable hintKeys{
+    exact("hint", flashMark()),
+    exact("hint_item", flashItemMark()),
+    exact("light", turnPicture(180)),
+};
+
+const KeyTable answerKeys{
+    exact("shelf", pressShelfInOrder()),
+};
+
+struct ClayActionManager final : RoomScript {
+    ClayActionManager()
+    {
+        repair = Repair::OnFirstUse;
+        tables.back = backKeys;
+        tables.touch = touchKeys;
+        tables.item = itemKeys;
+        tables.hint = hintKeys;
+        tables.answer = answerKeys;
+    }
+};
+
+const StageRegistration<ClayActionManager> registration{"clay"};
+
+} // namespace
+} // namespace obrin::rooms
