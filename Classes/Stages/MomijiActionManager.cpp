@@ -1,21 +1,18 @@
 // The garden of autumn leaves: a shining bamboo, offerings to the moon, dragonflies and a starry sky.
 
+#include "Classes/Stages/Shared/CrowAndPaper.h"
+#include "Classes/Stages/Shared/LeverAndBuckets.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
 namespace {
 
 constexpr double bambooFelledFlag = 4;
-constexpr double firstPaperFlag = 15;
-constexpr double secondPaperFlag = 17;
 constexpr double dangoOfferedFlag = 16;
 constexpr double susukiOfferedFlag = 17;
 constexpr double firstBoxPlacedFlag = 20;
 constexpr double secondBoxPlacedFlag = 21;
 constexpr double starsOutFlag = 26;
-constexpr int firstPaperItem = 5;
-constexpr int secondPaperItem = 6;
-constexpr int joinedPaperItem = 7;
 constexpr int skyBack = 1;
 constexpr int shelfBack = 20;
 
@@ -206,52 +203,6 @@ void cutRope(Cue& cue)
     cue.then(stock::knifeAction(cue, cue.back(), {0, -0.3}, {}, {rope})).wait(0.5).put(view, 0.5, 0.5);
 }
 
-// The bucket's weight moves the hook.
-void hangBucket(Cue& cue)
-{
-    Prop bucket = cue.hidden("sup_%d_bucket.png");
-    Prop view = cue.overlay(142);
-    Prop hook = view.child("sup_142_hook_0.png");
-    hook.shown("sup_142_bucket.png");
-    Prop movedHook = cue.hidden("sup_142_hook_1.png");
-
-    cue.put(bucket, 0.5, 0.7, "goto.mp3").put(view, 0.7, 0.5).change(1.0, 0.7, hook, movedHook, "gogogo.mp3");
-}
-
-void fillBucket(Cue& cue)
-{
-    Prop view = cue.overlay(101);
-    Prop bucket = view.child("sup_101_bucket.png");
-    Prop water = bucket.hidden("sup_101_water.png");
-    Prop pouring = cue.hidden("sup_101_anim.png");
-
-    cue.put(view, 0.7, 0.5)
-        .put(pouring, 0.7, 1.5, "jaa.mp3")
-        .change(0.7, 0.3, pouring, water, "bamboo.mp3")
-        .wait(0.8)
-        .fadeOut(bucket, 0.7);
-}
-
-// The two halves of the paper join when the second is picked up.
-void takePaper(Cue& cue)
-{
-    const int piece = cue.number();
-    if ((piece == firstPaperItem && flag(secondPaperFlag)) || (piece == secondPaperItem && flag(firstPaperFlag))) {
-        queueItemRemoval(firstPaperItem);
-        queueItemRemoval(secondPaperItem);
-        queueItem(joinedPaperItem);
-    } else {
-        queueItem(piece);
-    }
-}
-
-void openCrowBox(Cue& cue)
-{
-    Prop opened = cue.hidden("back_%d_1.png");
-    opened.shown("sup_%d_key.png");
-    cue.sound("koto.mp3").put(opened, 0.7, 0.3);
-}
-
 const KeyTable backKeys{
     exact("shine", shine),
     exact("dragonfly", flyInDragonflies),
@@ -273,9 +224,9 @@ const KeyTable touchKeys{
     use("bucket", hangBucket),
     exact("openPicture", [](Cue& cue) { cue.wait(0.3).put(cue.hidden("back_%d_1.png"), 0.3, 0.5, "goto.mp3"); }),
     exact("openLid", [](Cue& cue) { cue.wait(0.3).put(openedOnDiamond(cue), 0.3, 0.5, "goto.mp3"); }),
-    exact("water", fillBucket),
+    exact("water", fillAndTakeBucket),
     exact("lightup", [](Cue& cue) { cue.wait(0.5).put(cue.overlay(130), 0.7, 0.5).sound("huo.mp3"); }),
-    prefix("getPaper", takePaper),
+    prefix("getPaper", takeHalfOfPaper),
     exact("openCrow", openCrowBox),
     exact("clear", leaveBySlowDoor("olddoor_1.mp3")),
     prefix("clear", leaveThroughBack()),

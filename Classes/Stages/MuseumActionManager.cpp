@@ -1,6 +1,7 @@
 // The museum: stone heads, bird figures, dice, two ropes to cut, and lights that flash a code.
 
 #include "Classes/Core/AnswerManager.h"
+#include "Classes/Stages/Shared/CageAndRopes.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -9,13 +10,7 @@ namespace {
 constexpr double lightsOnFlag = 8;
 constexpr double circlePlacedFlag = 12;
 constexpr double trianglePlacedFlag = 13;
-constexpr double firstRopeCutFlag = 14;
-constexpr double secondRopeCutFlag = 15;
-constexpr int knifeItem = 6;
 constexpr int lightsAnswerBack = 112;
-constexpr int ropesBack = 120;
-constexpr int firstRopeBack = 1200;
-constexpr int secondRopeBack = 1201;
 constexpr int lightCount = 3;
 
 void flashLightCode(Cue& cue)
@@ -49,29 +44,10 @@ void turnHandle(Cue& cue)
         .sound(mysterySound);
 }
 
-// When the second rope is cut, what they held comes down and the knife has done its work.
 void cutRope(Cue& cue)
 {
-    cue.wait(0.2).sound("sword.mp3").fadeOut(cue.child("sup_%d_rope.png"), 0.5);
-    const bool isOtherCut = (cue.back() == firstRopeBack && flag(secondRopeCutFlag)) ||
-                            (cue.back() == secondRopeBack && flag(firstRopeCutFlag));
-    if (!isOtherCut)
-        return;
-
-    Prop view = cue.hidden("back_120.png");
-    Prop fallen = cue.hidden("back_120_1.png");
-    cue.put(view, 0.7, 0.5).put(fallen, 0.5, 0.7, "goto.mp3").sound(mysterySound);
-    queueWarp(ropesBack);
-    queueItemRemoval(knifeItem);
-}
-
-void unscrewPanel(Cue& cue)
-{
-    Prop opened = cue.hidden("back_%d_1.png");
-    cue.then(stock::driverAction(cue.back(), 2, cue, false))
-        .wait(0.5)
-        .put(opened, 0.5, 0.5, "goto.mp3")
-        .sound(mysterySound);
+    if (cutOneOfTwoRopes(cue, 0.7))
+        cue.sound(mysterySound);
 }
 
 // The birds are numbered from 1; the last of the three changes the view.
@@ -81,11 +57,6 @@ void placeBird(Cue& cue)
     cue.put(cue.hidden("sup_%d_bird_%d.png", bird), 0.7, 0.7, "koto.mp3");
     if (bird >= 1 && bird <= 3 && completesSet(bird - 1, {9, 10, 11}))
         cue.put(cue.hidden("back_%d_1.png"), 0.5, 0.7, "pop.mp3").sound(mysterySound);
-}
-
-void undoBolt(Cue& cue)
-{
-    cue.then(stock::wrenchAction(cue, cue.back(), 1, true)).wait(0.5).sound(mysterySound);
 }
 
 void dipBrush(Cue& cue)
@@ -153,32 +124,6 @@ void lightUp(Cue& cue)
     cue.put(view, 0.7, 0.7).together(flashes);
 }
 
-void slideOutDriver(Cue& cue)
-{
-    Prop view = cue.overlay(100);
-    Prop driver = view.child("sup_100_clip.png").child("sup_100_driver.png");
-    cue.put(view, 0.7, 0.7)
-        .sound("koto.mp3")
-        .moveBy(driver, 0.7, cue.at(0.25, 0), Ease::inOut(1.5))
-        .wait(0.5)
-        .fadeOut(driver, 0.7)
-        .wait(0.5);
-}
-
-void takeEgg(Cue& cue)
-{
-    Prop laid = cue.hidden("sup_%d_bird_1.png");
-    cue.change(0.1, 0.2, cue.child("sup_%d_bird.png"), laid, "pop_short.mp3").wait(0.7).fadeOut(laid, 0.3);
-}
-
-void openCage(Cue& cue)
-{
-    Prop view = cue.overlay(123);
-    Prop cage = cue.hidden("sup_123_0_1.png");
-    cage.shown("sup_123_bird.png");
-    cue.put(view, 0.7, 0.7).sound("box_1.mp3").put(cage, 0.7, 0.5);
-}
-
 // The water runs off and leaves the circle.
 void drainWater(Cue& cue)
 {
@@ -200,31 +145,6 @@ void putKeyInItem(Cue& cue)
     cue.wait(0.5).put(cue.hidden("key.png"), 0.5, 0.5, "key_0.mp3").wait(0.5);
 }
 
-void logHintKey(Cue& cue)
-{
-    logInfo("hint key %s", cue.word());
-}
-
-void changeEggsInTurn(Cue& cue)
-{
-    logHintKey(cue);
-    cue.wait(1.0);
-    for (int i = 0; i < 3; ++i) {
-        const Name eggName{"sup_%d_%d", i};
-        logInfo("name :%s", cue.name(eggName));
-        Prop egg = cue.childNamed(eggName);
-        Prop changed = cue.reused("sup_%d_%d_2.png", i);
-        cue.change(0.2, 0.2, egg, changed).wait(1.0).change(0.2, 0.2, changed, egg);
-    }
-    cue.loop();
-}
-
-void flashHint(Cue& cue)
-{
-    logHintKey(cue);
-    flashMark()(cue);
-}
-
 const KeyTable backKeys{
     exact("lights", flashLightCode),
 };
@@ -234,9 +154,9 @@ const KeyTable touchKeys{
     use("screw", turnHandle),
     usePrefix("bar", putNumberedPicture("sup_%d_%d.png", 0.7, 0.7, "koto.mp3")),
     use("knife", cutRope),
-    use("driver", unscrewPanel),
+    use("driver", withMystery(unscrewFallingPanel)),
     usePrefix("bird", placeBird),
-    use("wrench", undoBolt),
+    use("wrench", withMystery(undoSingleBolt)),
     use("brush", dipBrush),
     usePrefix("dice", placeDie),
     use("circle", placeShape),
@@ -247,8 +167,8 @@ const KeyTable touchKeys{
     exact("openDice", openDiceCase),
     exact("lightup", lightUp),
     exact("getDriver", slideOutDriver),
-    exact("getEgg", takeEgg),
-    exact("openCage", openCage),
+    exact("getEgg", takeEggFromBird),
+    exact("openCage", openBirdCage),
     exact("water", drainWater),
     exact("openEyes", openEyes),
     exact("clear", leaveBySlowDoor("door_1.mp3")),
@@ -259,12 +179,6 @@ const KeyTable itemKeys{
     exact("key", putKeyInItem),
 };
 
-const KeyTable hintKeys{
-    exact("eggs", changeEggsInTurn),
-    exact("hint", flashHint),
-    anyKey(logHintKey),
-};
-
 struct MuseumActionManager final : RoomScript {
     MuseumActionManager()
     {
@@ -272,7 +186,7 @@ struct MuseumActionManager final : RoomScript {
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;
-        tables.hint = hintKeys;
+        tables.hint = eggHintKeys();
     }
 };
 

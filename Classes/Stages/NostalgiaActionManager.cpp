@@ -8,19 +8,6 @@ namespace {
 
 constexpr int scrollBack = 22;
 constexpr int lidBack = 130;
-constexpr int eraserBack = 1310;
-
-// Each at its own pace, so that they drift out of step.
-void swayKites(Cue& cue)
-{
-    ActionList sways;
-    for (int i = 0; i < 4; ++i) {
-        Prop kite = cue.shown("sup_%d_kite_%d.png", i);
-        const double seconds = 1.0 + 0.01 * randomInt(0, 30);
-        sways.push_back(stock::swingAction(cue.at(0, 0.01), seconds, kite, 1.2, Swing::TwoSided, endless));
-    }
-    cue.together(sways);
-}
 
 void fitInput(Cue& cue)
 {
@@ -106,45 +93,6 @@ void cutBamboo(Cue& cue)
     cue.put(sword).together({stock::knifeAction(cue, sword, slash), fall}).wait(0.5);
 }
 
-// The box rattles, is lifted and rattles again.
-void rattleBox(Cue& cue)
-{
-    Prop view = cue.hidden("sup_%d_anim.png");
-    Prop box = cue.hidden("sup_%d_box.png").placeAt(0.25, 0.3);
-    const Steps rattle =
-        sound("kacha_2.mp3").then(stock::swingAction(cue.at(0, 0.02), 0.1, box, 1.2, Swing::OneSided, 2));
-
-    cue.put(view, 0.5, 0.7)
-        .put(box, 0.5, 0.5)
-        .then(rattle)
-        .wait(0.3)
-        .moveBy(box, 1.0, cue.at(0, 0.15), Ease::inOut(1.5))
-        .wait(0.5)
-        .then(rattle)
-        .fadeOut(box, 0.5);
-}
-
-void cutOpen(Cue& cue)
-{
-    Prop opened = cue.hidden("back_%d_1.png");
-    cue.then(stock::knifeAction(cue, cue.back(), {0.5, 0}, {opened}, {})).wait(0.5);
-}
-
-void openLid(Cue& cue)
-{
-    const bool holdsEraser = cue.back() == eraserBack;
-    Prop opened = cue.hidden(holdsEraser ? "back_1310_1.png" : "back_1210.png");
-    if (holdsEraser)
-        opened.shown("sup_1310_eraser.png");
-    cue.wait(0.5).sound(holdsEraser ? "cork.mp3" : "goto.mp3").put(opened);
-}
-
-void refuseBriefly(Cue& cue)
-{
-    Prop locked = cue.reused("sup_%d_disable.png");
-    cue.put(locked, 0, 0.1, "doc.mp3").fadeOut(locked, 0);
-}
-
 const KeyTable backKeys{
     exact("kites", swayKites),
 };
@@ -158,11 +106,11 @@ const KeyTable touchKeys{
     use("hammer", breakStone),
     use("sword", cutBamboo),
     use("box", rattleBox),
-    use("knife", cutOpen),
+    use("knife", slitOpen),
     use("wrench", unboltBoard),
     usePrefix("paper", putNumberedPicture("sup_%d_paper_%d.png")),
     use("boxhandle", windBox),
-    exact("openLid", openLid),
+    exact("openLid", openCorkOrLid),
     exact("disable", refuseBriefly),
     exact("openLid_1",
           revealBack({.back = lidBack, .hold = 1.0, .sound = "kapa.mp3", .changedFade = 0.5, .changedHold = 0.5})),
