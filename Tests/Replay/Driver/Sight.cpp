@@ -5,6 +5,10 @@
 #include "Classes/Runtime/GameScene.h"
 #include "Classes/Runtime/SideBarLayer.h"
 #include "Classes/Runtime/TouchManager.h"
+#include "Classes/Scenes/ClearScene.h"
+#include "Classes/Scenes/CorporationScene.h"
+#include "Classes/Scenes/EscapeCollectionScene.h"
+#include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Utils/CustomAlert.h"
 #include "Classes/Utils/VLLoadingScene.h"
 #include "Classes/Widgets/LoadingLayer.h"
@@ -19,7 +23,6 @@
 
 #include <algorithm>
 #include <ranges>
-#include <typeinfo>
 
 namespace obrin::replay::sight {
 namespace {
@@ -71,14 +74,13 @@ bool isOpeningOrClosing(const Node* node)
 
 std::string scene()
 {
-    constexpr std::pair<std::string_view, std::string_view> names[]{
-        {"CorporationScene", "splash"}, {"EscapeLoadingScene", "loading"},       {"GameScene", "stage"},
-        {"ClearScene", "clear"},        {"EscapeCollectionScene", "collection"},
+    constexpr std::pair<bool (*)(const Node*), std::string_view> names[]{
+        {is<CorporationScene>, "splash"}, {is<EscapeLoadingScene>, "loading"},       {is<GameScene>, "stage"},
+        {is<ClearScene>, "clear"},        {is<EscapeCollectionScene>, "collection"},
     };
     const Scene* running = Director::getInstance()->runningScene();
-    const Node* layer = running ? running->layer() : nullptr;
-    for (const auto& [type, name] : names) {
-        if (layer && std::string_view(typeid(*layer).name()).find(type) != std::string_view::npos)
+    for (const auto& [matches, name] : names) {
+        if (running && matches(running->layer()))
             return std::string(name);
     }
     return {};
