@@ -56,6 +56,12 @@ class Drawing:
     def __add__(self, above):
         return Drawing(self.svg + above.svg, self.marks | above.marks)
 
+    def shaded(self, shade):
+        """With the shade laid over just what it covers."""
+        outline = '<mask id="own-outline" mask-type="alpha"><use href="#own-shape"/></mask>'
+        svg = f'<g id="own-shape">{self.svg}</g>{outline}<g mask="url(#own-outline)">{shade.svg}</g>'
+        return Drawing(svg, self.marks)
+
     def moved(self, matrix):
         marks = {name: mark.moved(matrix) for name, mark in self.marks.items()}
         return Drawing(f'<g transform="{matrix}">{self.svg}</g>', marks)

@@ -84,24 +84,25 @@ class Title:
             files = {name: property_list(data) for name, data in lists.items()}
             return files | pack_atlas("atlas_j", opaque, True) | pack_atlas("atlas_p", others, False)
 
-    def _add_pictures(self, view, drawings):
-        for name, drawing in drawings.items():
+    def _add_pictures(self, view, *groups):
+        for name, drawing in (picture for group in groups for picture in group.items()):
             document = view.canvas.document(drawing.svg)
             if self.pictures.setdefault(name, document) != document:
                 raise ValueError(f"{name} is drawn twice")
 
     def _add_back(self, number, source):
         view = self.back_views[number] = View(source, BACK, f"sup_{number}", self._library, self.back_views)
-        picture = view.drawing + self._library.draw("vignette 0 0")
-        self._library.scenes[f"back_{number}"] = picture
-        self._add_pictures(view, {f"back_{number}.png": picture} | view.pictures())
+        vignette = self._library.draw("vignette 0 0")
+        picture = self._library.scenes[f"back_{number}"] = view.drawing + vignette
+        layers = {name: layer.shaded(vignette) for name, layer in view.layer_pictures().items()}
+        self._add_pictures(view, {f"back_{number}.png": picture}, layers, view.extra_pictures())
         self.backs[number] = view.data()
 
     def _add_item(self, number, source):
         source = {"name": f"item_{number}.png"} | (source if isinstance(source, dict) else {"draw": source})
         view = self.item_views[number] = View(source, ITEM, f"item_{number}", self._library, self.back_views)
         picture = self._library.draw("item_card 0 0") + view.drawing
-        self._add_pictures(view, {source["name"]: picture} | view.pictures())
+        self._add_pictures(view, {source["name"]: picture}, view.layer_pictures(), view.extra_pictures())
         self.items[number] = view.data()
 
     def _add_flag(self, number, source):

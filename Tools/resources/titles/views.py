@@ -66,9 +66,8 @@ class View:
         """The drawings that a script or a gadget shows, by file name."""
         return {self._file_name(name): drawing for name, drawing in self._extras.items()}
 
-    def pictures(self):
-        """The same with the layers."""
-        return {self._file_name(name): drawing for name, (drawing, _) in self.layers.items()} | self.extra_pictures()
+    def layer_pictures(self):
+        return {self._file_name(name): drawing for name, (drawing, _) in self.layers.items()}
 
     def data(self):
         """The entry for the game, with its touch areas under "touches"."""
