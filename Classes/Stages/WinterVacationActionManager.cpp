@@ -1,12 +1,13 @@
 // The winter vacation: two crystals that glow in turn, a scroll, a coffin, and a knob frozen in ice.
 
 #include "Classes/Core/DataManager.h"
+#include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/SteakAndCoffin.h"
 
 namespace obrin::rooms {
 namespace {
 
-constexpr double appleFlag = 8;
 constexpr double leftCrystalFlag = 15;
 constexpr double rightCrystalFlag = 16;
 constexpr int crystalAnswerBack = 10002;
@@ -57,16 +58,6 @@ void glowCrystalsInOrder(Cue& cue)
         return;
     cue.then(stock::backActionForAnswer(crystalAnswerBack, 2.0, 0.5,
                                         {crystalAction(cue, leftCrystal), crystalAction(cue, rightCrystal)}));
-}
-
-void rattlePicture(Cue& cue)
-{
-    Prop picture = cue.child("sup_%d_picture.png");
-    picture.run(wait(0.5)
-                    .sound(cue.back() == windowBack ? "goto.mp3" : "", {.view = cue.view(), .volume = 0.5})
-                    .then(stock::swingAction(5, 0.1, picture, 1.3, Swing::TwoSided))
-                    .wait(2.5)
-                    .loop());
 }
 
 void attachKnob(Cue& cue)
@@ -174,21 +165,6 @@ void cutBamboo(Cue& cue)
     cue.put(sword).together({stock::knifeAction(cue, sword, slash), wait(1.1).then(fall)}).wait(1.0).fadeOut(memo, 0.7);
 }
 
-void turnHandle(Cue& cue)
-{
-    Prop handle = cue.anchored("sup_%d_handle.png", middle);
-    Prop view = cue.anchored("back_140.png", middle);
-    Prop changed = view.anchored("back_140_1.png", middle);
-    view.shown("sup_140_handle.png");
-
-    cue.put(handle, 0.5, 0.5, "goto.mp3")
-        .repeat(2, sound("goro.mp3").rotateBy(handle, 1.5, 360, Ease::inOut(1.5)).wait(0.5))
-        .wait(0.3)
-        .put(view, 0.7, 1.0)
-        .sound(mysterySound)
-        .put(changed, 0.7, 0.5);
-}
-
 void openScroll(Cue& cue)
 {
     Prop view = cue.reused("back_20.png");
@@ -209,51 +185,6 @@ void openScroll(Cue& cue)
         .fadeOut(view, 0.7);
 }
 
-void shiftPictures(Cue& cue)
-{
-    Prop view = cue.reused("back_102.png");
-    Prop shifted = cue.reused("back_102_1.png");
-    cue.put(view, 0.7, 0.7).sound("goto.mp3").put(shifted, 0.5, 0.5);
-}
-
-void openSlidingDoor(Cue& cue)
-{
-    const int back = cue.back() == 122 ? 12 : 11;
-    Prop view = cue.reused("back_%d.png", back);
-    Prop opened = cue.reused("back_%d_1.png", back);
-    view.dress(back);
-    cue.put(view, 0.5, 0.7).sound("auto_door.mp3").put(opened, 0.7, 0.5);
-}
-
-Handler liftLid(int back, std::string contents, std::string sound)
-{
-    return revealBack({.back = back,
-                       .fade = 0.5,
-                       .hold = 0.5,
-                       .sound = std::move(sound),
-                       .contents = std::move(contents),
-                       .changedFade = 0.5,
-                       .changedHold = 0.5});
-}
-
-void noteApple(Cue&)
-{
-    if (flag(appleFlag))
-        setOtherFlag("apple", 1);
-}
-
-void slideBoard(Cue& cue)
-{
-    cue.sound("zuzuzu.mp3", {.volume = 0.5}).put(cue.hidden("back_%d_1.png"), 0.7, 1.0).sound(mysterySound);
-}
-
-void openShelf(Cue& cue)
-{
-    Prop shelf = cue.hidden("sup_%d_shelf_0_1.png");
-    shelf.shown("sup_%d_key.png");
-    cue.sound("su.mp3").put(shelf);
-}
-
 const KeyTable backKeys{
     exact("crystal", glowCrystalsInOrder),
     exact("window", rattlePicture),
@@ -269,17 +200,17 @@ const KeyTable touchKeys{
     use("match", lightFire),
     use("button", fitButton),
     use("sword", cutBamboo),
-    use("handle", turnHandle),
+    use("handle", [](Cue& cue) { turnHandleTwice(cue); }),
     prefix("cloud", speechBubble({0.65, 0.66})),
     exact("disable", refuse()),
     exact("openScroll", openScroll),
     exact("pictures", shiftPictures),
-    exact("openDoor", openSlidingDoor),
-    exact("openLid", liftLid(130, "sup_%d_card.png", "kapa.mp3")),
-    exact("openCoffin", liftLid(10, "sup_%d_apple.png", "olddoor_1.mp3")),
+    exact("openDoor", openAutomaticDoor),
+    exact("openLid", openCardLid()),
+    exact("openCoffin", openCoffin()),
     exact("apple", noteApple),
     exact("board", slideBoard),
-    exact("openShelf2", openShelf),
+    exact("openShelf2", openKeyShelf),
     exact("clear", leaveByDoor("door_1.mp3")),
     prefix("clear", leaveThroughBack()),
 };

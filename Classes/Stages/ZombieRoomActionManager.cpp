@@ -15,11 +15,9 @@ constexpr double clockRunningFlag = 20;
 constexpr int closetBack = 13;
 constexpr int ghostBack = 14;
 constexpr int hauntedPictureBack = 100;
-constexpr int picturesBack = 102;
 constexpr int metronomeAnswerBack = 111;
 constexpr int balloonsBack = 120;
 constexpr int ghostAnswerBack = 123;
-constexpr int handleBack = 140;
 constexpr int ghostOpacity = 102;
 constexpr Vec2 middle{0.5, 0.5};
 
@@ -62,16 +60,10 @@ void hauntPicture(Cue& cue)
     if (!allFlags({letterRHungFlag, letterPHungFlag}))
         return;
 
-    Prop picture = cue.child("sup_%d_picture.png");
-    picture.run(wait(0.5)
-                    .sound(cue.back() == balloonsBack ? "goto.mp3" : "", {.view = cue.view(), .volume = 0.5})
-                    .then(stock::swingAction(5, 0.1, picture, 1.3, Swing::TwoSided))
-                    .wait(2.5)
-                    .loop());
-
+    rattlePicture(cue);
     const bool showsGhosts = DataManager::isShowTypeHint(cue.view()) || DataManager::isShowTypePhoto(cue.view());
     if (cue.back() == hauntedPictureBack && showsGhosts)
-        glideGhostAcross(cue, picture);
+        glideGhostAcross(cue, cue.child("sup_%d_picture.png"));
 }
 
 // Three pictures appear while the hand runs forwards, and vanish while it runs back. From afar there is no hand.
@@ -254,34 +246,11 @@ void placeApple(Cue& cue)
     cue.put(cue.anchored("sup_%d_apple.png", middle), 0.5, 0.7, "koto.mp3");
 }
 
-void turnHandle(Cue& cue)
-{
-    Prop handle = cue.anchored("sup_%d_handle.png", middle);
-    Prop room = cue.anchored({"back_%d.png", handleBack}, middle);
-    Prop opened = room.anchored({"back_%d_1.png", handleBack}, middle);
-    room.shown("sup_%d_handle.png", handleBack);
-
-    cue.put(handle, 0.5, 0.5, "goto.mp3")
-        .repeat(2, sound("goro.mp3").rotateBy(handle, 1.5, 360, Ease::inOut(1.5)).wait(0.5))
-        .wait(0.3)
-        .put(room, 0.7, 1.0, ".mp3")
-        .sound(mysterySound)
-        .put(opened, 0.7, 0.5, ".mp3");
-}
-
 void openOpenerShelf(Cue& cue)
 {
     Prop shelf = cue.reused("sup_%d_0_1.png");
     shelf.reusedPicture("sup_%d_opener.png", Start::Shown);
     cue.sound("box.mp3").put(shelf, 0.5, 0.5);
-}
-
-void shiftPictures(Cue& cue)
-{
-    Prop wall = cue.reused("back_%d.png", picturesBack);
-    Prop shifted = cue.reused("back_%d_1.png", picturesBack);
-
-    cue.put(wall, 0.7, 0.7).sound("goto.mp3").put(shifted, 0.5, 0.5);
 }
 
 Steps skullAction(const Prop& view, int index, ShowType type)
@@ -293,11 +262,6 @@ Steps skullAction(const Prop& view, int index, ShowType type)
 void tipSkull(Cue& cue)
 {
     cue.then(skullAction(cue, cue.number(), ShowType::Live));
-}
-
-void slideBoard(Cue& cue)
-{
-    cue.sound("zuzuzu.mp3", {.volume = 0.5}).put(cue.hidden("back_%d_1.png"), 0.7, 1.0).sound(mysterySound);
 }
 
 // The needle ticks a code to the left and the right.
@@ -349,19 +313,13 @@ const KeyTable touchKeys{
     use("screw", windScrew),
     use("apple", placeApple),
     use("cutlery", serveSteak),
-    use("handle", turnHandle),
+    use("handle", [](Cue& cue) { turnHandleTwice(cue, ".mp3"); }),
     prefix("cloud", speechBubble({0.65, 0.66})),
     exact("disable", refuse()),
     exact("openShelf", openOpenerShelf),
     exact("pictures", shiftPictures),
     exact("openDoor", openAutomaticDoor),
-    exact("openLid", revealBack({.back = 130,
-                                 .fade = 0.5,
-                                 .hold = 0.5,
-                                 .sound = "kapa.mp3",
-                                 .contents = "sup_%d_card.png",
-                                 .changedFade = 0.5,
-                                 .changedHold = 0.5})),
+    exact("openLid", openCardLid()),
     prefix("skull", tipSkull),
     exact("openCoffin", openCoffin()),
     exact("apple", noteApple),
