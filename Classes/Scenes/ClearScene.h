@@ -29,8 +29,9 @@ private:
 
     // Building the screen, from the top down
     void createSuccessObject();
-    Node* addTitle(const Measures& measures);
-    bool addHardModeNotice(const Measures& measures);
+    Node* addTitle(const Measures& measures, double maxWidth);
+    /// Null when there is nothing to announce.
+    Node* addHardModeNotice(const Measures& measures);
     void addPicture(const Measures& measures, Vec2 center);
     void addNewStageNotice(const Measures& measures, const Node* title, bool belowHardModeNotice);
     void addButtons(const Measures& measures, double y);

@@ -66,8 +66,9 @@ void ClearScene::createSuccessObject()
     const double middle = width() / 2;
     ObrinCommon::addBackGroundImages(this);
 
-    Node* title = addTitle(measures);
-    const bool showsHardModeNotice = addHardModeNotice(measures);
+    const Node* hardModeNotice = addHardModeNotice(measures);
+    const double titleRight = hardModeNotice ? hardModeNotice->boundingBox().left() : width();
+    const Node* title = addTitle(measures, 0.95 * 2 * (titleRight - middle));
 
     const double ribbonTop = title->position().y - measures.margin;
     Sprite* ribbon = createPicture("ribon.png");
@@ -78,7 +79,7 @@ void ClearScene::createSuccessObject()
     const double pictureTop = ribbonTop - measures.ribbonHeight - measures.margin;
     addPicture(measures, {middle, pictureTop - measures.picture.height / 2});
     if (hasReleasedNewStage())
-        addNewStageNotice(measures, title, showsHardModeNotice);
+        addNewStageNotice(measures, title, hardModeNotice != nullptr);
 
     const double buttonsTop = pictureTop - measures.picture.height - measures.margin;
     addButtons(measures, buttonsTop - measures.button.height / 2);
@@ -89,20 +90,21 @@ void ClearScene::createSuccessObject()
     addIcons(measures);
 }
 
-Node* ClearScene::addTitle(const Measures& measures)
+Node* ClearScene::addTitle(const Measures& measures, double maxWidth)
 {
     Label* title = createLabel(catalogue()->getPlayStageLocalName(), measures.fontSize);
     title->setAlignment(TextAlign::Center);
     title->setPosition({width() / 2, measures.top - 0.6 * title->height() - measures.margin});
+    Common::sizeFit(title, maxWidth);
     addChild(title);
     return title;
 }
 
-bool ClearScene::addHardModeNotice(const Measures& measures)
+Node* ClearScene::addHardModeNotice(const Measures& measures)
 {
     const int stagesLeft = AnalyticsManager::getInstance()->getRestCountForReleaseHard(isFirstClear_);
     if (stagesLeft <= 0 || catalogue()->getSelectedCollectionMode() != CollectionMode::Normal)
-        return false;
+        return nullptr;
 
     const double boxWidth = 0.33 * measures.picture.width;
     const std::string format = Common::localize("Release HARD\nafter %d stages", "HARD解放まで\nあと %d ステージ");
@@ -117,7 +119,7 @@ bool ClearScene::addHardModeNotice(const Measures& measures)
         count->setColor(colors::red);
         count->setScale(1.2);
     }
-    return true;
+    return box;
 }
 
 void ClearScene::addPicture(const Measures& measures, Vec2 center)
@@ -146,9 +148,8 @@ void ClearScene::addNewStageNotice(const Measures& measures, const Node* title, 
 {
     const Size size = Size{2.5, 1.25} * measures.ribbonHeight;
     Label* text = createLabel(Common::localize("New Stage\nReleased!", "新ステージが\n解放されました!"),
-                              0.75 * measures.fontSize, colors::white);
+                              0.75 * measures.fontSize, colors::red);
     Common::sizeFit(text, size.width - 3 * noticeBorder);
-    text->setOutline(colors::red, 2);
 
     const double y =
         belowHardModeNotice ? title->position().y - 0.8 * size.height : title->boundingBox().top() - size.height / 2;
@@ -196,7 +197,8 @@ void ClearScene::addIcons(const Measures& measures)
     const bool asksForReview = catalogue()->getSelectedCollectionMode() != CollectionMode::Normal ||
                                user()->getClearCount_Normal() > clearsBeforeReview;
     const int count = asksForReview ? 2 : 1;
-    const double iconHeight = 0.75 * panelSize_.height;
+    // On a narrow screen two icons shrink to share their half of the row.
+    const double iconHeight = std::min(0.75 * panelSize_.height, 0.7 * width() / 2 / count);
     const double gap = (width() / 2 - count * iconHeight - measures.margin / 2) / (count + 1);
 
     subMenu_ = Menu::create();

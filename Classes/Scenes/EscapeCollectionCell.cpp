@@ -130,7 +130,7 @@ void EscapeCollectionCell::setSpecialText(Sprite* plate, std::string_view text, 
     label->setBold(true);
     label->setText(text);
     label->setPosition(size.center());
-    Common::sizeFit(label, size.width);
+    Common::sizeFit(label, 0.94 * size.width);
 }
 
 } // namespace obrin

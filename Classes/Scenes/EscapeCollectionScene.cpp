@@ -8,6 +8,7 @@
 #include "Classes/Utils/BannerBridge.h"
 #include "Classes/Widgets/GaugeSprite.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Text/Label.h"
 
 namespace obrin {
 
@@ -20,6 +21,14 @@ int clearCount(CollectionMode mode)
     const PerCollection<int> counts{{user()->getClearCount_Normal(), user()->getClearCount_Hard(),
                                      user()->getClearCount_Monthly(), user()->getClearCount_Daily()}};
     return counts[mode];
+}
+
+/// This gauge is tall enough to hold its labels, which others carry on their edges.
+void placeInGauge(Node* label, LabelPos end)
+{
+    const Size gauge = label->parent()->size();
+    const double inset = label->width() / 2 + gauge.height / 4;
+    label->setPosition({end == LabelPos::LeftEnd ? inset : gauge.width - inset, gauge.height / 2});
 }
 
 /// Of the selected collection.
@@ -162,7 +171,7 @@ void EscapeCollectionScene::createProgressBar()
     const double fontSize = 0.7 * progressGauge_->height();
     progressGauge_->createDisplayLabel("", fontSize);
     progressGauge_->createTitleLabel(appText("clearCount"), fontSize);
-    progressGauge_->setTitleLabelPos(LabelPos::LeftEnd);
+    placeInGauge(progressGauge_->getTitleLabel(), LabelPos::LeftEnd);
     addChild(progressGauge_);
 
     Sprite* line = ObrinCommon::createLineSprite(width());
@@ -180,7 +189,7 @@ void EscapeCollectionScene::reloadProgress()
 
     progressGauge_->setPercentage(total > 0 ? 100.0 * cleared / total : 0, true, 0.1);
     progressGauge_->setDisplayString(formatText("%d/%d", cleared, total));
-    progressGauge_->setDisplayLabelPos(LabelPos::RightEnd);
+    placeInGauge(progressGauge_->getDisplayLabel(), LabelPos::RightEnd);
 }
 
 // The mode selector

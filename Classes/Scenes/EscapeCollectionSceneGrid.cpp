@@ -52,19 +52,23 @@ bool isWaitingToBePlayed(int stageRow)
                 .asBool();
 }
 
-Sprite* createNamePlate(int stageRow, Size size)
+/// The plate grows with a long name, which leaves room for the badge.
+Sprite* createNamePlate(int stageRow, Size least, double maxWidth)
 {
+    const double padding = 1.2 * least.height;
+    Label* name = createLabel(catalogue()->getStageLocalNameWithRowIndex(stageRow), 0.6 * least.height, palette::light);
+    Common::sizeFit(name, maxWidth - padding);
+
+    const Size size{std::max(least.width, name->width() + padding), least.height};
     Sprite* plate = Sprite::createRectangle(size, ink);
     plate->setName("plate");
-
-    Label* name = createLabel(catalogue()->getStageLocalNameWithRowIndex(stageRow), 0.6 * size.height, palette::light);
-    name->setAlignment(TextAlign::Center);
     name->setPosition(size.center());
-    Common::sizeFit(name, 0.92 * size.width);
     plate->addChild(name);
 
-    if (isWaitingToBePlayed(stageRow))
-        ObrinCommon::addBadgeSprite(plate, 0.7 * size.height);
+    if (Node* badge = isWaitingToBePlayed(stageRow) ? ObrinCommon::addBadgeSprite(plate, 0.7 * size.height) : nullptr) {
+        // Right on the corner, it would hop over the edges of the grid.
+        badge->setPosition(badge->position() + Vec2{0.2, -0.15} * size.height);
+    }
     return plate;
 }
 
@@ -136,8 +140,10 @@ Node* EscapeCollectionScene::collectionHeaderAtIndex(VLCollectionView*, Sprite* 
     const int stageRow = stageRowAt(row);
     const auto [entry, isNew] = headerSprites_.try_emplace(getReuseKey(stageRow), header);
     if (isNew) {
-        Sprite* plate = createNamePlate(stageRow, {0.28 * width(), 0.7 * headerHeight_});
-        plate->setPosition({0.55 * plate->width(), headerHeight_ / 2});
+        const Size least{0.28 * width(), 0.7 * headerHeight_};
+        const double margin = 0.05 * least.width;
+        Sprite* plate = createNamePlate(stageRow, least, width() - 2 * margin);
+        plate->setPosition({margin + plate->width() / 2, headerHeight_ / 2});
         header->addChild(plate);
     }
     return entry->second;

@@ -31,7 +31,7 @@ constexpr double shortScreenHeight = 1200;
 Sprite* createTipCloud()
 {
     Sprite* cloud = createPicture("pig_talk_cloud.png");
-    const Size box{0.875 * cloud->width(), cloud->height() - 0.1 * cloud->width()};
+    const Size box{0.84 * cloud->width(), cloud->height() - 0.1 * cloud->width()};
     if (box.height > 0) {
         Label* tip = createLabel(ObrinCommon::getTalkMessage(), 0.33 * box.height, colors::black);
         fitInto(tip, box);

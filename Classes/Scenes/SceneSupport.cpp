@@ -2,6 +2,7 @@
 
 #include "Classes/Catalogue/AnalyticsManager.h"
 #include "Classes/Core/Common.h"
+#include "Classes/Utils/CustomAlert.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Text/Label.h"
@@ -42,7 +43,9 @@ Label* createLabel(std::string_view text, double fontSize, Color3B color)
 
 void showCoinsEarned(int coins, std::function<void()> onClosed)
 {
-    showNotice(nullptr, "", formatText(appText("getCoinWithNum"), coins), {"CLOSE", std::move(onClosed)});
+    CustomAlert* alert =
+        showNotice(nullptr, "", formatText(appText("getCoinWithNum"), coins), {"CLOSE", std::move(onClosed)});
+    alert->getMessageLabel()->setAlignment(TextAlign::Center);
 }
 
 } // namespace obrin::screens

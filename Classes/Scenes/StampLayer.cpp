@@ -143,8 +143,9 @@ void StampLayer::addBonusSprite(Node* card, int filled, bool fadeIn)
     coin->setName(coinName(bonusPlace));
     coin->setCascadeOpacity(true);
 
-    Label* amount = Label::create(formatText("×%d", bonusCoins), fontPaths::display, 0.15 * card->width());
-    amount->setOutline(colors::black, 4);
+    Label* amount = Label::create(formatText("×%d", bonusCoins), fontPaths::display, 0.55 * coin->width());
+    amount->setBold(true);
+    amount->setOutline(colors::black, 4 / coin->scale());
     amount->setPosition(coin->size().at(0.5, 0.1));
     coin->addChild(amount);
 
