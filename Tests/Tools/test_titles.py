@@ -123,7 +123,8 @@ class TitlesTest(unittest.TestCase):
         self.assertIn("attic_0_icon.png", plistlib.loads(files["obrin_icons_hard0.plist"])["frames"])
         archive = zipfile.ZipFile(io.BytesIO(files["Bucket/Titles/Attic_0/attic_0_resource_7.zip"]))
         opaque, others = (plistlib.loads(archive.read(f"attic_0_resource_7/atlas_{kind}0.plist")) for kind in "jp")
-        self.assertEqual(sorted(opaque["frames"]), ["back_1.png", "back_2.png"])
+        # Backs and the square item cards have no transparent pixel, so they go into the JPEG page.
+        self.assertEqual(sorted(opaque["frames"]), ["back_1.png", "back_2.png", "item_1.png"])
         self.assertLess(others["frames"]["sup_1_key.png"]["width"], 100)
 
     def test_the_example_of_the_guide_and_every_prop_can_be_drawn(self):
