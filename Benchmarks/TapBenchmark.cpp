@@ -64,11 +64,16 @@ void tapToRebuiltView(benchmark::State& state)
 
     const MainSprite* view = GameScene::running()->mainSprite();
     const Vec2 door = view->toWorld(view->size().at(FixtureTitle::cell(areasOnABack - 1).center()));
-    for (auto _ : state) {
+    const auto tapDoor = [door] {
         Events::getInstance()->touchBegan(door);
         Events::getInstance()->touchEnded(door);
         Director::getInstance()->tick(1.0 / 60);
-    }
+    };
+    // One round first, so that every picture is loaded: what is measured is the tap, not the first look at a back.
+    for (int back = 0; back < backs; ++back)
+        tapDoor();
+    for (auto _ : state)
+        tapDoor();
 
     const bool everyTapWarped = DataManager::sharedManager()->getNowBack() == state.iterations() % backs + 1;
     if (!everyTapWarped || std::ssize(view->children()) != supplementsOnABack)

@@ -320,6 +320,8 @@ private:
     /// The ids of the title's flags, ascending.
     const std::vector<double>& titleFlagIDs() const;
     const ValueMap& backOrItemData(int id, bool onItem) const;
+    /// The entry of a title file whose keys are numbers; null when there is none.
+    const Value& numberedEntry(std::string_view file, int number) const;
     std::string conditionalBackName(const ValueMap& condition, int back, ShowType type) const;
     bool holdsPictureCondition(const ValueMap& condition, ShowType type) const;
 

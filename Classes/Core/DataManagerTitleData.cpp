@@ -7,6 +7,7 @@
 #include "Engine/Files/FileSystem.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace obrin {
 namespace {
@@ -30,7 +31,11 @@ const Value& eitherOf(const ValueMap& map, std::string_view key, std::string_vie
 
 /// What has been read of the played title's files so far.
 struct DataManager::TitleFiles : Ref {
+    using Numbered = std::unordered_map<int, const Value*>;
+
     std::map<std::string, ValueMap, std::less<>> maps;
+    /// The entries of the files keyed by number, so that finding a back costs the same in a title of any size.
+    std::map<std::string, Numbered, std::less<>> numbered;
     std::optional<std::vector<double>> flagIDs;
 };
 
@@ -56,6 +61,24 @@ const ValueMap& DataManager::getPlistMapWithKey(std::string_view file) const
     if (map == maps.end())
         map = maps.emplace(file, FileSystem::getInstance()->readMap(resourcePath(file))).first;
     return map->second;
+}
+
+const Value& DataManager::numberedEntry(std::string_view file, int number) const
+{
+    auto& indexes = titleFiles().numbered;
+    auto index = indexes.find(file);
+    if (index == indexes.end()) {
+        TitleFiles::Numbered entries;
+        for (const auto& [key, entry] : getPlistMapWithKey(file)) {
+            // Only a key that a number prints as: "012" is not back 12.
+            const int number = Value(key).asInt();
+            if (std::to_string(number) == key)
+                entries.emplace(number, &entry);
+        }
+        index = indexes.emplace(file, std::move(entries)).first;
+    }
+    const auto entry = index->second.find(number);
+    return entry == index->second.end() ? Value::null() : *entry->second;
 }
 
 const ValueMap& DataManager::getFlagFileData() const
@@ -99,7 +122,7 @@ std::string DataManager::getBgmName() const
 
 const ValueMap& DataManager::getPanelData(int id) const
 {
-    return getPlistMapWithKey("panelAd.plist")[std::to_string(id)].asMap();
+    return numberedEntry("panelAd.plist", id).asMap();
 }
 
 const ValueVector& DataManager::getStoryData(std::string_view name) const
@@ -114,17 +137,17 @@ const ValueMap& DataManager::getSpeakerData(std::string_view name) const
 
 const ValueMap& DataManager::getBackData(int back) const
 {
-    return getPlistMapWithKey("back.plist")[std::to_string(back)].asMap();
+    return numberedEntry("back.plist", back).asMap();
 }
 
 const ValueMap& DataManager::getItemData(int id) const
 {
-    return getPlistMapWithKey("item.plist")[std::to_string(id)].asMap();
+    return numberedEntry("item.plist", id).asMap();
 }
 
 const ValueVector& DataManager::getTouchVector() const
 {
-    return getPlistMapWithKey("touch.plist")[std::to_string(loadedTouchBack_)].asVector();
+    return numberedEntry("touch.plist", loadedTouchBack_).asVector();
 }
 
 const ValueMap& DataManager::backOrItemData(int id, bool onItem) const
