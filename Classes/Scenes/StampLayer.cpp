@@ -114,7 +114,8 @@ void StampLayer::showAlert(int count, bool byMovie)
                                                });
     alert->displayCloseButton([self] { self->close(); });
     alert->setDisableButton(count > 0);
-    alert->showAlert([=](CustomAlert* shown) {
+    // Without its picture the alert leaves the card out, and the stamps still land on it.
+    alert->showAlert([=, card = Handle(card)](CustomAlert* shown) {
         if (count > 0)
             self->pushStamp(card, count, byMovie, [shown = Handle(shown)] { shown->setDisableButton(false); });
     });
