@@ -63,7 +63,8 @@ void AudioManager::forgetEffect(int id, const std::string& name)
     if (std::erase(effectIds_, id) == 0)
         return;
     // A loop of the same name keeps its entry: nothing else could stop it.
-    if (const auto latest = effectByName_.find(name); latest != effectByName_.end() && (latest->second.id == id || !latest->second.loops))
+    if (const auto latest = effectByName_.find(name);
+        latest != effectByName_.end() && (latest->second.id == id || !latest->second.loops))
         effectByName_.erase(latest);
 }
 

@@ -194,8 +194,9 @@ std::int64_t DataManager::getWaitingTimeToRelease(int index) const
 {
     const std::int64_t release =
         getValueFromTitleRecordMapOrStageRecordMap(dataFiles::titleRecords, index, recordKeys::releaseTime).asInt64();
-    return Common::differenceTime(Common::dateWithTimeStamp(TimeUnit::Minute, FireBaseBridge::getInstance()->getServerTimestamp()),
-                                  Common::dateWithTimeStamp(TimeUnit::Minute, release));
+    return Common::differenceTime(
+        Common::dateWithTimeStamp(TimeUnit::Minute, FireBaseBridge::getInstance()->getServerTimestamp()),
+        Common::dateWithTimeStamp(TimeUnit::Minute, release));
 }
 
 std::string DataManager::getWaitingTimeTextForTimeLocked(int index) const

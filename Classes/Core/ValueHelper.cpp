@@ -57,7 +57,8 @@ bool ValueHelper::isEqualVector(const ValueVector& a, const ValueVector& b, bool
 {
     if (ordered)
         return std::ranges::equal(a, b, isEqual);
-    return a.size() == b.size() && std::ranges::all_of(a, [&b](const Value& entry) { return isContainsValue(b, entry); });
+    return a.size() == b.size() &&
+           std::ranges::all_of(a, [&b](const Value& entry) { return isContainsValue(b, entry); });
 }
 
 bool ValueHelper::isEqualMap(const ValueMap& a, const ValueMap& b)

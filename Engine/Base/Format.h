@@ -13,8 +13,10 @@ struct FormatArgument {
     enum class Kind { Integer, Real, Text };
 
     template <class T>
-        requires std::integral<T> || std::is_enum_v<T>
-    FormatArgument(T value) : kind(Kind::Integer), integer(static_cast<long long>(value)) {}
+    requires std::integral<T> || std::is_enum_v<T> FormatArgument(T value)
+        : kind(Kind::Integer), integer(static_cast<long long>(value))
+    {
+    }
     FormatArgument(double value) : kind(Kind::Real), real(value) {}
     FormatArgument(std::string_view value) : kind(Kind::Text), text(value) {}
     FormatArgument(const std::string& value) : kind(Kind::Text), text(value) {}

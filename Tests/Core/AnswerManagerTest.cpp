@@ -111,8 +111,8 @@ TEST_F(AnswerManagerTest, FlagsGateAnAnswer)
 
 TEST_F(AnswerManagerTest, AListIsCheckedAgainstTheTemporaryFlags)
 {
-    const ValueMap answer{{"answer", ValueVector{ValueMap{{"key", "left"}, {"value", "3"}},
-                                                 ValueMap{{"key", "right"}, {"value", 1}}}}};
+    const ValueMap answer{
+        {"answer", ValueVector{ValueMap{{"key", "left"}, {"value", "3"}}, ValueMap{{"key", "right"}, {"value", 1}}}}};
     data().setTemporaryFlag("left", 3);
     EXPECT_FALSE(check("switch", answer));
     data().setTemporaryFlag("right", 1);
@@ -140,7 +140,8 @@ TEST_F(AnswerManagerTest, GadgetsAreReadInOrderWithoutThoseOutOfPlay)
     }
     standInPictures();
     for (int frame : {8, 9})
-        gadgets.getChangingSprites().push_back(ChangingSprite::create("reel", {{"indexs", ValueVector{frame, 0}}}, {}, 0));
+        gadgets.getChangingSprites().push_back(
+            ChangingSprite::create("reel", {{"indexs", ValueVector{frame, 0}}}, {}, 0));
     gadgets.getChangingSprites()[0]->startAnimate();
 
     EXPECT_EQ(inputOf("changing"), "9");
@@ -237,7 +238,9 @@ TEST_F(AnswerManagerTest, WhichItemsATouchUsesUp)
         {{{"useItemID", selected}, {"removeItemWithFlag", ValueMap{{"flag", setFlag}, {"id", other}}}},
          0,
          {selected, shown}},
-        {retain({{"flagID", setFlag}, {"flagIDs", ValueVector{unsetFlag}}, {"itemID", selected}}), shown, {selected, other}},
+        {retain({{"flagID", setFlag}, {"flagIDs", ValueVector{unsetFlag}}, {"itemID", selected}}),
+         shown,
+         {selected, other}},
         {retain({{"flagID", unsetFlag}, {"itemIDs", ValueVector{selected, shown}}}), shown, {selected, shown, other}},
         {retain({{"flagID", setFlag}, {"itemIDs", ValueVector{other}}, {"itemID", selected}}), 0, {shown}},
     };

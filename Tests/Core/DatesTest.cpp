@@ -65,7 +65,8 @@ TEST_F(DatesTest, MonthsEnd)
     EXPECT_EQ(Common::getEndOfMonthDay(1900, 2), 28);
     EXPECT_EQ(Common::getEndOfMonthDay(2000, 2), 29);
     for (int month = 1; month <= 12; ++month)
-        EXPECT_EQ(Common::getEndOfMonthDay(2024, month), Common::dateWithDateDetail(TimeUnit::Day, 2024, month + 1, 0) % 100);
+        EXPECT_EQ(Common::getEndOfMonthDay(2024, month),
+                  Common::dateWithDateDetail(TimeUnit::Day, 2024, month + 1, 0) % 100);
 }
 
 } // namespace

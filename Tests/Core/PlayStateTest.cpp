@@ -243,8 +243,8 @@ TEST_F(PlayStateTest, FlagsFromData)
 {
     const auto entry = [](const char* key, int value) { return ValueMap{{"key", key}, {"value", value}}; };
 
-    data().setTemporaryFlagWithMap({{"setTemporaryFlags", ValueVector{entry("a", 1), entry("a", 2)}},
-                                    {"setTemporaryFlag", entry("ignored", 1)}});
+    data().setTemporaryFlagWithMap(
+        {{"setTemporaryFlags", ValueVector{entry("a", 1), entry("a", 2)}}, {"setTemporaryFlag", entry("ignored", 1)}});
     data().setTemporaryFlagWithMap({{"setTemporaryFlag", entry("b", 3)}});
     EXPECT_EQ(data().getTemporaryFlagMap(), (ValueMap{{"a", "2"}, {"b", "3"}}));
 

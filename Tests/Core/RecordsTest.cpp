@@ -14,7 +14,8 @@ protected:
     RecordsTest()
     {
         const ValueMap thirdEdition{{"titleInfo", ValueVector{ValueMap{{"title_version", "3"}}}}};
-        writeCatalogue({stageEntry("room", "tutorial"), stageEntry("attic"), stageEntry("vault", "hard", thirdEdition)});
+        writeCatalogue(
+            {stageEntry("room", "tutorial"), stageEntry("attic"), stageEntry("vault", "hard", thirdEdition)});
         enterTitle("room_0");
     }
 
