@@ -52,10 +52,10 @@ void blinkDialArrows(Cue& cue)
     cue.together({stock::supportAction(first), stock::supportAction(second)});
 }
 
-Handler openSafe(int back)
+Handler openSafe(const char* picture, int back)
 {
     return [=](Cue& cue) {
-        Prop opened = cue.overlay(back);
+        Prop opened = cue.hidden(picture).dress(back);
         playNow("gacha.mp3");
         cue.put(opened, 0.3, 0.2);
     };
@@ -70,7 +70,7 @@ void moveStone(Cue& cue)
 
 void openFence(Cue& cue)
 {
-    Prop view = cue.overlay(75);
+    Prop view = cue.hidden("back_75.png").dress(75);
     cue.fadeIn(view, 0.5).sound("weeen.mp3").fadeOut(view.child("sup_75_fence.png"), 1.0);
 }
 
@@ -178,8 +178,8 @@ const KeyTable backKeys{
 };
 
 const KeyTable touchKeys{
-    exact("openSafe", openSafe(30)),
-    exact("openSafe_1", openSafe(31)),
+    exact("openSafe", openSafe("back_30.png", 30)),
+    exact("openSafe_1", openSafe("back_31.png", 31)),
     exact("stair", [](Cue& cue) { cue.then(stairAction(cue, true)); }),
     exact("openStone", moveStone),
     exact("openFence", openFence),
