@@ -46,8 +46,13 @@ Particles magicBurst(std::string_view kind)
     return burst;
 }
 
+ParticleSystem* addMagicParticle(Node* node, std::string_view kind)
+{
+    return addParticles(node, magicAura(kind));
+}
+
 // The stick glows with each magic that it holds and has not yet worked.
-void addMagicParticle(Cue& cue)
+void glowWithMagic(Cue& cue)
 {
     struct Magic {
         const char* kind;
@@ -56,7 +61,7 @@ void addMagicParticle(Cue& cue)
     };
     for (const Magic& magic : {Magic{"rain", 11, 12}, {"bloom", 16, 17}, {"wind", 32, 33}, {"light", 35, 36}}) {
         if (flag(magic.gained) && !flag(magic.worked))
-            addParticles(cue, magicAura(magic.kind));
+            addMagicParticle(cue, magic.kind);
     }
 }
 
@@ -291,7 +296,7 @@ const KeyTable touchKeys{
 };
 
 const KeyTable itemBackKeys{
-    exact("stick", addMagicParticle),
+    exact("stick", glowWithMagic),
 };
 
 const KeyTable itemKeys{
