@@ -1,9 +1,8 @@
 // The house to be cleaned: a tool for every chore, and rubbish to sort into two bins.
 
 #include "Classes/Core/AnswerManager.h"
-#include "Classes/Core/DataManager.h"
-#include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Stages/Shared/Chores.h"
+#include "Classes/Stages/Shared/CoinLidAndTrunk.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/Wiping.h"
 
@@ -17,7 +16,6 @@ constexpr double towelWorksFlag = 34;
 
 constexpr int vacuumCleanerBack = 21;
 constexpr int autoCleanerBack = 30;
-constexpr int lidBack = 1211;
 
 constexpr Vec2 middle{0.5, 0.5};
 
@@ -156,27 +154,6 @@ void towelAction(Cue& cue)
         wipeClean(cue, towel, cue.hidden("back_%d_2.png"), drift, stroke);
     else
         cue.then(wipingStrokes(cue, towel, drift, stroke)).fadeOut(towel, 0.5).discard(towel);
-}
-
-void openLid(Cue& cue)
-{
-    Prop view = cue.hidden("back_%d.png", lidBack);
-    Prop opened = cue.hidden("back_%d_1.png", lidBack);
-    opened.shown("sup_%d_coin.png", lidBack);
-    cue.wait(0.3).put(view, 0.7, 0.7).sound("kapa.mp3", {.volume = 0.5}).put(opened, 0.7, 0.7).sound(mysterySound);
-}
-
-// The view steps back to the shelf, with its things as the player has ordered them, and it opens on a trunk.
-void openShelf(Cue& cue)
-{
-    const int back = parentBack(cue.back());
-    Prop shelf = cue.hidden("back_%d.png", back).z(2);
-    const ValueMap& entry = DataManager::getInstance()->getBackData(back);
-    SupplementsManager::getInstance()->addOrderSupplements(shelf, back, false, entry, ShowType::Live);
-    Prop opened = shelf.hidden("sup_%d_2_1.png", back);
-    opened.shown("sup_%d_trunk.png", back);
-
-    cue.wait(0.3).put(shelf, 1.0, 0.7).sound("su.mp3").put(opened, 0.7, 0.7).sound(mysterySound);
 }
 
 // The rubbish to sort, in the order it is thrown.
@@ -339,8 +316,8 @@ const KeyTable touchKeys{
     use("spraybottle", sprayClean),
     prefix("cloud", speechBubble({0.64, 0.68})),
     exact("disable", refuse()),
-    exact("openLid", openLid),
-    exact("openShelf", openShelf),
+    exact("openLid", openLidOnCoin),
+    exact("openShelf", openShelfOnTrunk),
     exact("dustmode", [](Cue& cue) { putDustAction(cue, 0); }),
     prefix("dust", sortRubbish),
     exact("getHandle", knockDownHandle),
@@ -356,7 +333,7 @@ const KeyTable itemBackKeys{
 };
 
 const KeyTable itemKeys{
-    exact("openBox", [](Cue& cue) { cue.sound("kapa.mp3").put(cue.hidden("box_open.png"), 0.7, 1.0); }),
+    exact("openBox", liftLidOfItemBox),
     exact("brush", wetBrush),
 };
 
