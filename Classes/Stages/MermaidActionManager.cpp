@@ -39,7 +39,7 @@ const std::map<int, std::array<double, 5>> seahorseRows{
 constexpr std::array<Color3B, stringCount> noteColors{{{255, 255, 255}, {255, 0, 0}, {0, 0, 0}, {0, 0, 255}}};
 
 // A seahorse bobs without end: the larger its digit, the wider and slower. Seen from afar the motion is smaller.
-Action bobSeahorse(const Prop& view, int back, int digit)
+Action getSeadragonAction(const Prop& view, int back, int digit)
 {
     double amplitude = 0.0075 * view.height();
     if (back == 21 || back == 211)
@@ -60,7 +60,7 @@ Action bobSeahorse(const Prop& view, int back, int digit)
 }
 
 // The note of a string flies up from the point in a curve, and fades.
-void playHarpNote(const Prop& view, Vec2 point, int string, ShowType type)
+void runHarpAction(const Prop& view, Vec2 point, int string, ShowType type)
 {
     const Action sing = stock::createSoundAction(formatText("harp_%d.mp3", string), type);
     Prop note{AnchorSprite::create(middle, {view.width(), view.height()}, formatText("note_%d.png", string)),
@@ -84,18 +84,18 @@ void playHarpNote(const Prop& view, Vec2 point, int string, ShowType type)
 }
 
 // A string of the harp on back 13200 lights up for a moment, and its note sounds.
-Steps pluckString(const Prop& view, int string, ShowType type)
+Steps getHarpAction(const Prop& view, int string, ShowType type)
 {
     Prop plucked = view.reused("sup_13200_%d.png", string);
     return call([view, point = view.at((string + 1) * 0.2, 0.4), string, type] {
-               playHarpNote(view, point, string, type);
+               runHarpAction(view, point, string, type);
            })
         .flash(plucked, 0, 0.2, 0)
         .wait(0.25);
 }
 
 // A quarter turn of the dial: to the left for an even digit, to the right for an odd one.
-Steps turnRudder(const Prop& view, int back, int digit, ShowType type)
+Steps getRudderAction(const Prop& view, int back, int digit, ShowType type)
 {
     const double degrees = digit % 2 == 0 ? -90 : 90;
     return on(view.childNamed({"sup_%d_dial.png", back}), act::group({stock::createSoundAction("rudder.mp3", type),
@@ -119,7 +119,7 @@ void lineUpSeahorses(Cue& cue)
         const int digit = complete && i < std::ssize(digits) ? digits[i] : 0;
         Prop seahorse = cue.shown("sup_%d_seadragon.png").named({"seadragon_%d", i}).z(1);
         seahorse.setPosition({row->second[i] * cue.width(), seahorse.position().y});
-        seahorse.run(bobSeahorse(cue, cue.back(), digit));
+        seahorse.run(getSeadragonAction(cue, cue.back(), digit));
     }
 }
 
@@ -235,7 +235,7 @@ void reachWithStick(Cue& cue)
 void bringMiddleSeahorse(Cue& cue)
 {
     Prop newcomer = cue.anchored("sup_%d_seadragon.png", middle);
-    newcomer.run(bobSeahorse(cue, cue.back(), 0));
+    newcomer.run(getSeadragonAction(cue, cue.back(), 0));
 
     cue.put(newcomer, 0.7, 1.0);
     for (int i = 0; i < 5; ++i) {
@@ -341,7 +341,7 @@ void openBandageLid(Cue& cue)
 
 void pluckStringByKey(Cue& cue)
 {
-    cue.then(pluckString(cue, cue.number(), ShowType::Live));
+    cue.then(getHarpAction(cue, cue.number(), ShowType::Live));
 }
 
 // Whether this turn keeps to the code. The first turn must start from the dial's rest; every later one must go on
@@ -363,7 +363,7 @@ bool keepsToCode(const Prop& view)
 void turnRudderByKey(Cue& cue)
 {
     const bool keeps = keepsToCode(cue);
-    cue.then(turnRudder(cue, cue.back(), cue.number(), ShowType::Live));
+    cue.then(getRudderAction(cue, cue.back(), cue.number(), ShowType::Live));
     cue.answer(keeps);
 }
 
@@ -375,7 +375,7 @@ void playShellTune(Cue& cue)
     ActionList notes;
     for (int string = 0; string < stringCount; ++string) {
         notes.push_back(act::call([view = cue.node(), point = cue.at(0.45, 0.4), string, type = cue.view()] {
-            playHarpNote(view, point, string, type);
+            runHarpAction(view, point, string, type);
         }));
     }
     cue.then(stock::backActionForAnswer(shellTuneBack, "useInput", 2.0, 1.5, notes));
@@ -385,7 +385,7 @@ void playHarpTune(Cue& cue)
 {
     ActionList strings;
     for (int string = 0; string < stringCount; ++string)
-        strings.push_back(pluckString(cue, string, cue.view()));
+        strings.push_back(getHarpAction(cue, string, cue.view()));
     cue.then(stock::backActionForAnswer(cue.id(), "useInput", 1.5, 1.0, strings));
 }
 
@@ -395,7 +395,7 @@ void steerByCode(Cue& cue)
     const std::vector<int> digits = answerDigits(cue.id());
     cue.wait(1.0);
     for (int i = 0; i < std::ssize(digits); ++i)
-        cue.then(turnRudder(cue, cue.id(), digits[i], cue.view())).wait(i == 1 || i == 4 || i == 6 ? 1.5 : 0.5);
+        cue.then(getRudderAction(cue, cue.id(), digits[i], cue.view())).wait(i == 1 || i == 4 || i == 6 ? 1.5 : 0.5);
     cue.wait(1.0).loop();
 }
 

@@ -34,7 +34,7 @@ constexpr std::array<Vec2, 5> largeStarPoints{{{0.5, 0.66}, {0.26, 0.55}, {0.74,
 constexpr std::array<Vec2, 5> smallStarPoints{{{0.2, 0.575}, {0.16, 0.555}, {0.24, 0.555}, {0.17, 0.52}, {0.23, 0.52}}};
 
 // The moons light up in the order of their code. In the hint each one carries its mark.
-Action lightMoons(const Prop& parent, bool withMarks, int back)
+Action moonLightAction(const Prop& parent, bool withMarks, int back)
 {
     ActionList moons;
     for (int i = 0; i < 4; ++i) {
@@ -104,7 +104,7 @@ void flashAstronauts(Cue& cue)
 void shineMoonlight(Cue& cue)
 {
     if (allFlags({firstMoonFlag, secondMoonFlag}))
-        cue.then(lightMoons(cue, false, cue.back()));
+        cue.then(moonLightAction(cue, false, cue.back()));
 }
 
 // Items used on the room
@@ -204,7 +204,7 @@ void standAstronautsOnSwitches(Cue& cue)
 void lightMarkedMoons(Cue& cue)
 {
     cue.stopActions();
-    cue.then(lightMoons(cue, true, cue.id()));
+    cue.then(moonLightAction(cue, true, cue.id()));
 }
 
 const KeyTable backKeys{

@@ -41,45 +41,45 @@ Prop makeBubble(const Prop& view, const Prop& mask, int back, int number)
     return bubble.setPosition({bubble.position().x, 0}).scaled(0.375 * size + 0.25);
 }
 
-// One bubble rises and starts again from below. Through the window of back 11 it rises less, and is not heard.
-Action riseBubble(const Prop& view, int back, int column, ShowType type)
+// Index 0 to 2: one bubble of that size rises and starts again from below; through the window of back 11 it rises
+// less, and is not heard. Index 3: a burst of eleven bubbles that rise one after another.
+Action bubbleAction(const Prop& view, int back, int index, ShowType type)
 {
-    Prop bubble = makeBubble(view, view.clip({"sup_%d_clip.png", back}), back, column);
-    const Vec2 start = bubble.position();
-    const bool seenFromWindow = back == windowBack;
-    return on(bubble, act::sequence({
-                          stock::createSoundAction(seenFromWindow ? "" : "bubble.mp3", type),
-                          act::moveBy(riseSeconds, {0, (seenFromWindow ? 0.28 : 1.0) * view.height()}),
-                          act::place(start),
-                      }));
-}
-
-// Eleven bubbles rise one after another.
-Action burstOfBubbles(const Prop& view, int back)
-{
+    constexpr int burst = 3;
     Prop mask = view.clip({"sup_%d_clip.png", back});
-    ActionList burst{stock::createSoundAction("bubble_1.mp3")};
+    if (index != burst) {
+        Prop bubble = makeBubble(view, mask, back, index);
+        const bool seenFromWindow = back == windowBack;
+        return on(bubble, act::sequence({
+                              stock::createSoundAction(seenFromWindow ? "" : "bubble.mp3", type),
+                              act::moveBy(riseSeconds, {0, (seenFromWindow ? 0.28 : 1.0) * view.height()}),
+                              act::place(bubble.position()),
+                          }));
+    }
+
+    ActionList bubbles{stock::createSoundAction("bubble_1.mp3")};
     for (int i = 0; i < std::ssize(burstColumns); ++i) {
         Prop bubble = makeBubble(view, mask, back, i);
         bubble.setPosition({burstColumns[i] * view.width(), bubble.position().y});
-        burst.push_back(on(bubble, act::sequence({act::wait(0.3 * i), act::moveBy(riseSeconds, {0, view.height()})})));
+        bubbles.push_back(
+            on(bubble, act::sequence({act::wait(0.3 * i), act::moveBy(riseSeconds, {0, view.height()})})));
     }
-    return act::group(burst);
+    return act::group(bubbles);
 }
 
 // Three columns of bubbles rise in the order of a code, without end.
-Action riseInColumns(const Prop& view, int back, ShowType type)
+Action bubblesAction(const Prop& view, int back, ShowType type)
 {
     ActionList columns;
     for (int column = 0; column < 3; ++column)
-        columns.push_back(riseBubble(view, back, column, type));
+        columns.push_back(bubbleAction(view, back, column, type));
     return stock::backActionForAnswer(bubbleAnswerBack, "useInput", 1.0, 0.5, columns);
 }
 
 void letBubblesRise(const Prop& view, int back, ShowType type)
 {
     if (flag(bubbleFlag))
-        view.run(riseInColumns(view, back, type));
+        view.run(bubblesAction(view, back, type));
 }
 
 // A fish sways up and down without end, each starting at its own moment so that they are out of step.
@@ -111,7 +111,7 @@ void swimFishes(const Prop& view, int back, ShowType type)
 }
 
 // A handle goes once round.
-Steps turnHandle(const Prop& view, int back, int index, ShowType type)
+Steps handleAction(const Prop& view, int back, int index, ShowType type)
 {
     return on(view.childNamed({"sup_%d_handle_%d.png", back, index}),
               act::group({stock::createSoundAction("twist.mp3", type), Ease::inOut(1.3)(act::rotateBy(0.5, 360))}));
@@ -232,7 +232,7 @@ void fitHandle(Cue& cue)
 
 void turnHandleByKey(Cue& cue)
 {
-    cue.then(turnHandle(cue, cue.back(), cue.number(), ShowType::Live));
+    cue.then(handleAction(cue, cue.back(), cue.number(), ShowType::Live));
 }
 
 // The three needles of the gauges swing round together.
@@ -260,7 +260,7 @@ void showScreen(Cue& cue)
 void blowBubbles(Cue& cue)
 {
     Prop porthole = cue.hidden("back_%d.png", burstBack);
-    const Action burst = burstOfBubbles(porthole, burstBack);
+    const Action burst = bubbleAction(porthole, burstBack, 3, ShowType::Live);
     Prop window = cue.hidden("back_%d.png", windowBack).dress(windowBack);
     swimFishes(window, windowBack, ShowType::Live);
 
@@ -271,7 +271,7 @@ void blowBubbles(Cue& cue)
         .put(window, 1.0, 0.7)
         .sound(mysterySound)
         .then(cue.closingStep())
-        .then(riseInColumns(window, windowBack, ShowType::Live));
+        .then(bubblesAction(window, windowBack, ShowType::Live));
     DataManager::getInstance()->setNowBack(windowBack, ReplaceType::InPlace, false);
 }
 
@@ -306,7 +306,7 @@ void turnHandlesByCode(Cue& cue)
 {
     ActionList turns;
     for (int handle = 0; handle < 2; ++handle)
-        turns.push_back(turnHandle(cue, cue.id(), handle, cue.view()));
+        turns.push_back(handleAction(cue, cue.id(), handle, cue.view()));
     cue.then(stock::backActionForAnswer(cue.id(), "useInput", 1.5, 0.7, turns));
 }
 
