@@ -23,7 +23,7 @@ void flashMarksInTurn(Cue& cue, const MarkRow& row)
 {
     cue.wait(row.before);
     for (int i = 0; i < row.count; ++i)
-        cue.flash(cue.hidden(row.pattern, i), 0.5, 1.0, 0.5);
+        cue.flash(cue.hidden(row.pattern, i), 0.5, row.hold, 0.5);
     cue.loop();
 }
 

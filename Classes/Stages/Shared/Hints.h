@@ -17,9 +17,11 @@ struct MarkRow {
     int count = 0;
     /// The pause before each round.
     double before = 0.7;
+    /// How long each mark stays lit.
+    double hold = 1.0;
 };
 
-/// Marks flash one after another (0.5 s in, 1 s on, 0.5 s out), without end.
+/// Marks flash one after another (0.5 s in, `hold` on, 0.5 s out), without end.
 Handler flashMarksInTurn(MarkRow row);
 void flashMarksInTurn(Cue& cue, const MarkRow& row);
 

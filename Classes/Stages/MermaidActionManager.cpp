@@ -1,0 +1,469 @@
+// The mermaid's room under the sea: seahorses that bob a code, a harp of four strings, a rudder that must be turned
+// in the right order, a dolphin's bubble rings and an octopus that squirts ink.
+
+#include "Classes/Core/AnswerManager.h"
+#include "Classes/Gadgets/AnchorSprite.h"
+#include "Classes/Stages/Shared/CutAvocado.h"
+#include "Classes/Stages/Shared/Room.h"
+
+#include <array>
+#include <map>
+
+namespace obrin::rooms {
+namespace {
+
+constexpr double middleSeahorseFlag = 13;
+constexpr double dolphinFlag = 22;
+constexpr double balloonfishFlag = 25;
+constexpr double rudderHandleFlag = 33;
+constexpr double rudderTurnedFlag = 34;
+constexpr int seahorseAnswerBack = 13020;
+constexpr int ringAnswerBack = 20200;
+constexpr int balloonfishAnswerBack = 1020;
+constexpr int balloonfishBack = 1320;
+constexpr int dolphinBack = 130;
+constexpr int keyBoxBack = 1210;
+constexpr int shellTuneBack = 13200;
+constexpr int stringCount = 4;
+constexpr Vec2 middle{0.5, 0.5};
+
+// Where the five seahorses stand, as fractions of the view's width, on the backs that show their row.
+const std::map<int, std::array<double, 5>> seahorseRows{
+    {210, {0.18, 0.34, 0.5, 0.66, 0.82}},
+    {21, {0.475, 0.525, 0.575, 0.625, 0.675}},
+    {211, {0.6, 0.6575, 0.715, 0.7725, 0.83}},
+    {2, {0.5, 0.5175, 0.535, 0.5525, 0.57}},
+};
+
+// White, red, black and blue.
+constexpr std::array<Color3B, stringCount> noteColors{{{255, 255, 255}, {255, 0, 0}, {0, 0, 0}, {0, 0, 255}}};
+
+// A seahorse bobs without end: the larger its digit, the wider and slower. Seen from afar the motion is smaller.
+Action getSeadragonAction(const Prop& view, int back, int digit)
+{
+    double amplitude = 0.0075 * view.height();
+    if (back == 21 || back == 211)
+        amplitude *= 0.33;
+    else if (back == 2)
+        amplitude *= 0.15;
+    const double distance = (5 * digit + 1) * amplitude;
+    const double seconds = (digit + 1) * 0.5;
+    const Ease ease = Ease::out(1.3);
+
+    const Action bob = act::sequence(
+        {ease(act::moveBy(2 * seconds, {0, -2 * distance})), ease(act::moveBy(2 * seconds, {0, 2 * distance}))});
+    return act::sequence({
+        act::wait(randomInt(1, 10) * 0.02),
+        ease(act::moveBy(seconds, {0, distance})),
+        act::repeat(bob, endless),
+    });
+}
+
+// The note of a string flies up from the point in a curve, and fades.
+void runHarpAction(const Prop& view, Vec2 point, int string, ShowType type)
+{
+    const Action sing = stock::createSoundAction(formatText("harp_%d.mp3", string), type);
+    Prop note{AnchorSprite::create(middle, {view.width(), view.height()}, formatText("note_%d.png", string)),
+              view.back()};
+    if (!note) {
+        view.run(sing);
+        return;
+    }
+
+    const double width = view.width();
+    note.setScale(0.1 * width / note.width()).setPosition(point).moveInto(view);
+    if (string >= 0 && string < stringCount)
+        static_cast<Node*>(note)->setColor(noteColors[string]);
+
+    const act::Bezier flight{{-0.2 * width, 0.15 * width}, {0.2 * width, 0}, {-0.2 * width, 0.3 * width}};
+    note.run(act::sequence({
+        sing,
+        act::group({act::bezierBy(2, flight), act::sequence({act::wait(1), act::fadeOut(1)})}),
+        act::removeSelf(),
+    }));
+}
+
+// A string of the harp on back 13200 lights up for a moment, and its note sounds.
+Steps getHarpAction(const Prop& view, int string, ShowType type)
+{
+    Prop plucked = view.reused("sup_13200_%d.png", string);
+    return call([view, point = view.at((string + 1) * 0.2, 0.4), string, type] {
+               runHarpAction(view, point, string, type);
+           })
+        .flash(plucked, 0, 0.2, 0)
+        .wait(0.25);
+}
+
+// A quarter turn of the dial: to the left for an even digit, to the right for an odd one.
+Steps getRudderAction(const Prop& view, int back, int digit, ShowType type)
+{
+    const double degrees = digit % 2 == 0 ? -90 : 90;
+    return on(view.childNamed({"sup_%d_dial.png", back}), act::group({stock::createSoundAction("rudder.mp3", type),
+                                                                      Ease::inOut(1.5)(act::rotateBy(0.5, degrees))}));
+}
+
+// The back hook
+
+void lineUpSeahorses(Cue& cue)
+{
+    const auto row = seahorseRows.find(cue.back());
+    if (row == seahorseRows.end())
+        return;
+
+    // Until the middle one is brought, the row has a gap and nobody tells the code.
+    const bool complete = flag(middleSeahorseFlag);
+    const std::vector<int> digits = answerDigits(seahorseAnswerBack, "switchSprites");
+    for (int i = 0; i < std::ssize(row->second); ++i) {
+        if (i == 2 && !complete)
+            continue;
+        const int digit = complete && i < std::ssize(digits) ? digits[i] : 0;
+        Prop seahorse = cue.shown("sup_%d_seadragon.png").named({"seadragon_%d", i}).z(1);
+        seahorse.setPosition({row->second[i] * cue.width(), seahorse.position().y});
+        seahorse.run(getSeadragonAction(cue, cue.back(), digit));
+    }
+}
+
+// Six fish hop across the view in a shoal, rest, and hop on out of it.
+void swimFishes(Cue& cue)
+{
+    const double width = cue.width();
+    ActionList swims;
+    for (int i = 0; i < 6; ++i) {
+        Prop fish = cue.shown("sup_%d_fishes_%d.png", i);
+        fish.setPosition({1.5 * width, fish.position().y});
+        const double height = (i % 2 == 0 ? 1 : -1) * 0.005 * cue.height();
+        const Action across = Ease::inOut(1.5)(act::jumpBy(6, {-width, 0}, height, 3));
+        swims.push_back(act::on(fish, act::sequence({
+                                          across,
+                                          act::jumpBy(6, {0, 0}, height, 3),
+                                          across,
+                                          act::place(cue.at(1.5, 0.5)),
+                                      })));
+    }
+    cue.together(swims).wait(2).loop();
+}
+
+// Once the dolphin is well, it blows rings of bubbles in the order of a code.
+void blowBubbleRings(Cue& cue)
+{
+    if (!flag(dolphinFlag))
+        return;
+
+    Prop water = cue.clip("sup_%d_clip.png");
+    ActionList rings;
+    for (int i = 0; i < 3; ++i) {
+        Prop ring = water.shown("sup_%d_bubblering_%d.png", i);
+        ring.setPosition({0.39 * cue.width(), ring.position().y});
+        const double scale = ring.scale();
+        const Vec2 start = ring.position();
+        ring.setScale(0.01 * scale, 0.1 * scale);
+
+        const Action spread = Ease::out(2.5)(act::group({
+            act::scaleTo(2.5, scale),
+            act::moveBy(2.5, cue.at(0.5, 0)),
+            stock::createSoundAction("bubble.mp3", cue.view()),
+            act::sequence({act::wait(1.25), act::fadeOut(1.25)}),
+        }));
+        rings.push_back(act::on(ring, act::sequence({
+                                          spread,
+                                          act::scaleTo(0, 0.01 * scale, 0.1 * scale),
+                                          act::place(start),
+                                          act::fadeTo(0, 255),
+                                      })));
+    }
+    cue.then(stock::backActionForAnswer(ringAnswerBack, "switchSprites", 1.5, 0.5, rings));
+}
+
+// The balloonfish puff up in the order of a code. They are heard only from close by.
+void puffBalloonfish(Cue& cue)
+{
+    if (!flag(balloonfishFlag))
+        return;
+
+    const char* puff = cue.back() == balloonfishBack ? "balloon.mp3" : "";
+    ActionList puffs;
+    for (int i = 0; i < 4; ++i) {
+        Prop fish = cue.hidden("sup_%d_fish_%d.png", i);
+        puffs.push_back(together({flash(fish, 0.3, 0.7, 0.3), sound(puff, {.view = cue.view()})}));
+    }
+    cue.then(stock::backActionForAnswer(balloonfishAnswerBack, "useInput", 1.0, 0.5, puffs));
+}
+
+// With its handle on, the rudder's dial turns with it; arrows invite the player until it has been turned.
+void showRudder(Cue& cue)
+{
+    if (!flag(rudderHandleFlag))
+        return;
+
+    cue.child("sup_%d_dial.png").shown("sup_%d_handle.png");
+    if (flag(rudderTurnedFlag))
+        return;
+    Prop arrows = cue.hidden("sup_%d_arrows.png");
+    cue.flash(arrows, 0.7, 0.5, 0.7).wait(0.5).loop();
+}
+
+// Items used on the room
+
+void cutWithKnife(Cue& cue)
+{
+    Prop cut = cue.hidden("back_%d_1.png");
+    Prop knife = cue.anchored("sup_%d_knife.png", middle);
+
+    cue.put(knife, 0.7, 0.5)
+        .together({moveBy(knife, 0.15, cue.at(0, -0.5)), wait(0.5).put(cut, 0.5, 0.5), sound("knife.mp3")})
+        .fadeOut(knife, 0.5)
+        .sound(mysterySound);
+}
+
+void pullCork(Cue& cue)
+{
+    Prop cork = cue.anchored("sup_%d_cork.png", middle);
+    Prop opened = cue.hidden("back_%d_1.png");
+
+    cue.put(cork, 0.7, 1.0, "cork.mp3").sound("pop_6.mp3").put(opened, 1.0, 1.0).sound(mysterySound);
+}
+
+void reachWithStick(Cue& cue)
+{
+    Prop reached = cue.anchored("back_%d_1.png", middle);
+    reached.anchored("sup_%d_object.png", middle, Start::Shown);
+
+    cue.sound("pop.mp3").put(reached, 0.5, 1.0).sound(mysterySound);
+}
+
+// The missing seahorse joins the row, and all five come to rest at half height.
+void bringMiddleSeahorse(Cue& cue)
+{
+    Prop newcomer = cue.anchored("sup_%d_seadragon.png", middle);
+    newcomer.run(getSeadragonAction(cue, cue.back(), 0));
+
+    cue.put(newcomer, 0.7, 1.0);
+    for (int i = 0; i < 5; ++i) {
+        Prop seahorse = i == 2 ? newcomer : cue.child("seadragon_%d", i);
+        cue.call([seahorse, height = cue.height()] {
+            seahorse.stopActions().run(act::moveTo(0.5, {seahorse.position().x, height / 2}));
+        });
+    }
+    cue.wait(0.5).sound(mysterySound);
+}
+
+void lookThroughTelescope(Cue& cue)
+{
+    cue.put(cue.anchored("back_%d_1.png", middle), 0.7, 1.0, "goto.mp3").sound(mysterySound);
+}
+
+// The wound is bandaged, and in the pool the dolphin is well again.
+void bandageDolphin(Cue& cue)
+{
+    Prop bandaged = cue.anchored("back_%d_1.png", middle);
+    Prop pool = cue.anchored({"back_%d.png", dolphinBack}, middle);
+    Prop hurt = pool.anchored({"sup_%d_dolphin_1.png", dolphinBack}, middle, Start::Shown);
+    Prop healed = pool.anchored({"sup_%d_dolphin_2.png", dolphinBack}, middle);
+
+    cue.sound("pop.mp3")
+        .put(bandaged, 0.7, 1.0)
+        .put(pool, 0.7, 1.0)
+        .change(1.0, 0.5, hurt, healed, "dolphin.mp3")
+        .wait(0.7)
+        .sound(mysterySound);
+}
+
+void breakWithHammer(Cue& cue)
+{
+    constexpr Vec2 grip{0.6, 0.2};
+    Prop hammer = cue.anchored("sup_%d_hammer.png", grip);
+    Prop cracked = cue.hidden("anim_%d_0.png");
+    Prop crumbling = cue.hidden("anim_%d_1.png");
+    Prop broken = cue.hidden("anim_%d_2.png");
+    Prop opened = cue.hidden("back_%d_1.png");
+    const HammerWork blow{
+        .grip = grip,
+        .smokeAt = middle,
+        .smokeSpread = {0.3, 0.3},
+        .shown = {cracked},
+        .angle = -30,
+        .zOrder = 1,
+        .sounds = "stone-break1.mp3",
+    };
+
+    cue.put(hammer, 0.7, 0)
+        .then(stock::hammerAction(hammer, cue, blow))
+        .wait(0.5)
+        .sound("pop.mp3")
+        .put(crumbling, 0.5, 0.5)
+        .put(broken, 0.5, 0.5)
+        .put(opened, 0.5, 0.7)
+        .sound(mysterySound);
+}
+
+void fitRudderHandle(Cue& cue)
+{
+    Prop handle = cue.child("sup_%d_dial.png").hidden("sup_%d_handle.png");
+    cue.put(handle, 0.7, 0.7, "goto.mp3").sound(mysterySound);
+}
+
+// Taps
+
+// The ink is made when the octopus squirts it.
+const Particles ink{
+    .base = ParticleBase::Smoke,
+    .blend = ParticleBlend::Normal,
+    .count = 300,
+    .duration = 0.5,
+    .position = {0.5_w, 0.53_h},
+    .positionVariance = {0.01_w, 0.01_h},
+    .angle = {270, 20},
+    .speed = {0.25_h, 0.3 * 0.25_h},
+    .gravity = {0, 0.2_h},
+    .life = {2.0, 0.5},
+    .startSize = {0.03_h},
+    .endSize = {5 * 0.03_h, 0.3 * 5 * 0.03_h},
+    .startColor = {0, 0, 0, 0.5},
+    .endColor = {0, 0, 0, 0},
+};
+
+void squirtInk(Cue& cue)
+{
+    cue.call([view = cue.node()] {
+           playNow("water_1.mp3");
+           addParticles(view, ink);
+       })
+        .wait(1.5);
+}
+
+void openBandageLid(Cue& cue)
+{
+    Prop lid = cue.child("sup_%d_lid.png");
+    Prop bandage = cue.shown("sup_%d_bandage.png");
+
+    cue.wait(0.3).sound("goto.mp3").fadeOut(lid, 0.5).wait(0.7).fadeOut(bandage, 0.5).wait(0.7);
+}
+
+void pluckStringByKey(Cue& cue)
+{
+    cue.then(getHarpAction(cue, cue.number(), ShowType::Live));
+}
+
+// Whether this turn keeps to the code. The first turn must start from the dial's rest; every later one must go on
+// with the digits that have been typed. A wrong turn starts the code over, and the tap is not counted.
+bool keepsToCode(const Prop& view)
+{
+    AnswerManager* answers = AnswerManager::getInstance();
+    const std::string typed = answers->getPasscode();
+    if (typed.empty())
+        return static_cast<int>(view.child("sup_%d_dial.png").rotation()) % 360 == 0;
+    if (answerText(view.back()).starts_with(typed))
+        return true;
+
+    logInfo("不正解 resetします");
+    answers->resetPasscode();
+    return false;
+}
+
+void turnRudderByKey(Cue& cue)
+{
+    const bool keeps = keepsToCode(cue);
+    cue.then(getRudderAction(cue, cue.back(), cue.number(), ShowType::Live));
+    cue.answer(keeps);
+}
+
+// Close-ups and previews
+
+// The seashell plays the harp's tune.
+void playShellTune(Cue& cue)
+{
+    ActionList notes;
+    for (int string = 0; string < stringCount; ++string) {
+        notes.push_back(act::call([view = cue.node(), point = cue.at(0.45, 0.4), string, type = cue.view()] {
+            runHarpAction(view, point, string, type);
+        }));
+    }
+    cue.then(stock::backActionForAnswer(shellTuneBack, "useInput", 2.0, 1.5, notes));
+}
+
+void playHarpTune(Cue& cue)
+{
+    ActionList strings;
+    for (int string = 0; string < stringCount; ++string)
+        strings.push_back(getHarpAction(cue, string, cue.view()));
+    cue.then(stock::backActionForAnswer(cue.id(), "useInput", 1.5, 1.0, strings));
+}
+
+// The turns of the code come in groups of two, three and two.
+void steerByCode(Cue& cue)
+{
+    const std::vector<int> digits = answerDigits(cue.id());
+    cue.wait(1.0);
+    for (int i = 0; i < std::ssize(digits); ++i)
+        cue.then(getRudderAction(cue, cue.id(), digits[i], cue.view())).wait(i == 1 || i == 4 || i == 6 ? 1.5 : 0.5);
+    cue.wait(1.0).loop();
+}
+
+const KeyTable backKeys{
+    exact("seadragon", lineUpSeahorses),   exact("fishes", swimFishes), exact("dolphin", blowBubbleRings),
+    exact("balloonfish", puffBalloonfish), exact("rudder", showRudder),
+};
+
+const KeyTable touchKeys{
+    use("key", turnKey()),
+    use("knife", cutWithKnife),
+    use("cork", pullCork),
+    use("stick", reachWithStick),
+    use("seadragon", bringMiddleSeahorse),
+    use("telescope", lookThroughTelescope),
+    use("bandage", bandageDolphin),
+    use("hammer", breakWithHammer),
+    use("handle", fitRudderHandle),
+    prefix("cloud", speechBubble({0.7, 0.6})),
+    exact("disable", refuse()),
+    exact("octpus", squirtInk),
+    exact("openLid", openBandageLid),
+    exact("openKey", withMystery(revealBack(
+                         {.back = keyBoxBack, .before = 0.5, .sound = "box_1.mp3", .contents = "sup_%d_key.png"}))),
+    exact("balloonfish", withMystery(revealBack({.back = balloonfishBack, .before = 0.3, .sound = "pop.mp3"}))),
+    prefix("harp", pluckStringByKey),
+    prefix("rudder", turnRudderByKey),
+    exact("clear", leaveByDoor("door_1.mp3")),
+    prefix("clear", leaveThroughBack()),
+};
+
+const KeyTable itemBackKeys{
+    exact("shell", playShellTune),
+    exact("compass", swingCompassNeedle()),
+};
+
+const KeyTable itemKeys{
+    exact("openBox", openItemBox(0.7)),
+    exact("avocado", cutAvocado),
+};
+
+const KeyTable hintKeys{
+    exact("hint", flashMark()),
+    exact("hint_item", flashItemMark()),
+    exact("rotation", turnAndFlashMark(180)),
+    exact("hints", flashMarksInTurn({.count = 4, .hold = 0.7})),
+    exact("cards", cycleStates(4)),
+};
+
+const KeyTable answerKeys{
+    exact("harp", playHarpTune),
+    exact("rudder", steerByCode),
+};
+
+struct MermaidActionManager final : RoomScript {
+    MermaidActionManager()
+    {
+        repair = Repair::OnFirstUse;
+        tables.back = backKeys;
+        tables.touch = touchKeys;
+        tables.itemBack = itemBackKeys;
+        tables.item = itemKeys;
+        tables.hint = hintKeys;
+        tables.answer = answerKeys;
+    }
+};
+
+const StageRegistration<MermaidActionManager> registration{"mermaid"};
+
+} // namespace
+} // namespace obrin::rooms
