@@ -145,7 +145,8 @@ void openKeyCupboard(Cue& cue)
     cue.sound("box.mp3").put(open, 0.5, 0.5);
 }
 
-void logHint(Cue& cue)
+// The mark is logged as it is shown.
+void flashHintMark(Cue& cue)
 {
     logInfo("HINT表示");
     flashMark()(cue);
@@ -187,7 +188,7 @@ const KeyTable itemKeys{
 };
 
 const KeyTable hintKeys{
-    exact("hint", logHint),
+    exact("hint", flashHintMark),
     exact("hint_item", flashItemMark()),
     exact("lamp", flashLampCode),
 };
