@@ -1,20 +1,16 @@
 // The flower room: three roses for a box, butterflies, a watering can, and a handle that comes off.
 
+#include "Classes/Stages/Shared/ButtonDoorAndHandle.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/RosesAndBirds.h"
 #include "Classes/Stages/Shared/TalkingBear.h"
 
-#include <cmath>
-
 namespace obrin::rooms {
 namespace {
 
-constexpr double doorOpenFlag = 2;
 constexpr double fourButterfliesFlag = 5;
 constexpr double cloverPlacedFlag = 12;
 constexpr double fiveButterfliesFlag = 17;
-constexpr double handleOffFlag = 28;
-constexpr int handleItem = 9;
 constexpr int lightsAnswerBack = 1401;
 
 void flashCloverLights(Cue& cue)
@@ -113,55 +109,6 @@ void waterFlowerBed(Cue& cue)
         .put(inBloom, 0.7, 0.3, "pop.mp3");
 }
 
-// The first press opens the automatic door; later ones only move the button.
-void pushDoorButton(Cue& cue)
-{
-    Prop button = cue.child("sup_1010_button.png");
-    cue.sound("goro.mp3").fadeOut(button, 0.3).wait(0.5).fadeIn(button, 0.3);
-    if (flag(doorOpenFlag))
-        return cue.answer(false);
-
-    Prop view = cue.overlay(101);
-    Prop opened = cue.hidden("sup_101_met_1.png");
-    opened.shown("sup_101_moon.png");
-    cue.put(view, 0.5, 0.5).change(0.5, 0.3, view.child("sup_101_met_0.png"), opened, "auto_door.mp3");
-}
-
-void openWindow(Cue& cue)
-{
-    Prop view = cue.overlay(144);
-    Prop opened = cue.hidden("sup_144_window_1.png");
-    cue.put(view, 0.5, 0.5).change(0.5, 0.3, view.child("sup_144_window_0.png"), opened, "olddoor.mp3");
-}
-
-void twistHandleOff(Cue& cue, const Prop& handle)
-{
-    cue.rotateBy(handle, 0.3, 120)
-        .wait(0.2)
-        .sound("koto.mp3")
-        .scaleBy(handle, 0.2, 1.1)
-        .together({moveBy(handle, 0.5, cue.at(0, 0.1)), fadeOut(handle, 0.5)});
-    queueFlag(handleOffFlag);
-    queueItem(handleItem);
-}
-
-// The handle gives more with each tap and comes off at the fourth. Its angle tells how far the player has got.
-void loosenHandle(Cue& cue)
-{
-    Prop handle = cue.child("sup_1300_handle.png");
-    const long degrees = std::lround(handle.rotation());
-
-    cue.sound("twist.mp3");
-    if (degrees == 10)
-        cue.rotateBy(handle, 0.1, 20);
-    else if (degrees == 30)
-        cue.rotateBy(handle, 0.2, 50);
-    else if (degrees > 40)
-        twistHandleOff(cue, handle);
-    else
-        cue.rotateBy(handle, 0.1, 10);
-}
-
 void flashMarkUpsideDown(Cue& cue)
 {
     cue.setRotation(180);
@@ -183,7 +130,7 @@ const KeyTable touchKeys{
     use("clover", putPicture("sup_111_clover.png", 0.7, 1.0, "koto.mp3")),
     use("scop", dig),
     use("watering", waterFlowerBed),
-    exact("pushButton", pushDoorButton),
+    exact("pushButton", pushDoorButton("goro.mp3")),
     exact("openWindow", openWindow),
     exact("handle", loosenHandle),
     exact("cloud", letBearSpeak()),

@@ -5,6 +5,7 @@
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/Snoring.h"
 #include "Classes/Stages/Shared/SteakAndCoffin.h"
+#include "Classes/Stages/Shared/WindowsAndMoons.h"
 
 namespace obrin::rooms {
 namespace {
@@ -13,7 +14,6 @@ constexpr double firstPlateSetFlag = 5;
 constexpr double secondPlateSetFlag = 6;
 constexpr double ballsLitFlag = 30;
 constexpr int doorBack = 11;
-constexpr int shelfBack = 31;
 constexpr int ballsBack = 40;
 constexpr int screwedBoxBack = 322;
 constexpr int litBack = 401;
@@ -44,20 +44,6 @@ void letSleeperSnore(Cue& cue)
     if (cue.back() == ballsBack)
         blinkBalls(cue);
     snore(cue, "sup_40_z.png", cue.back() == ballsBack ? -10 : 10, cue.back() == 32 ? toTheRight : toTheLeft);
-}
-
-void blinkWindows(Cue& cue)
-{
-    const std::vector<int> pattern[]{{1}, {0, 2}, {0, 1}};
-
-    cue.wait(1.0);
-    for (const std::vector<int>& windows : pattern) {
-        ActionList lights;
-        for (int window : windows)
-            lights.push_back(flash(cue.reused("sup_%d_light_%d.png", window), 0.7, 1.0, 0.7));
-        cue.together(lights).wait(0.7);
-    }
-    cue.wait(1.0).loop();
 }
 
 void openPlateDoor(Cue& cue)
@@ -111,25 +97,6 @@ void deliverBox(Cue& cue)
     Prop letter = opened.anchored("sup_%d_letter.png", middle, Start::Shown);
 
     cue.put(box, 0.7, 1.0, "pop.mp3").sound("box.mp3").put(opened, 0.7, 0.5).fadeOut(letter, 0.5);
-}
-
-// The press counts while the button is still down.
-void pressMoon(Cue& cue)
-{
-    Prop up = cue.child("sup_%d_moon_%d_0.png", cue.number());
-    Prop down = cue.reused("sup_%d_moon_%d_1.png", cue.number());
-
-    cue.sound("kacha.mp3").change(0, 0, up, down).wait(0.1).then(cue.closingStep()).change(0, 0, down, up);
-}
-
-void openScissorsShelf(Cue& cue)
-{
-    Prop view = cue.reused("back_%d.png", shelfBack).z(1);
-    Prop shelf = view.reused("sup_%d_1_1.png", shelfBack);
-    shelf.shown("sup_%d_scissors.png", shelfBack);
-    view.dress(shelfBack);
-
-    cue.put(view, 1.0, 0.7).sound("su.mp3").put(shelf, 0.7, 0.5);
 }
 
 void showBallsLit(Cue& cue)

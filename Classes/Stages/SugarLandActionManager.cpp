@@ -1,6 +1,7 @@
 // The sugar land: a hen and her egg, three chicks that cheep a code, buttons and pieces of ice.
 
 #include "Classes/Stages/Shared/DriverAndSpotlight.h"
+#include "Classes/Stages/Shared/HatchingEgg.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/TalkingBear.h"
 
@@ -69,18 +70,6 @@ void unscrewPanel(Cue& cue)
     const bool hasTwoScrews = cue.back() == twoScrewsBack;
     cue.then(stock::driverAction(cue.back(), hasTwoScrews ? 2 : 1, cue, false));
     cue.sound("goto.mp3").fadeIn(cue.hidden(hasTwoScrews ? "back_110_1.png" : "back_14200.png"), 0.5);
-}
-
-void hatchEgg(Cue& cue)
-{
-    Prop hen = cue.hidden("sup_120_chicken_0.png");
-    Prop mother = cue.hidden("sup_120_chicken_1.png");
-    Prop hatched = cue.hidden("sup_120_egg_1.png");
-
-    cue.put(hen, 0.7, 1.0, "pop.mp3")
-        .changeAll(0.7, 0.5, {hen, cue.child("sup_120_egg_0.png")}, {mother, hatched}, "egg_break.mp3")
-        .sound("piyo.mp3")
-        .wait(1.0);
 }
 
 void openWithHandle(Cue& cue)
