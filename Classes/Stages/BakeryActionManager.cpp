@@ -1,5 +1,6 @@
 // The bakery: two loaves that jump in a toaster, a row of lamps, honey jars and a woodpile.
 
+#include "Classes/Stages/Shared/BirdsAndAxe.h"
 #include "Classes/Stages/Shared/CubeAndKey.h"
 #include "Classes/Stages/Shared/Room.h"
 
@@ -132,24 +133,6 @@ void placeHoneyJar(Cue& cue)
         opened.shown("sup_%d_plug.png");
         cue.wait(0.5).sound("zuzuzu.mp3").put(moving, 0.7, 0.5).put(opened, 0.7, 0.5).sound(mysterySound);
     }
-}
-
-void splitWood(Cue& cue)
-{
-    constexpr Vec2 grip{0.9, 0.44};
-    Prop split = cue.hidden("back_%d_1.png");
-    Prop axe = cue.anchored("sup_%d_axe.png", grip);
-    const HammerWork blow{
-        .grip = grip,
-        .smokeAt = {0.5, 0.44},
-        .smokeSpread = {0.4, 0.25},
-        .shown = {split},
-        .hidden = {axe},
-        .angle = -60,
-        .zOrder = 1,
-        .sounds = "firewood_4.mp3",
-    };
-    cue.put(axe).then(stock::hammerAction(axe, cue, blow)).wait(0.5).sound(mysterySound);
 }
 
 // The view steps back, and the lid opens. All boxes but one hold a key.

@@ -2,6 +2,7 @@
 
 #include "Classes/Stages/Shared/CardAndCubeHints.h"
 #include "Classes/Stages/Shared/DucksAndBoxes.h"
+#include "Classes/Stages/Shared/LidAndDevice.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -128,14 +129,6 @@ void throwBathBomb(Cue& cue)
 void openBehindDucks(Cue& cue)
 {
     cue.wait(0.5).sound("box_1.mp3").put(cue.overlay(10 * cue.back()), 0.5, 0.7).sound(mysterySound);
-}
-
-void switchOnDevice(Cue& cue)
-{
-    const int back = parentBack(parentBack(cue.back()));
-    Prop device = cue.hidden("sup_%d_0_1.png", back);
-    Prop light = device.hidden("sup_%d_light.png", back);
-    cue.wait(0.5).put(device, 1.0, 0.7).sound("electric.mp3").put(light, 0.7, 0.7).sound(mysterySound);
 }
 
 const KeyTable backKeys{

@@ -1,6 +1,7 @@
 // The camp: glowing mushrooms, a kettle and a toast over the fire, a log to saw, and a caged squirrel.
 
 #include "Classes/Stages/Shared/CardAndCubeHints.h"
+#include "Classes/Stages/Shared/CrossAndCookieBoxes.h"
 #include "Classes/Stages/Shared/DucksAndBoxes.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/Wiping.h"
@@ -165,13 +166,6 @@ void unscrewBoard(Cue& cue)
     cue.sound("goto.mp3").put(cue.hidden("back_%d_1.png"), 0.7, 0.7, ".mp3").sound(mysterySound);
 }
 
-void openCrossBox(Cue& cue)
-{
-    Prop opened = cue.hidden("sup_%d_0_1.png");
-    opened.shown("sup_%d_cross.png");
-    cue.wait(0.5).sound("box_1.mp3").put(opened, 0.3, 0.3);
-}
-
 // The squirrel runs off and leaves a screwdriver behind.
 void openCage(Cue& cue)
 {
@@ -187,13 +181,6 @@ void openCage(Cue& cue)
         .sound("run_small.mp3")
         .fadeOut(squirrel, 0.7)
         .sound(mysterySound);
-}
-
-void openCookieBox(Cue& cue)
-{
-    Prop box = cue.hidden("cookie_box.png");
-    Prop cookies = cue.hidden("cookies.png");
-    cue.put(box, 0.7, 1.0).sound("kapa.mp3", {.volume = 0.5}).put(cookies, 0.7, 1.0);
 }
 
 void glueKey(Cue& cue)

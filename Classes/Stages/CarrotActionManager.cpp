@@ -2,6 +2,7 @@
 
 #include "Classes/Core/DataManager.h"
 #include "Classes/Gadgets/AnchorSprite.h"
+#include "Classes/Stages/Shared/BirdsAndAxe.h"
 #include "Classes/Stages/Shared/CodeMarks.h"
 #include "Classes/Stages/Shared/PastryCounter.h"
 #include "Classes/Stages/Shared/Room.h"
@@ -9,25 +10,10 @@
 namespace obrin::rooms {
 namespace {
 
-constexpr double birdsAwakeFlag = 4;
 constexpr double firstCoinFlag = 30;
 constexpr double secondCoinFlag = 31;
 
 constexpr int bellsBack = 1310;
-
-// The birds sing the order in which the bells are to be rung.
-void singBellCode(Cue& cue)
-{
-    if (!flag(birdsAwakeFlag))
-        return;
-
-    ActionList birds;
-    for (int i = 0; i < 2; ++i) {
-        Prop bird = cue.hidden("sup_%d_bird_%d.png", i);
-        birds.push_back(together({sound("pigeon.mp3", {.view = cue.view()}), flash(bird, 0.5, 0.7, 0.5)}));
-    }
-    cue.then(stock::backActionForAnswer(bellsBack, 1.0, 0.5, birds));
-}
 
 // The second bell appears where the back's data will show it from now on.
 void hangBell(Cue& cue)
@@ -175,7 +161,7 @@ void ringBellsInOrder(Cue& cue)
 }
 
 const KeyTable backKeys{
-    exact("birds", singBellCode),
+    exact("birds", singBirdCode),
 };
 
 const KeyTable touchKeys{
