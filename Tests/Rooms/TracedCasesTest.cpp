@@ -85,6 +85,7 @@ TEST(Trace, ABadCaseIsAnErrorAndNoCrash)
              R"({"stage": "fairy", "hook": "kick", "key": "clear"})",
              R"({"stage": "../fairy", "hook": "touch", "key": "clear"})",
              R"({"stage": "fairy", "hook": "touch", "key": "clear", "flags": 3})",
+             R"({"stage": "fairy", "hook": "touch", "key": "clear", "passcode": 3})",
          })
         EXPECT_TRUE(traceCase(Json::parse(text)).contains("error")) << text;
 }

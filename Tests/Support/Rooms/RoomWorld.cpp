@@ -68,7 +68,8 @@ PlayState readPlayState()
     PlayState state{.temporaryFlags = asNumbers(data->getTemporaryFlagMap()),
                     .otherFlags = asNumbers(data->getOtherFlagMap()),
                     .items = data->getOwnedItems(),
-                    .back = data->getNowBack()};
+                    .back = data->getNowBack(),
+                    .passcode = AnswerManager::getInstance()->getPasscode(false)};
     for (const auto& [key, value] : data->getFlagMap()) {
         const double id = Value(key).asDouble();
         if (data->getEnableFlagWithFlagID(id))
@@ -110,6 +111,7 @@ RoomWorld::RoomWorld(const RoomSetup& setup)
     });
     writeTitle(setup);
     enterTitle(setup);
+    passcode_ = setup.passcode;
 }
 
 RoomWorld::~RoomWorld()
@@ -207,6 +209,7 @@ void RoomWorld::startHook(const HookCall& call)
 const RoomTrace& RoomWorld::call(const HookCall& call)
 {
     showView(call);
+    AnswerManager::getInstance()->appendPasscode(passcode_, false);
     AudioManager::getInstance()->stopAllSE();
     AnswerManager::getInstance()->clear();
     WarpManager::getInstance()->clear();

@@ -24,6 +24,8 @@ struct RoomSetup {
     ValueVector items;
     ValueMap temporaryFlags;
     ValueMap otherFlags;
+    /// What has been typed of the room's passcode; a view that is shown starts it anew, so each call types it again.
+    std::string passcode;
     /// The title's "back.plist" and "item.plist".
     ValueMap backData;
     ValueMap itemData;
@@ -51,6 +53,7 @@ struct PlayState {
     std::vector<int> items;
     std::vector<int> warps;
     int back = 0;
+    std::string passcode;
 };
 
 /// What the player saw and heard of one hook call.
@@ -91,6 +94,7 @@ private:
     Handle<PopUpLayer> popUp_;
     RoomTrace trace_;
     double elapsed_ = 0;
+    std::string passcode_;
 };
 
 } // namespace obrin

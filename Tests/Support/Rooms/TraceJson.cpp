@@ -71,6 +71,7 @@ RoomSetup readSetup(const Json& roomCase)
         .items = field(roomCase, "items", list).asVector(),
         .temporaryFlags = field(roomCase, "temporaryFlags", object).asMap(),
         .otherFlags = field(roomCase, "otherFlags", object).asMap(),
+        .passcode = field(roomCase, "passcode", Json::value_t::string).asString(),
         .backData = field(roomCase, "backData", object).asMap(),
         .itemData = field(roomCase, "itemData", object).asMap(),
     };
@@ -142,6 +143,7 @@ Json toJson(const RoomTrace& trace)
         {"otherFlags", toJson(trace.state.otherFlags)},
         {"items", trace.state.items},
         {"warps", trace.state.warps},
+        {"passcode", trace.state.passcode},
     };
 }
 
