@@ -173,14 +173,13 @@ void layPlate(Cue& cue)
 void placeCrown(Cue& cue)
 {
     constexpr int seatBack = 22;
-    constexpr int treeBack = 31;
     Prop placed = cue.anchored("back_%d_1.png", {0.5, 0.5});
     Prop seat = cue.anchored({"back_%d.png", seatBack}, {0.5, 0.5});
     seat.anchored({"sup_%d_crown.png", seatBack}, {0.5, 0.5}, Start::Shown);
-    Prop distance = cue.hidden("back_%d.png", treeBack);
-    Prop tree = distance.hidden("sup_%d_tree.png", treeBack);
+    Prop distance = cue.hidden("back_31.png");
+    Prop tree = distance.hidden("sup_31_tree.png");
     tree.setPosition({tree.position().x, 0.275 * distance.height()});
-    distance.shown("sup_%d_cover.png", treeBack);
+    distance.shown("sup_31_cover.png");
 
     cue.put(placed, 0.7, 1.0, "goto.mp3")
         .put(seat, 1.0, 1.0, ".mp3")
@@ -249,18 +248,18 @@ void fitHandle(Cue& cue)
 }
 
 // The cube rolls on from the face that it shows. While the stone is still in it, the stone rolls along.
-Action rollCubeFrom(int back, Node* node, int face)
+Action getCubeAction(int back, Node* node, int index)
 {
     Prop view{node, back};
-    Prop rolling = view.hidden("anim_%d_%d.png", face);
-    if ((face == 1 || face == 2) && !flag(stoneTakenFlag))
-        rolling.shown("sup_%d_anim_%d_stone.png", face);
+    Prop rolling = view.hidden("anim_%d_%d.png", index);
+    if ((index == 1 || index == 2) && !flag(stoneTakenFlag))
+        rolling.shown("sup_%d_anim_%d_stone.png", index);
     return sound("stone.mp3").put(rolling, 0, 0.2).discard(rolling);
 }
 
 void rollCube(Cue& cue)
 {
-    cue.then(rollCubeFrom(cue.back(), cue, liveSwitchState()));
+    cue.then(getCubeAction(cue.back(), cue, liveSwitchState()));
 }
 
 void stopArrows(Cue& cue)
