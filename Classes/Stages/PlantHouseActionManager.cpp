@@ -3,86 +3,20 @@
 
 #include "Classes/Gadgets/CountUpLabel.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/BandageLid.h"
+#include "Classes/Stages/Shared/CutAvocado.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/Rudder.h"
+#include "Classes/Stages/Shared/SeaCreatures.h"
 
 namespace obrin::rooms {
 namespace {
 
-constexpr double ringsFlag = 22;
-constexpr double balloonFishFlag = 25;
-
-constexpr int ringsAnswerBack = 20200;
-constexpr int balloonFishAnswerBack = 1020;
 constexpr int balloonFishBack = 1320;
 
-// Six fish hop in from the right, hop in place, hop out to the left, and come round again.
-void swimAcross(Cue& cue)
-{
-    const double width = cue.width();
-    const double height = cue.height();
-
-    ActionList fishes;
-    for (int i = 0; i < 6; ++i) {
-        Prop fish = cue.shown("sup_%d_fishes_%d.png", i).placeX(1.5);
-        const double hop = 0.005 * height * (i % 2 == 0 ? 1 : -1);
-        const Action across = Ease::inOut(1.5)(act::jumpBy(6.0, {-width, 0}, hop, 3));
-        fishes.push_back(on(fish, act::sequence({
-                                      across,
-                                      act::jumpBy(6.0, {0, 0}, hop, 3),
-                                      across,
-                                      act::place({1.5 * width, height / 2}),
-                                  })));
-    }
-    cue.together(fishes).wait(2.0).loop();
-}
-
-// Once the dolphin is free, it blows rings in the order of a code.
-void blowRings(Cue& cue)
-{
-    if (!flag(ringsFlag))
-        return;
-
-    Prop clip = cue.clip("sup_%d_clip.png");
-    ActionList rings;
-    for (int i = 0; i < 3; ++i) {
-        Prop ring = clip.shown("sup_%d_bubblering_%d.png", i);
-        const double scale = ring.scale();
-        ring.placeX(0.39);
-        const Vec2 start = ring.position();
-        ring.setScale(0.01 * scale, 0.1 * scale);
-
-        const Action grow = together({
-            scaleTo(ring, 2.5, scale),
-            moveBy(ring, 2.5, cue.at(0.5, 0)),
-            sound("bubble.mp3", {.view = cue.view()}),
-            wait(1.25).fadeOut(ring, 1.25),
-        });
-        const Action reset =
-            act::group({act::scaleTo(0, 0.01 * scale, 0.1 * scale), act::place(start), act::fadeTo(0, 255)});
-        rings.push_back(step(Ease::out(2.5)(grow)).on(ring, reset));
-    }
-    cue.then(stock::backActionForAnswer(ringsAnswerBack, "switchSprites", 1.5, 0.5, rings));
-}
-
-// Once the balloon fish are let out, they puff up in the order of a code. Only close by are they heard.
-void puffBalloonFish(Cue& cue)
-{
-    if (!flag(balloonFishFlag))
-        return;
-
-    const char* puff = cue.back() == balloonFishBack ? "balloon.mp3" : "";
-    ActionList fishes;
-    for (int i = 0; i < 4; ++i) {
-        Prop fish = cue.hidden("sup_%d_fish_%d.png", i);
-        fishes.push_back(together({flash(fish, 0.3, 0.7, 0.3), sound(puff, {.view = cue.view()})}));
-    }
-    cue.then(stock::backActionForAnswer(balloonFishAnswerBack, "useInput", 1.0, 0.5, fishes));
-}
-
 const KeyTable backKeys{
-    exact("fishes", swimAcross),
-    exact("dolphin", blowRings),
+    exact("fishes", swimFishesAcross),
+    exact("dolphin", blowBubbleRings),
     exact("balloonfish", puffBalloonFish),
     exact("rudder", showRudder),
 };
@@ -224,13 +158,6 @@ void takeShovel(Cue& cue)
     cue.sound("box.mp3").put(taken, 0.5, 0.7).fadeOut(shovel, 0.7);
 }
 
-void liftLid(Cue& cue)
-{
-    Prop lid = cue.child("sup_%d_lid.png");
-    Prop bandage = cue.shown("sup_%d_bandage.png");
-    cue.wait(0.3).sound("goto.mp3").fadeOut(lid, 0.5).wait(0.7).fadeOut(bandage, 0.5).wait(0.7);
-}
-
 const KeyTable touchKeys{
     use("key", turnKey()),
     use("button", pressButton),
@@ -244,7 +171,7 @@ const KeyTable touchKeys{
     prefix("cloud", speechBubble({0.68, 0.65})),
     exact("disable", refuse()),
     exact("getShovel", takeShovel),
-    exact("openLid", liftLid),
+    exact("openLid", liftLidOffBandage),
     exact("openKey",
           withMystery(revealBack({.back = 1210, .before = 0.5, .sound = "box_1.mp3", .contents = "sup_%d_key.png"}))),
     exact("balloonfish", withMystery(revealBack({.back = balloonFishBack, .before = 0.3, .sound = "pop.mp3"}))),
@@ -257,25 +184,6 @@ const KeyTable hintKeys{
     exact("rotation", turnPicture(180)), exact("hints", flashMarksInTurn({.count = 4, .hold = 0.7})),
     exact("cards", cycleSwitchStates()),
 };
-
-// The avocado is cut in the dark, and its seed taken out.
-void cutAvocado(Cue& cue)
-{
-    Prop whole = cue.hidden("avocado_anim_0.png");
-    Prop halved = whole.hidden("avocado_anim_1.png");
-    Prop seed = halved.shown("avocado_seed.png");
-    Prop dark = whole.curtain();
-
-    cue.sound("pa.mp3")
-        .put(whole, 0.7, 0.3)
-        .put(dark, 1.0, 0.5)
-        .sound("knife.mp3")
-        .put(halved, 1.0, 0.5)
-        .fadeOut(dark, 1.0)
-        .wait(0.5)
-        .fadeOut(seed, 0.7)
-        .wait(0.5);
-}
 
 const KeyTable itemKeys{
     exact("openBox", openItemBox(0.7)),

@@ -242,11 +242,6 @@ void crackStone(Cue& cue)
         .sound(mysterySound);
 }
 
-void fitHandle(Cue& cue)
-{
-    cue.put(cue.child("sup_%d_dial.png").hidden("sup_%d_handle.png"), 0.7, 0.7, "goto.mp3").sound(mysterySound);
-}
-
 // The cube rolls on from the face that it shows. While the stone is still in it, the stone rolls along.
 Action getCubeAction(int back, Node* node, int index)
 {
@@ -303,7 +298,7 @@ const KeyTable touchKeys{
     use("crown", placeCrown),
     use("bandage", bandageDolphin),
     use("hammer", crackStone),
-    use("handle", fitHandle),
+    use("handle", fitRudderHandle),
     prefix("cloud", speechBubble({0.7, 0.6})),
     exact("disable", refuse()),
     exact("cube", rollCube),

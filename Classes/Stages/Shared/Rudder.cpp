@@ -1,5 +1,6 @@
 #include "Classes/Stages/Shared/Rudder.h"
 
+#include "Classes/Stages/Shared/Gestures.h"
 #include "Classes/Stages/Shared/Kit/PlayState.h"
 
 namespace obrin::rooms {
@@ -19,6 +20,12 @@ void showRudder(Cue& cue)
     cue.child("sup_%d_dial.png").shown("sup_%d_handle.png");
     if (!flag(rudderTurnedFlag))
         cue.flash(cue.hidden("sup_%d_arrows.png"), 0.7, 0.5, 0.7).wait(0.5).loop();
+}
+
+void fitRudderHandle(Cue& cue)
+{
+    Prop handle = cue.child("sup_%d_dial.png").hidden("sup_%d_handle.png");
+    cue.put(handle, 0.7, 0.7, "goto.mp3").sound(mysterySound);
 }
 
 } // namespace obrin::rooms

@@ -4,8 +4,10 @@
 
 namespace obrin::rooms {
 
-/// The rudder of the sky land and of the plant house. Once its handle is fitted, the handle sits on the dial, and
-/// until the rudder has been turned, arrows beside it keep flashing.
+/// The rudder that several rooms have alike. Once its handle is fitted, the handle sits on the dial, and until the
+/// rudder has been turned, arrows beside it keep flashing.
 void showRudder(Cue& cue);
+/// The handle goes onto the dial.
+void fitRudderHandle(Cue& cue);
 
 } // namespace obrin::rooms
