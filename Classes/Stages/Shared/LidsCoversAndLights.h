@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/Stages/Shared/Kit/Cue.h"
+
+/// The fittings and the hints that the boutique, the ninja room and the villa have in common.
+namespace obrin::rooms {
+
+/// Back 133 is seen with its cover lifted.
+void liftCover(Cue& cue);
+/// The view lights up at the press of a key.
+void lightUpView(Cue& cue);
+/// A lid opens on what lies beneath: on backs 2120, 2130 and 2140 the lid of the back a level out, elsewhere back
+/// 131's, on its battery.
+void openLidOnFind(Cue& cue);
+/// The view opens on a key.
+void openBoxOnKey(Cue& cue);
+/// In a hint: four marks flash one after another, each for a short while, without end.
+void flashFourMarksBriefly(Cue& cue);
+
+} // namespace obrin::rooms
