@@ -2,33 +2,17 @@
 
 #include "Classes/Stages/Shared/Chores.h"
 #include "Classes/Stages/Shared/CoinLidAndTrunk.h"
+#include "Classes/Stages/Shared/ParcelByBike.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/SignalLamps.h"
 
 namespace obrin::rooms {
 namespace {
 
 constexpr double glassSeenFlag = 16;
 
-constexpr int signalAnswerBack = 1111;
-constexpr int deliveryBack = 10;
 constexpr int pictureBack = 22;
-constexpr int telephoneBack = 1201;
 constexpr int glassBack = 2310;
-
-void blinkSignal(Cue& cue)
-{
-    const LampRow signal{
-        .answerBack = signalAnswerBack,
-        .pattern = "sup_%d_signal_%d.png",
-        .count = 2,
-        .in = 0.2,
-        .hold = 0.3,
-        .out = 0.7,
-        .interval = 1.0,
-        .wait = 0.5,
-    };
-    cue.then(demonstrateWithLamps(cue, signal));
-}
 
 // Two short strokes and a long one brush the dust away.
 void brushOff(Cue& cue)
@@ -136,32 +120,8 @@ void dropPicture(Cue& cue)
         .sound(mysterySound);
 }
 
-// A call is made, and a parcel is delivered by bike.
-void callForDelivery(Cue& cue)
-{
-    constexpr const char* deliverySounds[]{"bike_stop.mp3", "box_1.mp3", "gasagoso.mp3", "ban.mp3", "bike_go.mp3"};
-    constexpr int frames = 4;
-
-    Prop telephone = cue.hidden("back_%d.png", telephoneBack);
-    Prop calling = cue.hidden("anim_%d.png", telephoneBack);
-    cue.wait(0.3).put(telephone, 0.7, 0.7).sound("call.mp3").put(calling, 0.7, 1.0);
-
-    Prop door = cue.overlay(deliveryBack);
-    Prop parcel = door.hidden("sup_%d_box.png", deliveryBack);
-    cue.put(door, 0.7, 0.7).discard(calling);
-    for (int i = 0; i < std::ssize(deliverySounds); ++i) {
-        Prop frame = door.hidden("anim_%d_%d.png", deliveryBack, i % frames);
-        cue.sound(deliverySounds[i]).put(frame, 0.7, 1.5);
-        if (i >= 1)
-            cue.discard(door.child("anim_%d_%d.png", deliveryBack, i - 1));
-        if (i == 4)
-            cue.put(parcel, 0, 0).fadeOut(frame, 0.7).wait(0.5);
-    }
-    cue.fadeOut(door, 1.5).wait(0.5).sound(mysterySound);
-}
-
 const KeyTable backKeys{
-    exact("signal", blinkSignal),
+    exact("signal", blinkSignalLamps),
 };
 
 const KeyTable touchKeys{

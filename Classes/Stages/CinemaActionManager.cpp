@@ -2,6 +2,7 @@
 
 #include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/CoinLidAndTrunk.h"
+#include "Classes/Stages/Shared/ParcelByBike.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/SignalLamps.h"
 
@@ -15,12 +16,10 @@ constexpr double drinkInPlaceFlag = 19;
 constexpr double filmReadyFlag = 22;
 constexpr double curtainReadyFlag = 34;
 
-constexpr int telephoneBack = 10;
 constexpr int seatsBack = 20;
 constexpr int screenBack = 21;
 constexpr int mixerBack = 312;
 constexpr int finalFrameBack = 311;
-constexpr int callerBack = 1201;
 constexpr int ticketBack = 1300;
 constexpr int cupBack = 1322;
 constexpr Vec2 middle{0.5, 0.5};
@@ -202,30 +201,6 @@ void runMixer(Cue& cue)
     cue.wait(0.3).put(mixer, 0.7, 0.7).sound("pop_accend.mp3").put(running, 0.7, 1.0).sound(mysterySound);
 }
 
-// Someone answers the call, and at the telephone of back 10 a box is packed and sent off.
-void answerTelephone(Cue& cue)
-{
-    const char* const sounds[]{"bike_stop.mp3", "box_1.mp3", "gasagoso.mp3", "ban.mp3", "bike_go.mp3"};
-
-    Prop caller = cue.hidden("back_%d.png", callerBack);
-    Prop talking = cue.hidden("anim_%d.png", callerBack);
-    cue.wait(0.3).put(caller, 0.7, 0.7).sound("call.mp3").put(talking, 0.7, 1.0);
-
-    Prop telephone = cue.overlay(telephoneBack);
-    Prop box = telephone.hidden("sup_%d_box.png", telephoneBack);
-    cue.put(telephone, 0.7, 0.7).discard(talking);
-
-    for (int i = 0; i < std::ssize(sounds); ++i) {
-        Prop frame = telephone.hidden("anim_%d_%d.png", telephoneBack, i % 4);
-        cue.sound(sounds[i]).put(frame, 0.7, 1.5);
-        if (i >= 1)
-            cue.discard(telephone.child("anim_%d_%d.png", telephoneBack, i - 1));
-        if (i == 4)
-            cue.put(box, 0, 0).fadeOut(frame, 0.7).wait(0.5);
-    }
-    cue.fadeOut(telephone, 1.5).wait(0.5).sound(mysterySound);
-}
-
 const KeyTable backKeys{
     exact("signal", blinkSignalLamps),
 };
@@ -246,7 +221,7 @@ const KeyTable touchKeys{
     exact("openLid", openLidOnCoin),
     exact("drink", pourDrink),
     exact("mixer", runMixer),
-    exact("telephone", answerTelephone),
+    exact("telephone", callForDelivery),
     exact("openShelf", openShelfOnTrunk),
     exact("clear", leaveByDoor("door_1.mp3")),
     prefix("clear", leaveThroughBack()),
