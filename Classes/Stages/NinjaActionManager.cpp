@@ -173,7 +173,7 @@ const KeyTable hintKeys{
     exact("hint", flashMark()),
     exact("hint_item", flashItemMark()),
     exact("rotation", turnAndFlashMark(180)),
-    exact("hints", flashFourMarksBriefly),
+    exact("hints", flashMarksInTurn({.count = 4, .hold = 0.7})),
     exact("cards", cycleStates(4)),
 };
 

@@ -2,9 +2,9 @@
 // alarm clock that calls a ship in from the sea.
 
 #include "Classes/Stages/Shared/CutAvocado.h"
+#include "Classes/Stages/Shared/LidsCoversAndLights.h"
+#include "Classes/Stages/Shared/NinjasInSmoke.h"
 #include "Classes/Stages/Shared/Room.h"
-
-#include <vector>
 
 namespace obrin::rooms {
 namespace {
@@ -12,62 +12,10 @@ namespace {
 constexpr double coconutFlag = 5;
 constexpr double firstSeedFlag = 25;
 constexpr double secondSeedFlag = 26;
-constexpr double ninjaFlag = 34;
 constexpr int seaBack = 2;
 constexpr int coconutBack = 13;
 constexpr int clockBack = 311;
-constexpr int lidBack = 131;
 constexpr Vec2 middle{0.5, 0.5};
-
-// The cat's code, which its ninjas show and no answer holds.
-constexpr const char* ninjaCode = "201102";
-
-Particles ninjaSmoke(double x)
-{
-    return {
-        .file = "smoke.plist",
-        .count = 200,
-        .duration = 0.5,
-        .position = {x * 1.0_w, 0.45_h},
-        .positionVariance = {0.12_w, 0.05_h},
-        .angle = {90, 10},
-        .speed = {0.15_h, 0.1 * 0.15_h},
-        .gravity = {0, 0.02_h},
-        .life = {1.5, 0.25},
-        .startSize = {0.05_w},
-        .endSize = {4 * 0.05_w},
-        .startColor = {0.1, 0.1, 0.1, 1.0},
-        .endColor = {0.1, 0.1, 0.1, 0},
-    };
-}
-
-// Digit 0 calls one ninja, 1 two and 2 three, each out of a puff of smoke. It is heard in every view.
-void showNinjaCode(Cue& cue)
-{
-    if (!flag(ninjaFlag))
-        return;
-
-    const std::vector<std::vector<double>> places{{0.5}, {0.4, 0.6}, {0.3, 0.5, 0.7}};
-    ActionList appearances;
-    for (const std::vector<double>& xs : places) {
-        ActionList appearance{sound("dron.mp3")};
-        for (double x : xs) {
-            Prop ninja = cue.hidden("sup_%d_ninja.png");
-            ninja.setPosition({x * cue.width(), ninja.position().y});
-            appearance.push_back(flash(ninja, 0.5, 1.0, 0.5));
-            appearance.push_back(emit(cue, ninjaSmoke(x)));
-        }
-        appearances.push_back(together(appearance));
-    }
-    cue.then(stock::backActionForAnswer(ninjaCode, 1.5, 1.0, appearances));
-}
-
-void openKeyBox(Cue& cue)
-{
-    Prop opened = cue.hidden("back_%d_1.png");
-    opened.shown("sup_%d_key.png");
-    cue.wait(0.3).sound("box.mp3").put(opened, 0.7, 0.7).sound(mysterySound);
-}
 
 void openShell(Cue& cue)
 {
@@ -104,27 +52,6 @@ void ringAlarmClock(Cue& cue)
         .together({wait(0.5).put(clockAgain, 0.7, 0.7),
                    step(stock::swingAction(Vec2{0, rise}, 0.5, ship, 1.1, Swing::OneSided))})
         .sound(mysterySound);
-}
-
-// The view steps back to the lid that the back belongs to, and the lid opens.
-void openLid(Cue& cue)
-{
-    const int here = cue.back();
-    const int back = here == 2120 || here == 2130 || here == 2140 ? here / 10 : lidBack;
-    Prop view = cue.hidden("back_%d.png", back).dressWithoutGadgets(back);
-    Prop opened = view.hidden("back_%d_1.png", back);
-    if (back == 212) {
-        opened.shown("sup_%d_menu.png", back);
-    } else if (back == 213) {
-        opened.shown("sup_%d_glass.png", back);
-        view.z(1);
-    } else if (back == 214) {
-        opened.shown("sup_%d_box.png", back);
-    } else {
-        opened.shown("sup_%d_battery.png", back);
-    }
-
-    cue.wait(0.3).put(view, 0.7, 0.7).sound("goto.mp3").put(opened, 0.7, 0.7).sound(mysterySound);
 }
 
 // The first coconut only lies there; the second opens the view of them both.
@@ -221,10 +148,10 @@ const KeyTable touchKeys{
     use("brush", sweepDust),
     prefix("cloud", speechBubble({0.7, 0.6})),
     exact("disable", refuse()),
-    exact("openBox", openKeyBox),
+    exact("openBox", openBoxOnKey),
     exact("openShell", openShell),
     exact("clock", ringAlarmClock),
-    exact("openLid", openLid),
+    exact("openLid", openLidOnFind),
     exact("clear", leaveByDoor("door_1.mp3")),
     prefix("clear", leaveThroughBack()),
 };

@@ -55,12 +55,4 @@ void openBoxOnKey(Cue& cue)
     cue.wait(0.3).sound("box.mp3").put(opened, 0.7, 0.7).sound(mysterySound);
 }
 
-void flashFourMarksBriefly(Cue& cue)
-{
-    cue.wait(0.7);
-    for (int i = 0; i < 4; ++i)
-        cue.flash(cue.hidden("sup_%d_hint_%d.png", i), 0.5, 0.7, 0.5);
-    cue.loop();
-}
-
 } // namespace obrin::rooms

@@ -2,7 +2,7 @@
 
 #include "Classes/Stages/Shared/Kit/Cue.h"
 
-/// The fittings and the hints that the boutique, the ninja room and the villa have in common.
+/// The fittings that the boutique, the ninja room, the villa and the tropical room have in common.
 namespace obrin::rooms {
 
 /// Back 133 is seen with its cover lifted.
@@ -14,7 +14,5 @@ void lightUpView(Cue& cue);
 void openLidOnFind(Cue& cue);
 /// The view opens on a key.
 void openBoxOnKey(Cue& cue);
-/// In a hint: four marks flash one after another, each for a short while, without end.
-void flashFourMarksBriefly(Cue& cue);
 
 } // namespace obrin::rooms
