@@ -6,6 +6,7 @@
 #include "Classes/Stages/Shared/CoinLidAndTrunk.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/SignalLamps.h"
+#include "Classes/Stages/Shared/Trunk.h"
 
 #include <cmath>
 
@@ -295,13 +296,6 @@ void lightUpSpotlight(Cue& cue)
     cue.put(view, 0.7, 1.0).sound("spotlight_0.mp3").put(beam, 0.7, 0).put(lit, 2.5, 0.5).sound(mysterySound);
 }
 
-void openTrunk(Cue& cue)
-{
-    Prop closed = cue.hidden("trunk.png");
-    Prop open = cue.hidden("trunk_open.png");
-    cue.put(closed, 0.7, 0.7).sound("ban.mp3").put(open, 0.7, 0.7);
-}
-
 // The screw goes into the cork, which pops out.
 void uncorkBottle(Cue& cue)
 {
@@ -411,7 +405,7 @@ const KeyTable itemBackKeys{
 };
 
 const KeyTable itemKeys{
-    exact("openBox", openTrunk),
+    exact("openBox", openItemTrunk),
     exact("openBox1", openItemBox(0.7)),
     exact("opener", uncorkBottle),
     exact("pushDevice", switchOnLights),

@@ -3,9 +3,11 @@
 
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/ReplaceType.h"
-#include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/CoinLidAndTrunk.h"
 #include "Classes/Stages/Shared/CutAvocado.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/SignalLamps.h"
+#include "Classes/Stages/Shared/Trunk.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +17,6 @@ namespace {
 
 constexpr double radarFlag = 9;
 constexpr double bubbleFlag = 25;
-constexpr int signalAnswerBack = 1111;
 constexpr int bubbleAnswerBack = 221;
 constexpr int tunaAnswerBack = 1330;
 constexpr int smallTunaBack = 2;
@@ -118,20 +119,6 @@ Steps handleAction(const Prop& view, int back, int index, ShowType type)
 }
 
 // The back hook
-
-void blinkSignalLamps(Cue& cue)
-{
-    cue.then(demonstrateWithLamps(cue, {
-                                           .answerBack = signalAnswerBack,
-                                           .pattern = "sup_%d_signal_%d.png",
-                                           .count = 2,
-                                           .in = 0.2,
-                                           .hold = 0.3,
-                                           .out = 0.7,
-                                           .interval = 1.0,
-                                           .wait = 0.5,
-                                       }));
-}
 
 void showFishes(Cue& cue)
 {
@@ -275,32 +262,7 @@ void blowBubbles(Cue& cue)
     DataManager::getInstance()->setNowBack(windowBack, ReplaceType::InPlace, false);
 }
 
-// The view steps back to the shelf, whose things stand as the player has ordered them, and it opens on a trunk.
-void openShelf(Cue& cue)
-{
-    const int back = parentBack(cue.back());
-    const ValueMap& shelfData = DataManager::getInstance()->getBackData(back);
-    Prop shelfView = cue.hidden("back_%d.png", back).z(2);
-    SupplementsManager::getInstance()->addOrderSupplements(shelfView, back, false, shelfData, ShowType::Live);
-    Prop shelf = shelfView.hidden("sup_%d_2_1.png", back);
-    shelf.shown("sup_%d_trunk.png", back);
-
-    cue.wait(0.3).put(shelfView, 1.0, 0.7).sound("su.mp3").put(shelf, 0.7, 0.7).sound(mysterySound);
-}
-
 // Close-ups and previews
-
-void openTrunk(Cue& cue)
-{
-    Prop trunk = cue.hidden("trunk.png");
-    Prop opened = cue.hidden("trunk_open.png");
-    cue.put(trunk, 0.7, 0.7).sound("ban.mp3").put(opened, 0.7, 0.7);
-}
-
-void cycleCards(Cue& cue)
-{
-    cycleStates(cue, backGadgetData("switchSprites", cue.id())["count"].asInt());
-}
 
 void turnHandlesByCode(Cue& cue)
 {
@@ -327,7 +289,7 @@ const KeyTable touchKeys{
     exact("needles", readNeedles),
     prefix("screen", showScreen),
     exact("bubble", blowBubbles),
-    exact("openShelf", openShelf),
+    exact("openShelf", openShelfOnTrunk),
     exact("clear", leaveByDoor("door_1.mp3")),
     prefix("clear", leaveThroughBack()),
 };
@@ -337,7 +299,7 @@ const KeyTable itemBackKeys{
 };
 
 const KeyTable itemKeys{
-    exact("openBox", openTrunk),
+    exact("openBox", openItemTrunk),
     exact("avocado", cutAvocado),
 };
 
@@ -346,7 +308,7 @@ const KeyTable hintKeys{
     exact("hint_item", flashItemMark()),
     exact("rotation", turnPicture(180)),
     exact("map", flashMarksInTurn({.pattern = "map_up_hint_%d.png", .count = 3, .hold = 1.5})),
-    exact("cards", cycleCards),
+    exact("cards", cycleCountedStates),
 };
 
 const KeyTable answerKeys{

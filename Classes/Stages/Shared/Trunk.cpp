@@ -14,4 +14,11 @@ void showTrunkAnswer(Cue& cue)
     flashMark("sup_1110_hint.png")(cue);
 }
 
+void openItemTrunk(Cue& cue)
+{
+    Prop closed = cue.hidden("trunk.png");
+    Prop open = cue.hidden("trunk_open.png");
+    cue.put(closed, 0.7, 0.7).sound("ban.mp3").put(open, 0.7, 0.7);
+}
+
 } // namespace obrin::rooms
