@@ -253,10 +253,11 @@ void attachHand(Cue& cue)
     cue.put(hand, 0.5, 0.5, "kacha.mp3").wait(1.0).sound("door.mp3").put(view, 0.5, 0.3);
 }
 
+// What is in the air flies on.
 void stopFirstEmitter()
 {
     if (const auto systems = liveParticles(); !systems.empty())
-        systems.front()->stop();
+        systems.front()->settings().duration = 0;
 }
 
 void stopSteam(Cue& cue)

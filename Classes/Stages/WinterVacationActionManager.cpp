@@ -91,6 +91,7 @@ void wipeWithTowel(Cue& cue)
 constexpr Vec2 middle{0.5, 0.5};
 
 const Particles steam{
+    .base = ParticleBase::PlainFile,
     .file = "smoke.plist",
     .count = 60,
     .duration = 1.5,
