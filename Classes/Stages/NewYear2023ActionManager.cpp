@@ -1,6 +1,6 @@
 // The New Year room of 2023: a pair of glasses, a candle, a balloon to pop, a calendar and a bottle of wine.
 
-#include "Classes/Stages/Shared/CodeMarks.h"
+#include "Classes/Stages/Shared/MarksAndBooks.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/SmokeAndFires.h"
 
@@ -8,8 +8,6 @@ namespace obrin::rooms {
 namespace {
 
 constexpr double glassesTriedFlag = 6;
-
-constexpr int marksAnswerBack = 1000;
 
 // The glasses come up to the eyes, and the room looks different through them.
 void putOnGlasses(Cue& cue)
@@ -140,18 +138,6 @@ void spreadGlue(Cue& cue)
     cue.put(squeezed, 0.7, 0.7).sound("slime.mp3").put(glued, 0.7, 1.0);
 }
 
-// Two books slide into line with the third while all three flash.
-void slideTwoBooksIntoLine(Cue& cue)
-{
-    constexpr double startHeights[]{0.66, 0.34};
-    for (int i = 0; i < 3; ++i) {
-        Prop book = cue.hidden("sup_%d_hint_%d.png", i);
-        book.run(flash(book, 0.5, 1.0, 0.5).loop());
-        if (i < std::ssize(startHeights))
-            book.placeY(startHeights[i]).run(wait(2.0).moveTo(book, 1.0, cue.center()));
-    }
-}
-
 const KeyTable backKeys{
     exact("fingers", flashGuidingArrows),
     exact("lights", chaseLights),
@@ -188,15 +174,6 @@ const KeyTable itemKeys{
     exact("woodglue", spreadGlue),
 };
 
-const KeyTable hintKeys{
-    exact("hint", flashMark()),
-    exact("hint_item", flashItemMark()),
-    prefix("rotation", turnPicture(90)),
-    exact("hints", flashMarkForEachDigit(marksAnswerBack)),
-    exact("switches", cycleSwitchStates()),
-    exact("books", slideTwoBooksIntoLine),
-};
-
 struct NewYear2023ActionManager final : RoomScript {
     NewYear2023ActionManager()
     {
@@ -205,7 +182,7 @@ struct NewYear2023ActionManager final : RoomScript {
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;
         tables.item = itemKeys;
-        tables.hint = hintKeys;
+        tables.hint = marksAndBooksHintKeys();
     }
 };
 

@@ -1,7 +1,7 @@
 // The valley: stone plates, a rope to cut, a gate, smoke and two fires, and some cleaning to be done.
 
 #include "Classes/Stages/Shared/Chores.h"
-#include "Classes/Stages/Shared/CodeMarks.h"
+#include "Classes/Stages/Shared/MarksAndBooks.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/SmokeAndFires.h"
 
@@ -14,7 +14,6 @@ constexpr double secondPlateFlag = 14;
 constexpr int gateBack = 11;
 constexpr int ropeBack = 22;
 constexpr int plateBack = 111;
-constexpr int marksAnswerBack = 1000;
 
 void breakStone(Cue& cue)
 {
@@ -122,15 +121,6 @@ const KeyTable itemKeys{
     exact("brush", wetBrush),
 };
 
-const KeyTable hintKeys{
-    exact("hint", flashMark()),
-    exact("hint_item", flashItemMark()),
-    prefix("rotation", turnPicture(90)),
-    exact("hints", flashMarkForEachDigit(marksAnswerBack)),
-    exact("switches", cycleSwitchStates()),
-    exact("books", slideTwoBooksIntoLine),
-};
-
 struct ValleyActionManager final : RoomScript {
     ValleyActionManager()
     {
@@ -138,7 +128,7 @@ struct ValleyActionManager final : RoomScript {
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;
         tables.item = itemKeys;
-        tables.hint = hintKeys;
+        tables.hint = marksAndBooksHintKeys();
     }
 };
 
