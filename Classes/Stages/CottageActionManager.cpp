@@ -1,6 +1,7 @@
 // The cottage: a clock whose face is pushed apart piece by piece, an oven, a sea urchin and a balloon.
 
 #include "Classes/Core/AnswerManager.h"
+#include "Classes/Stages/Shared/PondAndGate.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -173,103 +174,6 @@ void wipeHintFree(Cue& cue)
     cue.then(stock::swipeAction(towel, cue, wipe)).fadeIn(hint, 0.3).fadeOut(towel, 0.5);
 }
 
-void brushHintFree(Cue& cue)
-{
-    Prop hint = cue.hidden("sup_37_hint.png");
-    Prop brush = cue.hidden("sup_37_brush.png");
-    Steps stroke = moveBy(brush, 0.3, cue.at(0.65, 0), Ease::inOut(1.5)).wait(0.2).fadeOut(brush, 0.5);
-    cue.put(brush).wait(0.5).together({wait(0.2).fadeIn(hint, 0.2), sound("brush.mp3"), stroke});
-}
-
-void attachKnob(Cue& cue)
-{
-    cue.put(cue.hidden("sup_49_knob.png"), 0.5, 0.5, "kacha.mp3").wait(0.5);
-}
-
-void shadeWithPencil(Cue& cue)
-{
-    Prop pencil = cue.hidden("sup_19_pencil.png").z(1);
-    Prop hint = cue.hidden("sup_19_hint.png");
-
-    Steps strokes;
-    for (Vec2 point : zigzag({0.5, 0.45}, {0.067, 0}, {0, 0.075}, 7))
-        strokes.moveTo(pencil, 0.2, cue.at(point));
-    cue.put(pencil, 0.4, 0.7).together({strokes.fadeOut(pencil, 0.3), wait(2.0).fadeIn(hint, 0.2)});
-}
-
-// Something is dipped into the water, and something is taken out.
-Steps dip(const Prop& dipped, const Prop& taken)
-{
-    return put(dipped, 0.5, 0.5, "bubble.mp3").wait(0.5).fadeOut(taken, 0.5).wait(0.5);
-}
-
-void takeUrchin(Cue& cue)
-{
-    Prop urchin = cue.child("sup_26_urchin.png");
-    cue.then(dip(urchin.hidden("sup_26_hand.png"), urchin));
-}
-
-void popBalloon(Cue& cue)
-{
-    Prop urchin = cue.hidden("sup_12_urchin.png");
-    Prop rope = cue.hidden("sup_12_rope.png");
-    Prop coin = cue.hidden("sup_12_coin.png");
-
-    cue.put(urchin)
-        .wait(0.5)
-        .moveBy(urchin, 0.1, cue.at(0, 0.02))
-        .change(0.2, 0.2, cue.child("sup_12_balloon.png"), rope, "pan.mp3")
-        .sound("chalin.mp3")
-        .together({fadeIn(coin, 0.3), fadeOut(urchin, 0.3)})
-        .wait(0.5)
-        .fadeOut(coin, 0.3);
-}
-
-void soakPaper(Cue& cue)
-{
-    Prop paper = cue.hidden("sup_26_paper.png");
-    cue.then(dip(paper, paper));
-}
-
-void takePlate(Cue& cue)
-{
-    const int plate = cue.word() == "get_plate" ? 0 : 1;
-    cue.sound("kacha.mp3").fadeOut(cue.child("sup_%d_plate_%d.png", plate), 0.5);
-}
-
-void openGate(Cue& cue)
-{
-    Prop gate = cue.hidden("back_45.png");
-    Prop opened = cue.hidden("back_45_1.png");
-    Prop hanging = cue.hidden("sup_45_hanging_0.png");
-    cue.together({fadeIn(gate, 0.5), fadeIn(hanging, 0.5)}).wait(0.5).sound("olddoor.mp3").fadeIn(opened, 0.5);
-}
-
-void raiseHanging(Cue& cue)
-{
-    Prop view = cue.hidden("back_50.png");
-    Prop raised = cue.hidden("back_50_1.png");
-    raised.shown("sup_50_key.png");
-    cue.wait(0.5).put(view).sound("weeen.mp3").fadeIn(raised, 0.5);
-}
-
-void takeKey(Cue& cue)
-{
-    cue.wait(0.5).fadeOut(cue.child("sup_52_key.png"), 0.5).wait(0.3);
-}
-
-void moveDaruma(Cue& cue)
-{
-    Prop view = cue.overlay(36);
-    Prop moved = cue.hidden("sup_36_daruma_1.png");
-    cue.wait(0.3)
-        .put(view, 0.7, 0.7)
-        .together({
-            fadeOut(view.child("sup_36_button.png"), 0.5),
-            change(0.5, 0.3, view.child("sup_36_daruma_0.png"), moved, "goto.mp3"),
-        });
-}
-
 const KeyTable backKeys{
     exact("clock", replayClockHands),
 };
@@ -284,19 +188,19 @@ const KeyTable touchKeys{
     use("key", unlock),
     use("can_opener", openCan),
     use("towel", wipeHintFree),
-    use("brush", brushHintFree),
-    use("knob", attachKnob),
-    use("pen", shadeWithPencil),
-    use("hand", takeUrchin),
-    use("urchin", popBalloon),
+    use("brush", brushHintClean),
+    use("knob", fitKnob),
+    use("pen", shadeHintWithPencil),
+    use("hand", grabUrchin),
+    use("urchin", burstBalloon),
     use("paper", soakPaper),
     use("handle", putPicture("sup_11_handle.png", 0.5, 0.5, "goro.mp3")),
     prefix("clock", pushClockPiece),
     prefix("get_plate", takePlate),
     exact("openGate", openGate),
     exact("upHanging", raiseHanging),
-    exact("getKey", takeKey),
-    exact("daruma", moveDaruma),
+    exact("getKey", takeHangingKey),
+    exact("daruma", toppleDaruma),
     exact("clear", leaveBySlowDoor("gogogo.mp3")),
     prefix("clear", leaveThroughBack()),
 };
