@@ -3,6 +3,7 @@
 #include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/BoxesAndShelves.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/SteamingKettle.h"
 #include "Engine/Graphics/ParticleSystem.h"
 
 namespace obrin::rooms {
@@ -62,44 +63,6 @@ void placeMagatama(Cue& cue)
     Prop magatama = cue.hidden("sup_%d_magatama.png");
     Prop opened = cue.hidden("back_%d_1.png");
     cue.put(magatama, 0.7, 0.7, "koto.mp3").put(opened, 0.7, 0.7, "kapa.mp3");
-}
-
-const Particles kettleWater{
-    .base = ParticleBase::PlainFile,
-    .file = "particle_shower.plist",
-    .texture = "particle_fire.png",
-    .blend = ParticleBlend::Additive,
-    .count = 250,
-    .duration = 1.5,
-    .position = {0.52_w, 0.665_h},
-    .positionVariance = {0.025_w, 0.01_w},
-    .angle = {180, 30},
-    .speed = {0.1_w, 0.033_w},
-    .gravity = {0, -0.5_h},
-    .life = {0.5, 0.25},
-    .startSize = {0.03_w, 0.01_w},
-    .endSize = {0.05_w, 0.025_w},
-    .startColor = {0.5, 0.5, 1.0, 1.0},
-    .endColor = {0.5, 0.5, 1.0, 0},
-};
-
-// When the steam clears, a pencil lies there.
-void pourKettle(Cue& cue)
-{
-    Prop thawed = cue.hidden("back_%d_1.png");
-    Prop pencil = thawed.shown("sup_%d_pencil.png");
-    Prop kettle = cue.hidden("sup_%d_kettle.png");
-
-    cue.put(kettle)
-        .sound("jobojobo.mp3")
-        .emit(cue, kettleWater)
-        .wait(1.0)
-        .sound("steam.mp3")
-        .emitEntry(cue, cue.back(), 0)
-        .wait(1.5)
-        .put(thawed)
-        .fadeOut(kettle, 0.7)
-        .fadeOut(pencil, 0.7);
 }
 
 Handler openWithSound(std::string name)
@@ -176,7 +139,7 @@ const KeyTable touchKeys{
     use("brush", brushOutHint),
     use("scop", digInAshes),
     use("magatama", placeMagatama),
-    use("kettle", pourKettle),
+    use("kettle", pourKettleOnPencil),
     use("knife", slitOpen),
     use("wrench", unboltBoard),
     usePrefix("paper", putNumberedPicture("sup_%d_paper_%d.png")),
