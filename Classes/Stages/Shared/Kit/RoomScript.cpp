@@ -59,7 +59,10 @@ void RoomScript::showAnswerAction(const std::string& key, Node* node, ShowType v
 
 void RoomScript::touchAction(const std::string& key, Node* node, Completion completion)
 {
-    logInfo("%s : %s", "touchAction", key);
+    if (touchLog == TouchLog::Bare)
+        logInfo("key=%s", key);
+    else
+        logInfo("%s : %s", "touchAction", key);
     const KeyEntry* entry = tables.touch.find(key);
     const bool isItemUse = entry ? entry->isItemUse : key.starts_with(usePrefixText) && tables.touch.hasItemUses();
     if (!entry && !isItemUse)

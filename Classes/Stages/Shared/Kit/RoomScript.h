@@ -12,6 +12,9 @@ enum class Repair { Never, OnFirstUse };
 /// When an arrow whose key is not in the table moves on.
 enum class Arrows { NextFrame, AtOnce };
 
+/// How a tap's key is written to the log: after the hook's name, or alone.
+enum class TouchLog { Named, Bare };
+
 /// A table for each hook; those that a room does not answer stay empty.
 struct RoomTables {
     KeyTable back;
@@ -33,6 +36,7 @@ public:
     // A room's constructor fills these in.
     Repair repair = Repair::Never;
     Arrows otherArrows = Arrows::NextFrame;
+    TouchLog touchLog = TouchLog::Named;
     RoomTables tables;
 
     void initWithManager() override;
