@@ -1,6 +1,7 @@
 // The tower: a dark stair, a safe with a dial, a sleeping pig and a crow.
 
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/ShieldAndScope.h"
 
 namespace obrin::rooms {
 namespace {
@@ -72,18 +73,6 @@ void openFence(Cue& cue)
 {
     Prop view = cue.hidden("back_75.png").dress(75);
     cue.fadeIn(view, 0.5).sound("weeen.mp3").fadeOut(view.child("sup_75_fence.png"), 1.0);
-}
-
-void openShield(Cue& cue)
-{
-    cue.wait(0.5).sound("goro.mp3").fadeIn(cue.hidden("sup_%d_open.png"), 0.5);
-}
-
-void revealScope(Cue& cue)
-{
-    Prop opened = cue.hidden("sup_%d_open.png");
-    opened.shown("sup_6_scope.png");
-    cue.wait(0.5).sound("su.mp3").fadeIn(opened, 0.5);
 }
 
 // The bare back covers the lock again; behind the stair's door the player goes straight up.
@@ -183,9 +172,9 @@ const KeyTable touchKeys{
     exact("stair", [](Cue& cue) { cue.then(stairAction(cue, true)); }),
     exact("openStone", moveStone),
     exact("openFence", openFence),
-    exact("shield", openShield),
+    exact("shield", openShield()),
     prefix("safe", [](Cue& cue) { cue.then(safeAction(cue, cue.number(), ShowType::Live)); }),
-    exact("openScope", revealScope),
+    exact("openScope", revealScope()),
     exact("clear", leaveByDoor("door.mp3", {.fade = 1, .hold = 1})),
     prefix("clear", leaveThroughBack()),
     usePrefix("lever", putNumberedPicture("sup_6_bar_%d_0.png", 0.5, 0.5, "kacha.mp3")),
