@@ -3,6 +3,7 @@
 
 #include "Classes/Gadgets/CountUpLabel.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/ChimingKey.h"
 #include "Classes/Stages/Shared/PondAndGate.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/ShieldAndScope.h"
@@ -191,12 +192,6 @@ void fitButton(Cue& cue)
     cue.put(fitted, 0.5, 0.5, "kacha.mp3").fadeIn(label, 0.3);
 }
 
-void unlockWithChime(Cue& cue)
-{
-    cue.then(stock::keyAction(cue, cue.back()));
-    cue.chime();
-}
-
 // The coin lights the next light; with the last one back 55 lights up and lets its can fall.
 void insertCoin(Cue& cue)
 {
@@ -310,7 +305,7 @@ const KeyTable touchKeys{
     use("crab", cutRopeWithCrab),
     use("wrench", unboltLid),
     usePrefix("button", fitButton),
-    use("key", unlockWithChime),
+    use("key", turnKeyWithChime()),
     use("key_1", putPicture("sup_38_key_0.png", 0.5, 0.5, "kacha.mp3")),
     use("coin", insertCoin),
     use("bar", pullBar),
