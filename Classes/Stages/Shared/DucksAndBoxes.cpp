@@ -68,7 +68,7 @@ void smashBottle(Cue& cue)
     Prop dark = bottle.curtain();
 
     cue.sound("pa.mp3")
-        .put(bottle, 0.7, 1.0)
+        .then(stock::putAction(bottle, ".mp3", 0.7, 1.0, 0.3, ShowType::Live))
         .together({rotateBy(hammer, 1.0, 30, Ease::inOut(1.3)), wait(1.0).put(dark, 0.7, 0.7)})
         .sound("swing_0.mp3")
         .wait(0.3)
