@@ -1,49 +1,15 @@
 // The camp: glowing mushrooms, a kettle and a toast over the fire, a log to saw, and a caged squirrel.
 
-#include "Classes/Stages/Shared/CardAndCubeHints.h"
 #include "Classes/Stages/Shared/CrossAndCookieBoxes.h"
 #include "Classes/Stages/Shared/DucksAndBoxes.h"
+#include "Classes/Stages/Shared/MushroomsKettleAndSaw.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/Wiping.h"
 
 namespace obrin::rooms {
 namespace {
 
-constexpr double mushroomsLitFlag = 11;
-
 constexpr int cageBack = 201;
-constexpr int mushroomsAnswerBack = 2100;
-
-/// Each digit of the code stands for an order in which the three mushrooms light up.
-constexpr int mushroomPatterns[3][3]{{1, 0, 2}, {0, 1, 2}, {0, 2, 1}};
-
-enum class Marks { None, Shown };
-
-Steps mushLight(const Prop& view, int pattern, Marks marks)
-{
-    ActionList lights;
-    for (int turn = 0; turn < std::ssize(mushroomPatterns[pattern]); ++turn) {
-        Prop mushroom = view.reused("sup_%d_mushroom_%d.png", mushroomPatterns[pattern][turn]).z(1);
-        lights.push_back(wait(0.5 * turn).flash(mushroom, 0.5, 0.3, 0.5));
-    }
-    if (marks == Marks::Shown)
-        lights.push_back(wait(1.5).flash(view.reused("sup_%d_hint_%d.png", pattern).z(1), 0.5, 0.5, 0.5));
-    return together(lights);
-}
-
-Action lightMushroomsInOrder(const Prop& view, Marks marks)
-{
-    ActionList patterns;
-    for (int pattern = 0; pattern < std::ssize(mushroomPatterns); ++pattern)
-        patterns.push_back(mushLight(view, pattern, marks));
-    return stock::backActionForAnswer(mushroomsAnswerBack, "switchSprites", 2.0, 1.0, patterns);
-}
-
-void glowMushrooms(Cue& cue)
-{
-    if (flag(mushroomsLitFlag))
-        cue.then(lightMushroomsInOrder(cue, Marks::None));
-}
 
 void wipeWithTowel(Cue& cue)
 {
@@ -94,44 +60,6 @@ void liftWithMitten(Cue& cue)
     cue.put(mitten, 0.5, 1.0, "pop.mp3").sound("goto.mp3").put(lifted, 1.0, 0.7, ".mp3");
 }
 
-const Particles hotWater{
-    .base = ParticleBase::Water,
-    .count = 30,
-    .duration = 2,
-    .position = {0.59_w, 0.56_h},
-    .angle = {180, 20},
-    .speed = {0.07_w, 0.014_w},
-    .gravity = {0, -0.5_h},
-    .life = 0.4,
-    .startSize = {0.05_w, 0.007_w},
-    .endSize = 0.05_w,
-};
-
-void pourKettle(Cue& cue)
-{
-    Prop filled = cue.hidden("back_%d_1.png");
-    Prop kettle = cue.hidden("sup_%d_kettle.png");
-
-    cue.put(kettle)
-        .sound("jobojobo.mp3")
-        .emit(cue, hotWater)
-        .wait(1.5)
-        .fadeIn(filled, 1.0)
-        .emitEntry(cue, cue.back(), 0)
-        .fadeOut(kettle, 0.5)
-        .sound(mysterySound);
-}
-
-// The saw sinks a little with every stroke.
-void sawLog(Cue& cue)
-{
-    Prop saw = cue.clip("sup_%d_clip.png").anchored("sup_%d_saw.png", {0.5, 0.5});
-    Prop sawn = cue.hidden("back_%d_1.png");
-    const Steps toAndFro = moveBy(saw, 0.25, cue.at(-0.1, -0.0075)).moveBy(saw, 0.25, cue.at(0.1, -0.0075));
-
-    cue.put(saw, 0.7, 0.7).sound("saw.mp3").together({repeat(4, toAndFro), wait(1.5).put(sawn)}).sound(mysterySound);
-}
-
 void toastBread(Cue& cue)
 {
     constexpr Vec2 grip{0.75, 0.85};
@@ -159,13 +87,6 @@ void placeHorn(Cue& cue)
         .wait(0.5);
 }
 
-void unscrewBoard(Cue& cue)
-{
-    for (int screw = 0; screw < 2; ++screw)
-        cue.sound("kacha_2.mp3").put(cue.hidden("sup_%d_hole_%d.png", screw), 0.7, 0.7, ".mp3");
-    cue.sound("goto.mp3").put(cue.hidden("back_%d_1.png"), 0.7, 0.7, ".mp3").sound(mysterySound);
-}
-
 // The squirrel runs off and leaves a screwdriver behind.
 void openCage(Cue& cue)
 {
@@ -190,18 +111,6 @@ void glueKey(Cue& cue)
     cue.put(glued, 0.7, 1.0, "pop_slime.mp3").sound("kacha_3.mp3").put(key, 0.7, 0.7, ".mp3");
 }
 
-// The back's own glow gives way to one that marks each pattern.
-void explainMushrooms(Cue& cue)
-{
-    cue.stopActions();
-    cue.then(lightMushroomsInOrder(cue, Marks::Shown));
-}
-
-void showBoots(Cue& cue)
-{
-    cue.wait(0.5).put(cue.hidden("back_13200.png"));
-}
-
 const KeyTable backKeys{
     exact("mushroom", glowMushrooms),
 };
@@ -217,7 +126,7 @@ const KeyTable touchKeys{
     use("toast", toastBread),
     use("horn", placeHorn),
     use("lever", withMystery(putPicture("back_2011.png", 0.7, 0.7, "kacha_3.mp3"))),
-    use("driver", unscrewBoard),
+    use("driver", unscrewBoardLeavingHoles),
     use("knife", slashDownwards),
     prefix("cloud", speechBubble({0.61, 0.67})),
     exact("disable", refuse()),
@@ -239,18 +148,6 @@ const KeyTable itemKeys{
     exact("key", glueKey),
 };
 
-const KeyTable hintKeys{
-    exact("hint", flashMark()),
-    exact("hint_item", flashItemMark()),
-    exact("hints_item", flashCardMarks),
-    prefix("rotation", turnByKey()),
-    exact("hints", flashSixMarks),
-    exact("switches", cycleSwitchStates()),
-    exact("switches_item", cycleCubeFaces),
-    exact("mushroom", explainMushrooms),
-    exact("boots", showBoots),
-};
-
 const KeyTable answerKeys{
     exact("skull", demonstrateWithoutPictures(1.0, 0.5)),
 };
@@ -262,7 +159,7 @@ struct CampActionManager final : RoomScript {
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;
         tables.item = itemKeys;
-        tables.hint = hintKeys;
+        tables.hint = mushroomAndBootsHintKeys();
         tables.answer = answerKeys;
     }
 };
