@@ -2,9 +2,9 @@
 // shot into the sky.
 
 #include "Classes/Stages/Shared/CannonAndRope.h"
-#include "Classes/Stages/Shared/CardAndCubeHints.h"
 #include "Classes/Stages/Shared/DucksAndBoxes.h"
 #include "Classes/Stages/Shared/LidAndDevice.h"
+#include "Classes/Stages/Shared/PuzzlePlateAndCode.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -17,9 +17,6 @@ constexpr std::initializer_list<double> plateFlags{27, 28, 29};
 
 constexpr int dollCodeBack = 1000;
 constexpr int clockDollBack = 212;
-constexpr int puzzleBack = 3010;
-constexpr int codeHintBack = 121;
-constexpr int codeAnswerBack = 110;
 
 // The doll acts out its code. On the back with the clock it blinks to the ticking instead.
 void moveDollInOrder(Cue& cue)
@@ -83,15 +80,6 @@ void placePuzzlePlate(Cue& cue)
     }
 }
 
-// The plate goes on, and the puzzle's view shows what its switch now stands at.
-void placePlate(Cue& cue)
-{
-    cue.put(cue.hidden("sup_%d_plate.png"), 0.5, 0.7, "koto.mp3");
-    Prop puzzle =
-        liveSwitchState() == 1 ? cue.hidden("sup_%d_0_1.png", puzzleBack) : cue.hidden("back_%d.png", puzzleBack);
-    cue.sound("shine_2.mp3").put(puzzle, 0.5, 0.7, ".mp3").sound(mysterySound);
-}
-
 void startMachine(Cue& cue)
 {
     const int back = parentBack(cue.back());
@@ -108,17 +96,6 @@ void cutWatermelon(Cue& cue)
     cue.then(stock::putAction(cut, "knife.mp3", 0.7, 1.0, 0.3, ShowType::Live)).put(opened, 0.7, 1.0, "pop.mp3");
 }
 
-// Only one hint spells out a code; the others keep time.
-void flashCodeMarks(Cue& cue)
-{
-    cue.wait(0.7);
-    if (cue.id() == codeHintBack) {
-        for (char mark : answerText(codeAnswerBack))
-            cue.flash(cue.hidden("sup_%d_hint_%s.png", std::string(1, mark)), 0.5, 1.0, 0.5);
-    }
-    cue.loop();
-}
-
 const KeyTable backKeys{
     exact("doll", moveDollInOrder),
 };
@@ -129,7 +106,7 @@ const KeyTable touchKeys{
     usePrefix("cherry", placeCherry),
     use("scoop", fillScoop),
     usePrefix("ice_puzzle", placePuzzlePlate),
-    use("puzzle", placePlate),
+    use("puzzle", placePlateShowingPuzzle),
     use("handle", withMystery(putPicture("back_%d_1.png", 0.7, 0.7, "kacha_3.mp3"))),
     use("sword", cutRopeFreeingBall),
     use("ball", fireCannon),
@@ -153,12 +130,6 @@ const KeyTable itemKeys{
     exact("driver", putPicture("driver.png", 0.7, 1.0, "kacha_3.mp3")),
 };
 
-const KeyTable hintKeys{
-    exact("hint", flashMark()),     exact("hint_item", flashItemMark()),    prefix("rotation", turnByKey()),
-    exact("hints", flashCodeMarks), exact("switches", cycleSwitchStates()), exact("switches_item", cycleCubeFaces),
-    exact("bucket", restOnBucket),
-};
-
 const KeyTable answerKeys{
     exact("handle", demonstrateWithoutPictures(1.0, 0.5)),
 };
@@ -171,7 +142,7 @@ struct IcecreamActionManager final : RoomScript {
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;
         tables.item = itemKeys;
-        tables.hint = hintKeys;
+        tables.hint = codeAndBucketHintKeys();
         tables.answer = answerKeys;
     }
 };

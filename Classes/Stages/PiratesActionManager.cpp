@@ -4,6 +4,7 @@
 #include "Classes/Stages/Shared/CardAndCubeHints.h"
 #include "Classes/Stages/Shared/LidAndDevice.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/StopperAndBombs.h"
 
 namespace obrin::rooms {
 namespace {
@@ -104,25 +105,6 @@ void openFaucet(Cue& cue)
         .wait(3.0)
         .put(view, 0.7, 0.7, ".mp3")
         .sound(mysterySound);
-}
-
-void unscrewStopper(Cue& cue)
-{
-    cue.then(stock::driverAction(cue.back(), 2, cue, false))
-        .fadeOut(cue.child("sup_%d_stopper.png"), 0.5)
-        .wait(0.5)
-        .sound("goto.mp3")
-        .put(cue.hidden("anim_%d.png"), 0.7, 0.7);
-}
-
-// The view steps back from the bombs, and a door slides open on the screwdriver.
-void openBehindBombs(Cue& cue)
-{
-    const int back = parentBack(cue.back());
-    Prop view = cue.hidden("back_%d.png", back);
-    Prop opened = cue.hidden("sup_%d_0_1.png", back);
-    opened.shown("sup_%d_driver.png", back);
-    cue.wait(0.5).put(view, 1.0, 0.7).sound("su.mp3").put(opened, 0.7, 0.7).sound(mysterySound);
 }
 
 void unlockBook(Cue& cue)
