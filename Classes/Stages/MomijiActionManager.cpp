@@ -1,6 +1,7 @@
 // The garden of autumn leaves: a shining bamboo, offerings to the moon, dragonflies and a starry sky.
 
 #include "Classes/Stages/Shared/CrowAndPaper.h"
+#include "Classes/Stages/Shared/DiamondLidAndLamp.h"
 #include "Classes/Stages/Shared/LeverAndBuckets.h"
 #include "Classes/Stages/Shared/Room.h"
 
@@ -179,13 +180,6 @@ void crankOpen(Cue& cue)
         .sound(mysterySound);
 }
 
-Prop openedOnDiamond(const Prop& view)
-{
-    Prop opened = view.hidden("back_%d_1.png");
-    opened.shown("sup_%d_diamond.png");
-    return opened;
-}
-
 // Both boxes together give up a diamond.
 void placeTreasureBox(Cue& cue)
 {
@@ -222,10 +216,10 @@ const KeyTable touchKeys{
     usePrefix("treasure", placeTreasureBox),
     use("knife", cutRope),
     use("bucket", hangBucket),
-    exact("openPicture", [](Cue& cue) { cue.wait(0.3).put(cue.hidden("back_%d_1.png"), 0.3, 0.5, "goto.mp3"); }),
-    exact("openLid", [](Cue& cue) { cue.wait(0.3).put(openedOnDiamond(cue), 0.3, 0.5, "goto.mp3"); }),
+    exact("openPicture", swingPictureOpen),
+    exact("openLid", liftLidOffDiamond),
     exact("water", fillAndTakeBucket),
-    exact("lightup", [](Cue& cue) { cue.wait(0.5).put(cue.overlay(130), 0.7, 0.5).sound("huo.mp3"); }),
+    exact("lightup", lightLamp),
     prefix("getPaper", takeHalfOfPaper),
     exact("openCrow", openCrowBox),
     exact("clear", leaveBySlowDoor("olddoor_1.mp3")),

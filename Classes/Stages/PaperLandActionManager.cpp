@@ -2,6 +2,7 @@
 
 #include "Classes/Gadgets/CountUpLabel.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/CupCrankAndScale.h"
 #include "Classes/Stages/Shared/LeverAndBuckets.h"
 #include "Classes/Stages/Shared/Room.h"
 
@@ -213,24 +214,6 @@ void placeDoll(Cue& cue)
     cue.put(cue.hidden("sup_%d_doll_%d_1.png", cue.number()), 0.5, 0.5, "koto.mp3");
 }
 
-void weighNuts(Cue& cue)
-{
-    Prop nuts = cue.hidden("sup_%d_nuts.png");
-    Prop tipped = cue.hidden("sup_%d_scale_1.png");
-    cue.put(nuts, 0.5, 0.3, "goto.mp3").wait(0.3).put(tipped, 0.5, 0.5, "gear.mp3");
-}
-
-void turnHandle(Cue& cue)
-{
-    Prop handle = cue.hidden("sup_%d_handle.png");
-    Prop opened = cue.hidden("back_%d_1.png");
-
-    cue.put(handle, 0.5, 0.5, "goto.mp3")
-        .repeat(2, sound("goro.mp3").rotateBy(handle, 1.0, 180, Ease::inOut(1.5)).wait(0.5))
-        .wait(0.3)
-        .put(opened, 0.5, 0.5, "box_1.mp3");
-}
-
 void cutRope(Cue& cue)
 {
     Prop rope = cue.child("sup_%d_rope.png");
@@ -238,14 +221,6 @@ void cutRope(Cue& cue)
     view.child("sup_12_rope.png").removeNow();
 
     cue.then(stock::knifeAction(cue, cue.back(), {0, -0.3}, {}, {rope})).wait(0.5).put(view);
-}
-
-void placeCup(Cue& cue)
-{
-    Prop cup = cue.hidden("sup_%d_cup.png");
-    Prop opened = cue.hidden("back_%d_1.png");
-    opened.shown("sup_%d_screw.png");
-    cue.put(cup, 0.5, 0.7, "koto.mp3").put(opened, 0.5, 0.5, "box_1.mp3");
 }
 
 // One of two boxes opens, on a balloon or on a key.
@@ -305,9 +280,9 @@ const KeyTable touchKeys{
     use("bar", fitBar),
     usePrefix("toy", placeDoll),
     use("nuts", weighNuts),
-    use("handle", turnHandle),
+    use("handle", turnCrankOpen),
     use("knife", cutRope),
-    use("cup", placeCup),
+    use("cup", placeCupOverScrew),
     use("bucket", hangBucket),
     exact("openLid", openLid),
     exact("cup", putPicture("back_%d_1.png", 0.7, 0.5, "koto.mp3")),
