@@ -2,6 +2,7 @@
 
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Stages/Shared/CageAndRopes.h"
+#include "Classes/Stages/Shared/DabbingBrush.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -57,14 +58,6 @@ void placeBird(Cue& cue)
     cue.put(cue.hidden("sup_%d_bird_%d.png", bird), 0.7, 0.7, "koto.mp3");
     if (bird >= 1 && bird <= 3 && completesSet(bird - 1, {9, 10, 11}))
         cue.put(cue.hidden("back_%d_1.png"), 0.5, 0.7, "pop.mp3").sound(mysterySound);
-}
-
-void dipBrush(Cue& cue)
-{
-    Prop brush = cue.hidden("sup_%d_brush.png");
-    cue.put(brush, 0.7, 0.2, "pop.mp3")
-        .then(stock::jumpAction(0.02 * cue.height(), 0.2, brush, 1.5, 2))
-        .fadeOut(brush, 0.5);
 }
 
 void placeDie(Cue& cue)
@@ -157,7 +150,7 @@ const KeyTable touchKeys{
     use("driver", withMystery(unscrewFallingPanel)),
     usePrefix("bird", placeBird),
     use("wrench", withMystery(undoSingleBolt)),
-    use("brush", dipBrush),
+    use("brush", dabWithBrush),
     usePrefix("dice", placeDie),
     use("circle", placeShape),
     use("triangle", placeShape),
