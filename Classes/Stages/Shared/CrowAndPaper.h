@@ -2,7 +2,7 @@
 
 #include "Classes/Stages/Shared/Kit/Cue.h"
 
-/// Two finds of the autumn garden and the holiday house.
+/// Two finds that the autumn garden, the holiday house, the second island and the bamboo grove have in common.
 namespace obrin::rooms {
 
 /// The key's number is the item. The two halves of the paper join when the second is picked up.
