@@ -14,25 +14,24 @@ constexpr int mushroomsAnswerBack = 2100;
 /// Each digit of the code stands for an order in which the three mushrooms light up.
 constexpr int mushroomPatterns[3][3]{{1, 0, 2}, {0, 1, 2}, {0, 2, 1}};
 
-enum class Marks { None, Shown };
-
-Steps mushLight(const Prop& view, int pattern, Marks marks)
+// The mushrooms of one pattern light half a second apart; with the hint, the pattern's mark lights after them.
+Steps mushLight(const Prop& view, int pattern, bool withHint)
 {
     ActionList lights;
     for (int turn = 0; turn < std::ssize(mushroomPatterns[pattern]); ++turn) {
         Prop mushroom = view.reused("sup_%d_mushroom_%d.png", mushroomPatterns[pattern][turn]).z(1);
         lights.push_back(wait(0.5 * turn).flash(mushroom, 0.5, 0.3, 0.5));
     }
-    if (marks == Marks::Shown)
+    if (withHint)
         lights.push_back(wait(1.5).flash(view.reused("sup_%d_hint_%d.png", pattern).z(1), 0.5, 0.5, 0.5));
     return together(lights);
 }
 
-Action lightMushroomsInOrder(const Prop& view, Marks marks)
+Action lightMushroomsInOrder(const Prop& view, bool withHint)
 {
     ActionList patterns;
     for (int pattern = 0; pattern < std::ssize(mushroomPatterns); ++pattern)
-        patterns.push_back(mushLight(view, pattern, marks));
+        patterns.push_back(mushLight(view, pattern, withHint));
     return stock::backActionForAnswer(mushroomsAnswerBack, "switchSprites", 2.0, 1.0, patterns);
 }
 
@@ -40,7 +39,7 @@ Action lightMushroomsInOrder(const Prop& view, Marks marks)
 void explainMushrooms(Cue& cue)
 {
     cue.stopActions();
-    cue.then(lightMushroomsInOrder(cue, Marks::Shown));
+    cue.then(lightMushroomsInOrder(cue, true));
 }
 
 void showBoots(Cue& cue)
@@ -66,7 +65,7 @@ const Particles hotWater{
 void glowMushrooms(Cue& cue)
 {
     if (flag(mushroomsLitFlag))
-        cue.then(lightMushroomsInOrder(cue, Marks::None));
+        cue.then(lightMushroomsInOrder(cue, false));
 }
 
 void pourKettle(Cue& cue)
