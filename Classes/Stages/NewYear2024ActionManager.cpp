@@ -17,7 +17,7 @@ std::string switchSound(int back)
     return DataManager::getInstance()->getCustomSupplementsMap("switchSprites", back, false)["playSE"].asString();
 }
 
-// The candle is lit, and in its light the view steps back to the photo on the shelf.
+// The candle is set in place; one view out it stands by a box, which opens as the photo on it fades.
 void lightCandle(Cue& cue)
 {
     const int back = parentBack(cue.back());
@@ -75,7 +75,7 @@ void pryWithBar(Cue& cue)
     cue.sound("goto.mp3").put(pried, 0.7, 0.5).sound("gatan.mp3").put(fallen, 0.7, 0.5).sound(mysterySound);
 }
 
-// The tongs take the key out of reach of the fingers.
+// The tongs reach in and lift the key out.
 void liftKeyWithTongs(Cue& cue)
 {
     Prop reaching = cue.hidden("anime_%d_0.png");
