@@ -11,11 +11,12 @@ namespace {
 constexpr int firstScrewBack = 13100;
 constexpr int secondScrewBack = 13101;
 
-void openBoxOn(Cue& cue, int back)
+// The screwdriver's fades name a sound that plays nothing; the lock's name none.
+void openBoxOn(Cue& cue, int back, std::string_view quiet = {})
 {
     Prop closed = cue.hidden("back_%d.png", back);
     Prop opened = closed.hidden("back_%d_1.png", back);
-    cue.put(closed, 0.7, 0.7).sound("goto.mp3").put(opened, 0.7, 0.7).sound(mysterySound);
+    cue.put(closed, 0.7, 0.7, quiet).sound("goto.mp3").put(opened, 0.7, 0.7, quiet).sound(mysterySound);
 }
 
 } // namespace
@@ -35,12 +36,12 @@ void unscrewBothSides(Cue& cue)
     Prop twinUnscrewed = cue.hidden("anim_%d.png", twinBack);
 
     cue.sound("kacha_2.mp3")
-        .put(unscrewed, 0.7, 0.7)
-        .put(twin, 0.7, 0.7)
+        .put(unscrewed, 0.7, 0.7, ".mp3")
+        .put(twin, 0.7, 0.7, ".mp3")
         .sound("kacha_2.mp3")
-        .put(twinUnscrewed, 0.7, 0.7);
+        .put(twinUnscrewed, 0.7, 0.7, ".mp3");
     logInfo("repl:%d", parentBack(twinBack));
-    openBoxOn(cue, parentBack(twinBack));
+    openBoxOn(cue, parentBack(twinBack), ".mp3");
 }
 
 void slashDownwards(Cue& cue)
