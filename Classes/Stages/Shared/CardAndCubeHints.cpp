@@ -41,9 +41,7 @@ void cycleCubeFaces(Cue& cue)
         if (face > 1)
             cue.fadeOut(cue.child("%s_%d.png", name, face - 1), 0);
     }
-    if (count > 1)
-        cue.fadeOut(cue.child("%s_%d.png", name, count - 1), 0.5);
-    cue.wait(0.7).loop();
+    cue.fadeOut(cue.child("%s_%d.png", name, count - 1), 0.5).wait(0.7).loop();
 }
 
 void restOnBucket(Cue& cue)

@@ -35,9 +35,8 @@ void cycleStates(Cue& cue, int count, const char* pattern)
         if (state > 1)
             cue.fadeOut(cue.child(pattern, state - 1), 0);
     }
-    if (count > 1)
-        cue.fadeOut(cue.child(pattern, count - 1), 0.5);
-    cue.wait(0.7).loop();
+    // With fewer than two states there is no last picture, and its fade only takes its time.
+    cue.fadeOut(cue.child(pattern, count - 1), 0.5).wait(0.7).loop();
 }
 
 Handler cycleStates(int count)
