@@ -171,8 +171,9 @@ void uncoverSteak(Cue& cue)
 // The picture lies on its side, scaled so that its height fits where its width was.
 void turnOnSide(Cue& cue)
 {
+    cue.setRotation(-90);
     if (cue.width() > 0)
-        cue.setRotation(-90).scaled(cue.height() / cue.width());
+        cue.scaled(cue.height() / cue.width());
 }
 
 const KeyTable backKeys{
