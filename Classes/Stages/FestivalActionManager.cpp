@@ -110,7 +110,7 @@ void placeFrame(Cue& cue)
     if (!flag(guitarPlacedFlag))
         return;
 
-    Prop altar(cue.overlay(altarBack), altarBack);
+    Prop altar(cue.hidden("back_22.png").dress(altarBack), altarBack);
     floatSkulls(altar);
     altar.shown("sup_22_frame.png");
     DataManager::getInstance()->setNowBack(altarBack, ReplaceType::InPlace, false);
@@ -155,7 +155,7 @@ void dropCoin(Cue& cue)
 
 void openPicture(Cue& cue)
 {
-    Prop view = cue.overlay(pictureBack);
+    Prop view = cue.hidden("back_130.png").dress(pictureBack);
     Prop opened = cue.hidden("back_130_1.png").dress(pictureBack);
     cue.put(view).sound("gata.mp3").put(opened);
 }
