@@ -1,6 +1,7 @@
 // The curry house: cobras in baskets, smoke that sways in code, a bear who cooks, a UFO, and hatching eggs.
 
 #include "Classes/Core/AudioManager.h"
+#include "Classes/Stages/Shared/FarPlaces.h"
 #include "Classes/Stages/Shared/GoldenHeart.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Engine/Graphics/ParticleSystem.h"
@@ -248,13 +249,6 @@ void lowerFence(Cue& cue)
     cue.put(view, 0.7, 0.7).sound("gogogo.mp3").moveBy(fence, 3.0, cue.at(0, -0.2));
 }
 
-void openBox(Cue& cue)
-{
-    Prop closed = cue.hidden("anim_220.png");
-    Prop opened = cue.hidden("back_220.png");
-    cue.put(closed, 0.7, 0.5).sound("kapa.mp3").put(opened, 0.7, 0.5);
-}
-
 Particles shellPieces(const Prop& egg)
 {
     return {
@@ -345,9 +339,9 @@ const KeyTable touchKeys{
     exact("ufo", launchUfo),
     exact("openFireplace", lowerFence),
     exact("disable", refuse()),
-    exact("openBox", openBox),
+    exact("openBox", openFarBox),
     exact("eggs", hatchEggs),
-    exact("house", withMystery(putPicture("back_21.png", 0.7, 0.5))),
+    exact("house", lookIntoHouse),
     exact("clear", leaveByDoor("olddoor.mp3")),
     prefix("clear", leaveThroughBack()),
 };
