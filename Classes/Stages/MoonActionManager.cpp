@@ -27,7 +27,7 @@ constexpr int spacemanCount = 5;
 
 // The five spacemen bob, each at a pace of its own that is drawn when it starts. With `fromGroup` they first step out
 // of the picture that shows them together.
-Steps spacemenAction(const Prop& view, int back, ShowType type, bool fromGroup)
+Steps spacemansAction(const Prop& view, int back, ShowType type, bool fromGroup)
 {
     Steps steps;
     NodeList spacemen;
@@ -49,7 +49,7 @@ Steps spacemenAction(const Prop& view, int back, ShowType type, bool fromGroup)
 void bobSpacemen(Cue& cue)
 {
     if (flag(spacemenAwakeFlag))
-        cue.then(spacemenAction(cue, cue.back(), cue.view(), false));
+        cue.then(spacemansAction(cue, cue.back(), cue.view(), false));
 }
 
 std::vector<int> litCells(int back)
@@ -65,7 +65,7 @@ std::vector<int> litCells(int back)
 void blinkSatellites(Cue& cue)
 {
     if (cue.back() == spacemenBack && flag(spacemenAwakeFlag))
-        cue.run(spacemenAction(cue, spacemenBack, cue.view(), false));
+        cue.run(spacemansAction(cue, spacemenBack, cue.view(), false));
     if (!flag(satellitesOnFlag))
         return;
 
@@ -204,7 +204,7 @@ void digUpLid(Cue& cue)
 void wakeSpacemen(Cue& cue)
 {
     Prop view = cue.overlay(spacemenBack);
-    cue.put(view).then(spacemenAction(view, spacemenBack, ShowType::Live, true)).call([] {
+    cue.put(view).then(spacemansAction(view, spacemenBack, ShowType::Live, true)).call([] {
         DataManager::getInstance()->setNowBack(spacemenBack, ReplaceType::InPlace, false);
     });
 }

@@ -49,7 +49,7 @@ void blinkStarfish(Cue& cue)
 }
 
 // On the harbour one picture serves for both wheels; elsewhere the back has a picture for each.
-Steps turnWheels(const Prop& view, int back, bool withSound)
+Steps rudderAction(const Prop& view, int back, bool withSound)
 {
     Prop wheels[2];
     if (back == harbourBack) {
@@ -76,7 +76,7 @@ Steps turnWheels(const Prop& view, int back, bool withSound)
 
 void showWheels(Cue& cue)
 {
-    const Steps turning = turnWheels(cue, cue.back(), false);
+    const Steps turning = rudderAction(cue, cue.back(), false);
     if (!flag(wheelsStoppedFlag))
         cue.then(turning);
 }
@@ -251,7 +251,7 @@ void pressButton(Cue& cue)
 void stopWheels(Cue& cue)
 {
     Prop view = cue.hidden("back_%d.png", wheelsBack).dressWithoutGadgets(wheelsBack);
-    cue.together({put(view, 0.7, 0.5), turnWheels(view, wheelsBack, true)});
+    cue.together({put(view, 0.7, 0.5), rudderAction(view, wheelsBack, true)});
 }
 
 void lightLamp(Cue& cue)

@@ -76,7 +76,7 @@ Particles stoneChips(double place)
 }
 
 // The hammer knocks the stone out of the slot, and the next one rises into it from below.
-Steps turnStoneSlot(const Prop& view, int back, int stone, ShowType type)
+Steps hammerAction(const Prop& view, int back, int stone, ShowType type)
 {
     const int next = (stone + 1) % stoneCount;
     const double drop = 0.5 * view.height();
@@ -104,7 +104,7 @@ Steps turnStoneSlot(const Prop& view, int back, int stone, ShowType type)
 void strikeStone(Cue& cue)
 {
     const int stone = shownStone();
-    cue.then(turnStoneSlot(cue, cue.back(), stone, ShowType::Live)).call([stone] {
+    cue.then(hammerAction(cue, cue.back(), stone, ShowType::Live)).call([stone] {
         setOtherFlag(stoneFlag, (stone + 1) % stoneCount);
     });
 }
@@ -296,7 +296,7 @@ void showStonesInTurn(Cue& cue)
     cue.wait(0.5);
     for (int stone = 0; stone < stoneCount; ++stone) {
         cue.flash(cue.hidden("sup_%d_hint_%d.png", stone), 0.5, 1.0, 0.5)
-            .then(turnStoneSlot(cue, cue.id(), stone, cue.view()))
+            .then(hammerAction(cue, cue.id(), stone, cue.view()))
             .wait(1.0);
     }
     cue.loop();
