@@ -1,89 +1,17 @@
 // The clay room: blinking owls, a cloud that drops a thunderbolt, and a row of animals to put in order.
 
 #include "Classes/Core/DataManager.h"
-#include "Classes/Gadgets/OrderSprite.h"
-#include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Stages/Shared/LidsAndLevers.h"
+#include "Classes/Stages/Shared/OwlAndScales.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
 namespace {
 
 constexpr double thunderboltFallenFlag = 1;
-constexpr double handleMateFoundFlag = 3;
 constexpr double firstThunderboltSetFlag = 7;
 constexpr double secondThunderboltSetFlag = 8;
-constexpr int handleMateItem = 5;
-constexpr int handleItem = 6;
-constexpr int joinedHandleItem = 11;
-constexpr int doorBack = 2;
 constexpr int thunderBack = 13;
-constexpr int pictureBack = 30;
-constexpr int owlAnswerBack = 122;
-constexpr int slotCount = 5;
-constexpr int noAnimal = 0;
-
-void blinkOwls(Cue& cue)
-{
-    ActionList blinks;
-    for (int owl = 0; owl < 4; ++owl) {
-        Prop open = cue.reusedPicture({"sup_%d_eye_%d_0.png", owl}, Start::Shown);
-        Prop shut = cue.reused("sup_%d_eye_%d_1.png", owl);
-        blinks.push_back(change(0.2, 0.1, open, shut).wait(0.1).change(0.2, 0.1, shut, open));
-    }
-    cue.then(stock::backActionForAnswer(owlAnswerBack, 1.0, 0.4, blinks));
-}
-
-int animalIn(const Prop& view, int slot)
-{
-    return temporaryFlag(view.name({"order_sup_%d_animal_%d", slot}));
-}
-
-void showScale(const Prop& view, int slot, int animal)
-{
-    view.shown("sup_%d_%d_%d.png", slot, animal);
-}
-
-void removeScale(const Prop& view, int slot, int animal)
-{
-    view.child("sup_%d_%d_%d.png", slot, animal).removeNow();
-}
-
-// Each slot has a scale, which shows the weight of the animal on it.
-void showScales(Cue& cue)
-{
-    for (int slot = 0; slot < slotCount; ++slot)
-        showScale(cue, slot, animalIn(cue, slot));
-}
-
-std::optional<int> liftedSlot()
-{
-    const auto& gadgets = SupplementsManager::getInstance()->getOrderSprites();
-    for (int slot = 0; slot < std::ssize(gadgets); ++slot) {
-        if (gadgets[slot] && gadgets[slot]->getIsSelected())
-            return slot;
-    }
-    return std::nullopt;
-}
-
-// The gadgets are about to lift, drop or swap an animal; the scales follow.
-void updateScales(Cue& cue)
-{
-    const int tapped = cue.number();
-    const int standing = animalIn(cue, tapped);
-
-    if (const std::optional<int> lifted = liftedSlot()) {
-        showScale(cue, tapped, animalIn(cue, *lifted));
-        removeScale(cue, *lifted, noAnimal);
-        if (tapped != *lifted) {
-            removeScale(cue, tapped, standing);
-            showScale(cue, *lifted, standing);
-        }
-    } else if (standing != noAnimal) {
-        removeScale(cue, tapped, standing);
-        showScale(cue, tapped, noAnimal);
-    }
-}
 
 void turnBallKey(Cue& cue)
 {
@@ -189,49 +117,6 @@ void uncorkBall(Cue& cue)
         .fadeOut(cue.child("sup_%d_ball.png"), 0.7);
 }
 
-// A ball goes into the machine, and an animal drops out.
-void tradeBallForAnimal(Cue& cue)
-{
-    Prop slot = cue.clip("sup_%d_clip_ball.png");
-    Prop tray = cue.clip("sup_%d_clip_animal.png");
-    Prop ball = slot.hidden("sup_%d_ball.png");
-    Prop animal = tray.shown(cue.number() == 0 ? "sup_%d_elephant.png" : "sup_%d_giraffe.png").placeY(0.6);
-
-    cue.put(ball, 0.5, 0.7)
-        .moveBy(ball, 0.3, cue.at(0, -0.3), Ease::in(1.5))
-        .sound("goto.mp3")
-        .fadeOut(ball, 0.3)
-        .sound("weeen.mp3")
-        .wait(1.5)
-        .moveTo(animal, 0.2, cue.center(), Ease::in(1.5))
-        .then(stock::swingAction(cue.at(0, 0.02), 0.1, animal, 1.3, Swing::OneSided))
-        .sound("goto.mp3")
-        .wait(1.0)
-        .fadeOut(animal, 0.5);
-}
-
-void wipeWithTowel(Cue& cue)
-{
-    Prop clean = cue.hidden("back_%d_1.png");
-    Prop towel = cue.hidden("sup_%d_towel.png");
-    const SwipeWork wipe{
-        .path = zigzag({0.5, 0.5}, {0.075, 0}, {0, -0.22}, 10),
-        .shown = {clean},
-        .hidden = {towel},
-        .sounds = "goshigoshi.mp3",
-        .step = 0.175,
-    };
-
-    cue.then(stock::swipeAction(towel, cue, wipe));
-}
-
-void openDriverBox(Cue& cue)
-{
-    Prop opened = cue.hidden("sup_%d_0_1.png");
-    opened.shown("sup_%d_driver.png");
-    cue.sound("box_1.mp3").put(opened, 0.5, 0.7);
-}
-
 void dropThunderbolt(Cue& cue)
 {
     Prop falling = cue.shown("sup_%d_thunder_0.png");
@@ -264,48 +149,6 @@ void rockCloud(Cue& cue)
         cue.answer(false);
 }
 
-void openShelf(Cue& cue)
-{
-    Prop shelf = cue.hidden("sup_%d_1_1.png");
-    shelf.shown("sup_%d_key.png");
-    cue.put(shelf, 0.5, 0.7, "su.mp3");
-}
-
-// The handle drops out. A player who has its other part gets the two joined.
-void dropHandle(Cue& cue)
-{
-    Prop handle = cue.clip("sup_%d_clip.png").shown("sup_%d_handle.png").placeY(0.65);
-
-    cue.moveTo(handle, 0.2, cue.center(), Ease::in(1.5))
-        .sound("koto.mp3")
-        .then(stock::swingAction(cue.at(0, 0.01), 0.1, handle, 1.2, Swing::OneSided))
-        .wait(0.5)
-        .fadeOut(handle, 0.5);
-
-    if (flag(handleMateFoundFlag)) {
-        queueItemRemoval(handleMateItem);
-        queueItem(joinedHandleItem);
-    } else {
-        queueItem(handleItem);
-    }
-}
-
-void openDoor(Cue& cue)
-{
-    Prop view = cue.hidden("back_%d.png", doorBack).dressWithoutGadgets(doorBack);
-    Prop opened = view.hidden("back_%d_1.png", doorBack);
-
-    cue.put(view, 0.7, 0.5).sound("door_1.mp3").put(opened, 0.7, 0.5);
-}
-
-void shiftPicture(Cue& cue)
-{
-    Prop view = cue.hidden("back_%d.png", pictureBack);
-    Prop shifted = view.hidden("back_%d_1.png", pictureBack);
-
-    cue.put(view, 0.7, 0.5).sound("goto.mp3").put(shifted, 0.7, 0.5);
-}
-
 const KeyTable backKeys{
     exact("owl", blinkOwls),
     exact("scale", showScales),
@@ -326,11 +169,11 @@ const KeyTable touchKeys{
     use("towel", wipeWithTowel),
     exact("openBox", openDriverBox),
     exact("swing", rockCloud),
-    exact("openShelf", openShelf),
+    exact("openShelf", openShelfWithKey),
     exact("disable", refuse()),
     prefix("reload", updateScales),
     exact("fallHandle", dropHandle),
-    exact("openDoor", openDoor),
+    exact("openDoor", openFrontDoor),
     exact("picture", shiftPicture),
     exact("pot", rummageInPot),
     exact("openShelf2", openKeyShelf),

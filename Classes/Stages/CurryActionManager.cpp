@@ -1,8 +1,11 @@
 // The curry house: cobras in baskets, smoke that sways in code, a bear who cooks, a UFO, and hatching eggs.
 
-#include "Classes/Core/AudioManager.h"
+#include "Classes/Stages/Shared/FarPlaces.h"
+#include "Classes/Stages/Shared/FireplaceWall.h"
 #include "Classes/Stages/Shared/GoldenHeart.h"
+#include "Classes/Stages/Shared/HatchingChicks.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/UfoAndCoins.h"
 #include "Engine/Graphics/ParticleSystem.h"
 
 namespace obrin::rooms {
@@ -12,7 +15,6 @@ constexpr double cobrasAwakeFlag = 3;
 constexpr double smokeRisingFlag = 33;
 constexpr int fireplaceWallBack = 12;
 constexpr int fireplaceBack = 122;
-constexpr int ufoBack = 13;
 constexpr int counterBack = 22;
 constexpr int smokeAnswerBack = 230;
 
@@ -94,12 +96,6 @@ void turnHandle(Cue& cue)
         .put(changed);
 }
 
-void unscrewPanel(Cue& cue)
-{
-    Prop opened = cue.hidden("back_%d_1.png");
-    cue.then(stock::driverAction(cue.back(), 2, cue, false)).sound("goto.mp3").put(opened);
-}
-
 void steamNaans(const Prop& counter)
 {
     for (int naan = 0; naan < 4; ++naan) {
@@ -176,38 +172,6 @@ void chop(Cue& cue)
     cue.put(dark).sound("kitchen_knife.mp3").put(cue.hidden("back_%d_1.png"), 1.5, 0).fadeOut(dark, 0.7).wait(0.5);
 }
 
-// Each coin lights a lamp, and coin 1 works the machine.
-void insertCoin(Cue& cue)
-{
-    Prop coin = cue.clip("sup_%d_clip.png").hidden("sup_%d_coin.png").placeAt(0.6, 0.44);
-    Prop lamp = cue.hidden("sup_%d_lamp_%d.png", cue.number());
-    cue.put(coin).moveTo(coin, 0.7, cue.center(), Ease::in(1.5)).sound("coin_insert.mp3").wait(0.5).put(lamp);
-    if (cue.number() != 1)
-        return;
-
-    Prop view = cue.hidden("back_%d.png", counterBack);
-    Prop changed = view.hidden("back_%d_1.png", counterBack);
-    view.shown("sup_%d_lamp_0.png", counterBack);
-    view.shown("sup_%d_lamp_1.png", counterBack);
-    cue.put(view, 0.7, 0.5).sound("gacha_1.mp3").put(changed);
-}
-
-void pressController(Cue& cue)
-{
-    Prop controller = cue.hidden("sup_%d_controller.png").z(1);
-    ActionList flashes;
-    for (int light = 0; light < 8; ++light)
-        flashes.push_back(stock::flashAction(cue.hidden("sup_%d_light_%d.png", light), 0.5, 0.7, 0.5, 0.5));
-
-    cue.put(controller)
-        .sound("kacha_4.mp3")
-        .then(stock::swingAction(cue.at(0, -0.01), 0.1, controller, 1.2, Swing::OneSided))
-        .fadeOut(controller, 0.5)
-        .wait(0.5)
-        .sound(mysterySound)
-        .together(flashes);
-}
-
 void speak(Cue& cue)
 {
     if (cue.back() == 232)
@@ -221,85 +185,6 @@ void openShelf(Cue& cue)
     Prop shelf = cue.hidden("sup_%d_1_1.png");
     shelf.shown("sup_%d_key.png");
     cue.sound("su.mp3").put(shelf, 0.5, 0.7);
-}
-
-void launchUfo(Cue& cue)
-{
-    Prop view = cue.overlay(ufoBack);
-    Prop flying = cue.anchored({"sup_%d_ufo_1.png", ufoBack}, {0.5, 0.4});
-    Steps climb = step(stock::swingAction(cue.at(0, -0.01), 0.3, flying, 1.3, Swing::TwoSided, 2))
-                      .sound("ufo.mp3", {.volume = 0.5})
-                      .moveBy(flying, 3.0, cue.at(0, 1), Ease::in(1.5));
-
-    cue.put(view, 0.7, 0.7)
-        .sound("weeen.mp3")
-        .emitEntry(view, ufoBack, 0)
-        .together({
-            change(0.5, 0.3, view.child("sup_%d_ufo.png", ufoBack), flying),
-            stock::swingAction(2, 0.2, flying, 1.3, Swing::TwoSided, 4),
-            climb,
-        });
-}
-
-void lowerFence(Cue& cue)
-{
-    Prop view = cue.overlay(fireplaceWallBack);
-    Prop fence = view.child("sup_%d_clip.png", fireplaceWallBack).child("sup_%d_fence.png", fireplaceWallBack);
-    cue.put(view, 0.7, 0.7).sound("gogogo.mp3").moveBy(fence, 3.0, cue.at(0, -0.2));
-}
-
-void openBox(Cue& cue)
-{
-    Prop closed = cue.hidden("anim_220.png");
-    Prop opened = cue.hidden("back_220.png");
-    cue.put(closed, 0.7, 0.5).sound("kapa.mp3").put(opened, 0.7, 0.5);
-}
-
-Particles shellPieces(const Prop& egg)
-{
-    return {
-        .file = "particle_shower.plist",
-        .count = 50,
-        .duration = 0.1,
-        .position = {inPoints(egg.position().x), 0.45_h},
-        .angle = {90, 25},
-        .speed = 0.5_h,
-        .gravity = {0, -1.0_h},
-        .life = 1.0,
-        .startSize = {0.01_w, 0.005_w},
-        .endSize = 0.01_w,
-        .endSpin = 360,
-        .startColor = {1, 1, 1, 1},
-        .endColor = {1, 1, 1, 1},
-        .zOrder = 1,
-    };
-}
-
-// The eggs are the view's second to fifth children.
-void hatchEggs(Cue& cue)
-{
-    AudioManager::getInstance()->stopAllSE();
-    std::vector<Prop> children = cue.children();
-    children.resize(5);
-
-    for (int i = 0; i < 4; ++i) {
-        const Prop& egg = children[i + 1];
-        Prop chick = cue.hidden("sup_%d_chick_%d.png", i);
-        cue.together({
-            sound("egg_break.mp3"),
-            call([egg] { egg.stopActions(); }),
-            change(0.4, 0.2, egg, chick),
-            call([view = cue.node(), egg] { addParticles(egg ? view : Prop(), shellPieces(egg)); }),
-        });
-    }
-}
-
-void flashPaperMarks(Cue& cue)
-{
-    cue.wait(0.5);
-    for (int mark = 0; mark < 6; ++mark)
-        cue.flash(cue.hidden("paper_hint_%d.png", mark), 0.5, 1.0, 0.5);
-    cue.wait(0.5).loop();
 }
 
 void showPotsInTurn(Cue& cue)
@@ -345,9 +230,9 @@ const KeyTable touchKeys{
     exact("ufo", launchUfo),
     exact("openFireplace", lowerFence),
     exact("disable", refuse()),
-    exact("openBox", openBox),
+    exact("openBox", openFarBox),
     exact("eggs", hatchEggs),
-    exact("house", withMystery(putPicture("back_21.png", 0.7, 0.5))),
+    exact("house", lookIntoHouse),
     exact("clear", leaveByDoor("olddoor.mp3")),
     prefix("clear", leaveThroughBack()),
 };

@@ -1,6 +1,8 @@
 // The Easter room: a rabbit of three poses, gnomes, flies, a wing that turns, a kettle of coffee and a balloon.
 
 #include "Classes/Stages/Shared/BoxesAndShelves.h"
+#include "Classes/Stages/Shared/CubeAndMenu.h"
+#include "Classes/Stages/Shared/FireplaceWall.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -260,29 +262,6 @@ void pushRabbit(Cue& cue)
     cue.then(rabbitAction(cue, ShowType::Live));
 }
 
-void wakeGnomes(Cue& cue)
-{
-    Prop view = cue.overlay(gnomesBack);
-    cue.put(view).sound("gogogo.mp3");
-    for (int i = 0; i < 2; ++i) {
-        Prop gnome = view.reused("sup_%d_gnome_%d.png", gnomesBack, i);
-        Prop next = view.reused("sup_%d_gnome_%d.png", gnomesBack, i + 1);
-        cue.change(0.5, 0.4, gnome, next).wait(0.5);
-    }
-    cue.wait(0.7);
-}
-
-// A face of the cube shows for a moment, with its switch as it stands.
-void showCubeFace(Cue& cue)
-{
-    const int face = cue.number();
-    const int state = temporaryFlag(cue.name({"switch_sup_%d_%d", face}));
-    const int zOrder = face == 0 ? 1 : 0;
-    Prop side = cue.reused("sup_%d_rotate_%d.png", face).z(zOrder);
-    Prop lever = cue.reused("sup_%d_rotate_sup_%d_%d.png", face, state).z(zOrder);
-    cue.together({put(side, 0, 0.1, "box.mp3"), put(lever, 0, 0.1)}).together({fadeOut(side, 0), fadeOut(lever, 0)});
-}
-
 void openCloche(Cue& cue)
 {
     Prop opened = cue.hidden("back_%d_1.png", clocheBack);
@@ -302,14 +281,6 @@ void fillDish(Cue& cue)
     Prop second = cue.hidden("sup_%d_0_%d.png", 2);
     cue.change(0.7, 0.3, cue.child("sup_%d_0_%d.png", 1), second).wait(1.0);
     cue.change(0.7, 0.3, cue.child("sup_%d_0_%d.png", 2), nullptr).wait(1.0).loop();
-}
-
-void flashMenu(Cue& cue)
-{
-    cue.wait(0.5);
-    for (int i = 0; i < 6; ++i)
-        cue.then(stock::flashAction(cue.hidden("sup_%d_hint_%d.png", i), 0.5, 1.0, 0.5, 1.0)).wait(0.5);
-    cue.loop();
 }
 
 const KeyTable backKeys{

@@ -1,0 +1,48 @@
+#include "Classes/Stages/Shared/HatchingChicks.h"
+
+#include "Classes/Core/AudioManager.h"
+
+namespace obrin::rooms {
+namespace {
+
+Particles shellPieces(const Prop& egg)
+{
+    return {
+        .file = "particle_shower.plist",
+        .count = 50,
+        .duration = 0.1,
+        .position = {inPoints(egg.position().x), 0.45_h},
+        .angle = {90, 25},
+        .speed = 0.5_h,
+        .gravity = {0, -1.0_h},
+        .life = 1.0,
+        .startSize = {0.01_w, 0.005_w},
+        .endSize = 0.01_w,
+        .endSpin = 360,
+        .startColor = {1, 1, 1, 1},
+        .endColor = {1, 1, 1, 1},
+        .zOrder = 1,
+    };
+}
+
+} // namespace
+
+void hatchEggs(Cue& cue)
+{
+    AudioManager::getInstance()->stopAllSE();
+    std::vector<Prop> children = cue.children();
+    children.resize(5);
+
+    for (int i = 0; i < 4; ++i) {
+        const Prop& egg = children[i + 1];
+        Prop chick = cue.hidden("sup_%d_chick_%d.png", i);
+        cue.together({
+            sound("egg_break.mp3"),
+            call([egg] { egg.stopActions(); }),
+            change(0.4, 0.2, egg, chick),
+            call([view = cue.node(), egg] { addParticles(egg ? view : Prop(), shellPieces(egg)); }),
+        });
+    }
+}
+
+} // namespace obrin::rooms
