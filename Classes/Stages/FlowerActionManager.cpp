@@ -24,7 +24,9 @@ void flashCloverLights(Cue& cue)
                                         .hold = 0.4,
                                         .out = 0.3,
                                         .interval = 1.0,
-                                        .wait = 0.5}));
+                                        .wait = 0.5}))
+        .wait(0.5)
+        .loop();
 }
 
 int butterfliesOn(int back)
