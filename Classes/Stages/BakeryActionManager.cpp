@@ -153,11 +153,6 @@ void openLid(Cue& cue)
 }
 
 // Keeps the beat of the answer once through, and shows nothing.
-void beatBrushCode(Cue& cue)
-{
-    cue.then(stock::backActionForAnswer(cue.id(), "useInput", 1.0, 0.5, {}, 1));
-}
-
 const KeyTable backKeys{
     exact("breads", showLoaves),
     exact("light", flashLampsInOrder),
@@ -187,7 +182,7 @@ const KeyTable itemBackKeys{
 };
 
 const KeyTable answerKeys{
-    exact("brush", beatBrushCode),
+    exact("brush", demonstrateWithoutPictures(1.0, 0.5, 1)),
 };
 
 struct BakeryActionManager final : RoomScript {

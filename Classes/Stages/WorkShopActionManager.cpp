@@ -6,6 +6,7 @@
 #include "Classes/Stages/Shared/BirdsAndAxe.h"
 #include "Classes/Stages/Shared/CardAndCubeHints.h"
 #include "Classes/Stages/Shared/CodeMarks.h"
+#include "Classes/Stages/Shared/DoorsAndDesk.h"
 #include "Classes/Stages/Shared/PastryCounter.h"
 #include "Classes/Stages/Shared/Room.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr double brushCodeFlag = 22;
 
 constexpr int lampBack = 200;
-constexpr int doorsBack = 11;
 
 /// The heights of the five lines, from the top, as fractions of the view.
 constexpr double lineHeights[]{0.72, 0.61, 0.49, 0.38, 0.28};
@@ -68,15 +68,6 @@ void paintLinesInOrder(Cue& cue)
     for (int line = 0; line < lineCount; ++line)
         strokes.push_back(brushAction(cue, line, cue.view()));
     cue.then(stock::backActionForAnswer(cue.id(), "useInput", 1.0, 0.5, strokes, 1));
-}
-
-void openDesk(Cue& cue)
-{
-    const int back = parentBack(cue.back());
-    Prop opening = cue.hidden("anim_%d_0.png", back);
-    Prop opened = cue.hidden("anim_%d_1.png", back);
-    Prop view = cue.hidden("back_%d_1.png", back);
-    cue.wait(0.3).put(opening, 0.5, 0.5).sound("box.mp3").put(opened, 0.5, 0.5).put(view, 0.5, 0.5);
 }
 
 void cutChain(Cue& cue)
@@ -201,46 +192,6 @@ void hammerInTheDark(Cue& cue)
         .fadeOut(dark, 1.0)
         .sound(mysterySound)
         .wait(0.5);
-}
-
-bool isCorkedPair(int back)
-{
-    return back == 110 || back == 111;
-}
-
-Steps openPairedView(const Prop& view, int back)
-{
-    Prop opening = view.hidden("anim_%d_0.png", back);
-    Prop opened = view.hidden("anim_%d_1.png", back);
-    return put(opening, 0.7, 0.7).sound(isCorkedPair(back) ? "cork.mp3" : "kacha_2.mp3").put(opened, 0.7, 0.7);
-}
-
-int pairedBack(int back)
-{
-    switch (back) {
-    case 110:
-        return 111;
-    case 111:
-        return 110;
-    case 112:
-        return 113;
-    default:
-        return 112;
-    }
-}
-
-// The bar forces this view's door and its twin's, and one of the two boards on back 11 is gone.
-void forceDoors(Cue& cue)
-{
-    const int back = cue.back();
-    const int other = pairedBack(back);
-    cue.then(openPairedView(cue, back));
-    Prop twin = cue.hidden("back_%d.png", other);
-    cue.put(twin, 0.7, 0.7).then(openPairedView(cue, other));
-    Prop doors = cue.overlay(doorsBack);
-    cue.put(doors);
-    doors.child(isCorkedPair(back) ? "sup_%d_board_0.png" : "sup_%d_board_1.png", doorsBack).removeNow();
-    cue.sound(mysterySound);
 }
 
 // The cube turns up its next face.

@@ -5,9 +5,9 @@
 
 namespace obrin::rooms {
 
-Handler demonstrateWithoutPictures(double interval, double wait)
+Handler demonstrateWithoutPictures(double interval, double wait, long long rounds)
 {
-    return [=](Cue& cue) { cue.then(stock::backActionForAnswer(cue.id(), interval, wait, {})); };
+    return [=](Cue& cue) { cue.then(stock::backActionForAnswer(cue.id(), "useInput", interval, wait, {}, rounds)); };
 }
 
 Action demonstrateWithLamps(const Prop& view, const LampRow& lamps)

@@ -6,8 +6,8 @@
 /// Demonstrations of a passcode, in an answer picture or in the room itself.
 namespace obrin::rooms {
 
-/// Keeps the rhythm of the entry's "useInput" answer without end, and shows nothing.
-Handler demonstrateWithoutPictures(double interval, double wait);
+/// Keeps the rhythm of the entry's "useInput" answer, without end unless the rounds are counted, and shows nothing.
+Handler demonstrateWithoutPictures(double interval, double wait, long long rounds = endless);
 
 struct LampRow {
     /// The back whose "useInput" answer is shown.
