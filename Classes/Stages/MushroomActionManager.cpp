@@ -2,6 +2,7 @@
 
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/RosesAndBirds.h"
+#include "Classes/Stages/Shared/TapAndCan.h"
 
 namespace obrin::rooms {
 namespace {
@@ -94,38 +95,6 @@ void unboltPicture(Cue& cue)
         .wait(0.5)
         .sound("gata.mp3")
         .then(stock::swingAction(10, 0.1, cue.child("sup_61_picture.png"), 1.5, Swing::TwoSided));
-}
-
-Particles tapJet()
-{
-    Particles jet = fallingWater();
-    jet.count = 200;
-    jet.duration = 2.0;
-    jet.position = {0.5_w, 0.5_h};
-    jet.angle = {270, 5};
-    jet.life = {0.75, 0.25};
-    jet.startSize = {0.02_w, 0.01_w};
-    jet.endSize = {0.04_w, 0.02_w};
-    return jet;
-}
-
-// Two turns of the handle, and the tap fills the can.
-void fillWateringCan(Cue& cue)
-{
-    Prop handle = cue.hidden("sup_68_handle.png");
-    Prop tap = cue.hidden("back_67.png").dressWithoutGadgets(67);
-    tap.shown("sup_67_handle.png");
-    Prop clip = tap.clip("sup_67_clip.png");
-
-    cue.put(handle, 0.5, 0.5, "kapo.mp3")
-        .wait(0.5)
-        .repeat(2, sound("twist.mp3").rotateBy(handle, 0.3, 180, Ease::inOut(1.5)).wait(0.5))
-        .wait(0.5)
-        .put(tap, 0.7, 0.5)
-        .sound("jaa.mp3")
-        .emit(clip, tapJet(), tap)
-        .wait(3.0)
-        .fadeOut(tap.child("sup_67_watering.png"), 0.5);
 }
 
 const KeyTable backKeys{
