@@ -4,22 +4,12 @@
 #include "Classes/Stages/Shared/DucksAndBoxes.h"
 #include "Classes/Stages/Shared/MushroomsKettleAndSaw.h"
 #include "Classes/Stages/Shared/Room.h"
-#include "Classes/Stages/Shared/Wiping.h"
+#include "Classes/Stages/Shared/TowelAndGluedKey.h"
 
 namespace obrin::rooms {
 namespace {
 
 constexpr int cageBack = 201;
-
-void wipeWithTowel(Cue& cue)
-{
-    Prop clean = cue.hidden("back_%d_1.png");
-    Prop towel = cue.hidden("sup_%d_towel.png");
-
-    cue.put(towel);
-    wipeClean(cue, towel, clean, {0.4 / 6, 0}, {0, -0.1});
-    cue.sound(mysterySound);
-}
 
 const Particles sprayMist{
     .base = ParticleBase::Smoke,
@@ -104,20 +94,13 @@ void openCage(Cue& cue)
         .sound(mysterySound);
 }
 
-void glueKey(Cue& cue)
-{
-    Prop glued = cue.hidden("key_anim_0.png");
-    Prop key = cue.hidden("key.png");
-    cue.put(glued, 0.7, 1.0, "pop_slime.mp3").sound("kacha_3.mp3").put(key, 0.7, 0.7, ".mp3");
-}
-
 const KeyTable backKeys{
     exact("mushroom", glowMushrooms),
 };
 
 const KeyTable touchKeys{
     use("key", turnKey()),
-    use("towel", wipeWithTowel),
+    use("towel", wipeInSixStrokes),
     use("spray", spray),
     use("basket", fillBasket),
     use("mitten", liftWithMitten),

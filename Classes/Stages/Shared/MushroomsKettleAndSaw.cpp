@@ -35,18 +35,6 @@ Action lightMushroomsInOrder(const Prop& view, bool withHint)
     return stock::backActionForAnswer(mushroomsAnswerBack, "switchSprites", 2.0, 1.0, patterns);
 }
 
-// The back's own glow gives way to one that marks each pattern.
-void explainMushrooms(Cue& cue)
-{
-    cue.stopActions();
-    cue.then(lightMushroomsInOrder(cue, true));
-}
-
-void showBoots(Cue& cue)
-{
-    cue.wait(0.5).put(cue.hidden("back_13200.png"));
-}
-
 const Particles hotWater{
     .base = ParticleBase::Water,
     .count = 30,
@@ -61,6 +49,17 @@ const Particles hotWater{
 };
 
 } // namespace
+
+void explainMushrooms(Cue& cue)
+{
+    cue.stopActions();
+    cue.then(lightMushroomsInOrder(cue, true));
+}
+
+void showBoots(Cue& cue)
+{
+    cue.wait(0.5).put(cue.hidden("back_13200.png"));
+}
 
 void glowMushrooms(Cue& cue)
 {

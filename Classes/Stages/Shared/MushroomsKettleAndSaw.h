@@ -4,7 +4,7 @@
 #include "Classes/Stages/Shared/Kit/KeyTable.h"
 
 /// The mushrooms, the kettle, the saw and the screwed board that the camp and the New Year room of 2024 have in
-/// common, and their hints.
+/// common, and their hints. The Christmas factory's hints show the mushrooms and the boots too.
 namespace obrin::rooms {
 
 /// Once they are lit, the three mushrooms glow in the orders of the code, without end.
@@ -15,6 +15,10 @@ void pourKettle(Cue& cue);
 void sawLog(Cue& cue);
 /// The two screws come out and leave their holes, and the board opens.
 void unscrewBoardLeavingHoles(Cue& cue);
+/// The back's own glow gives way to one that marks each order.
+void explainMushrooms(Cue& cue);
+/// The boots are shown after a moment.
+void showBoots(Cue& cue);
 /// The marks, the cards, the cube, the switches, the mushrooms with the mark of each order, and the boots.
 KeyTable mushroomAndBootsHintKeys();
 
