@@ -20,7 +20,6 @@ constexpr double wreathLitFlag = 30;
 constexpr int machineBack = 20;
 constexpr int robotBack = 21;
 constexpr int robotArmBack = 2100;
-constexpr int heartBack = 2320;
 constexpr int wreathAnswerBack = 2200;
 constexpr int marksBack = 223;
 
@@ -160,7 +159,7 @@ void setHeart(Cue& cue)
     constexpr Vec2 grip{0.75, 0.85};
     Prop heart = cue.anchored("sup_%d_heart.png", grip);
     Prop frame = cue.anchored("anim_%d_1.png", grip);
-    Prop machine = cue.anchored({"back_%d.png", heartBack}, grip);
+    Prop machine = cue.anchored("back_2320.png", grip);
 
     cue.put(heart, 0.7, 0.7, "goto.mp3")
         .sound("batan.mp3")

@@ -22,7 +22,7 @@ void buildClockButtons(Cue& cue)
 }
 
 // One of the clock's buttons is pressed in, and springs back.
-Steps pressClockButton(const Prop& view, int index, ShowType type)
+Steps clockAction(const Prop& view, int index, ShowType type)
 {
     Prop button = view.child("sup_64_clip.png").child("sup_64_%d.png", index);
     const Vec2 press = view.at(0, 0.04);
@@ -37,7 +37,7 @@ void demonstrateClock(Cue& cue)
 {
     ActionList presses;
     for (int button = 0; button < 3; ++button)
-        presses.push_back(pressClockButton(cue, button, cue.view()));
+        presses.push_back(clockAction(cue, button, cue.view()));
     cue.wait(1.0).then(stock::backActionForAnswer(clockBack, "useInput", 1.0, 0.5, presses, endless));
 }
 
@@ -249,7 +249,7 @@ const KeyTable touchKeys{
     use("handle", fillWateringCan),
     use("watering_1", waterRoses),
     use("key_2", turnKey(0)),
-    prefix("clock", [](Cue& cue) { cue.then(pressClockButton(cue, cue.number(), ShowType::Live)); }),
+    prefix("clock", [](Cue& cue) { cue.then(clockAction(cue, cue.number(), ShowType::Live)); }),
     exact("openClock", openClock),
     exact("disableShelf", rattleShelf),
     exact("clear", leaveBySlowDoor("olddoor.mp3")),

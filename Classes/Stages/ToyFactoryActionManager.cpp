@@ -48,7 +48,7 @@ void blinkLamps(Cue& cue)
 }
 
 // The innermost picture is the paper: it comes to the middle of the view, and goes back.
-Steps slidePaper(const Prop& view, ShowType type)
+Steps paperAction(const Prop& view, ShowType type)
 {
     Prop paper = view;
     while (Prop below = paper.firstChild())
@@ -250,7 +250,7 @@ const KeyTable touchKeys{
     prefix("handle", spinHandle),
     exact("belt", runBelt),
     exact("crane", runCrane),
-    exact("paper", [](Cue& cue) { cue.then(slidePaper(cue, ShowType::Live)); }),
+    exact("paper", [](Cue& cue) { cue.then(paperAction(cue, ShowType::Live)); }),
     exact("lever", pullLever),
     exact("combine", combineBrushAndInk()),
     exact("clear", leaveByJoltingDoor("door_1.mp3")),
@@ -273,7 +273,7 @@ const KeyTable hintKeys{
     exact("hints", flashPatternMarks()),
     exact("switches", cycleSwitchStates()),
     exact("switches_item", cycleCubeFaces),
-    exact("paper", [](Cue& cue) { cue.wait(0.7).then(slidePaper(cue, cue.view())).loop(); }),
+    exact("paper", [](Cue& cue) { cue.wait(0.7).then(paperAction(cue, cue.view())).loop(); }),
 };
 
 const KeyTable answerKeys{
