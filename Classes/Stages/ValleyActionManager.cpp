@@ -33,8 +33,12 @@ void breakStone(Cue& cue)
 void placePlate(Cue& cue)
 {
     const int plate = cue.number();
-    if ((plate == 0 && !flag(secondPlateFlag)) || (plate == 1 && !flag(firstPlateFlag))) {
-        cue.put(cue.hidden("sup_%d_plate_%d.png", plate), 0.5, 0.5, "stone.mp3");
+    if (plate == 0 && !flag(secondPlateFlag)) {
+        cue.put(cue.hidden("sup_%d_plate_0.png"), 0.5, 0.5, "stone.mp3");
+        return;
+    }
+    if (plate == 1 && !flag(firstPlateFlag)) {
+        cue.put(cue.hidden("sup_%d_plate_1.png"), 0.5, 0.5, "stone.mp3");
         return;
     }
     cue.put(cue.hidden("back_%d_1.png"), 0.5, 0.5, "stone.mp3").sound(mysterySound);
@@ -106,8 +110,8 @@ const KeyTable touchKeys{
     exact("disable", refuse()),
     exact("openBox", withMystery(revealBack({.before = 0.3, .sound = "goto.mp3"}))),
     exact("openGate", openGate),
-    exact("stopSmoke", stopSmoke),
-    prefix("fire", lightFire),
+    exact("stopSmoke", stopSmokeFadingInWith(".mp3")),
+    prefix("fire", lightFireFadingInWith(".mp3")),
     exact("clear", &Cue::endTitle),
     prefix("clear", leaveThroughBack()),
 };

@@ -57,7 +57,9 @@ void chaseLights(Cue& cue)
     cue.together(lights).loop();
 }
 
-void stopSmoke(Cue& cue)
+namespace {
+
+void stopSmokeWith(Cue& cue, std::string_view viewSound)
 {
     Prop view = cue.reused("back_%d.png", smokeBack);
     Prop hint = view.hidden("sup_%d_hint.png", smokeBack);
@@ -67,19 +69,19 @@ void stopSmoke(Cue& cue)
     };
 
     cue.wait(0.5)
-        .together({put(view, 1.0, 1.0), wait(0.5).call(addSmoke)})
+        .together({put(view, 1.0, 1.0, viewSound), wait(0.5).call(addSmoke)})
         .together({put(hint, 1.0, 1.0), call(thinOutSmoke)})
         .sound(mysterySound);
 }
 
-void lightFire(Cue& cue)
+void lightFireWith(Cue& cue, std::string_view viewSound)
 {
     constexpr int torchParticles = 2;
     const int fire = cue.number();
     Prop view = cue.reused("back_%d.png", firesBack).dress(firesBack);
     Prop glow = view.reused("sup_%d_fire_%d.png", firesBack, fire).z(1);
 
-    ActionList arrival{put(view, 0.7, 1.0)};
+    ActionList arrival{put(view, 0.7, 1.0, viewSound)};
     if (fire == 1) {
         view.shown("sup_%d_fire_torch.png", firesBack);
         arrival.push_back(emitEntry(view, firesBack, torchParticles));
@@ -96,6 +98,28 @@ void lightFire(Cue& cue)
     }
     cue.sound(mysterySound);
     DataManager::getInstance()->setNowBack(firesBack, ReplaceType::InPlace, false);
+}
+
+} // namespace
+
+void stopSmoke(Cue& cue)
+{
+    stopSmokeWith(cue, {});
+}
+
+void lightFire(Cue& cue)
+{
+    lightFireWith(cue, {});
+}
+
+Handler stopSmokeFadingInWith(std::string viewSound)
+{
+    return [=](Cue& cue) { stopSmokeWith(cue, viewSound); };
+}
+
+Handler lightFireFadingInWith(std::string viewSound)
+{
+    return [=](Cue& cue) { lightFireWith(cue, viewSound); };
 }
 
 } // namespace obrin::rooms
