@@ -2,6 +2,7 @@
 // picture that opens.
 
 #include "Classes/Stages/Shared/FurnitureElsewhere.h"
+#include "Classes/Stages/Shared/PanelAndDrawer.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/Trunk.h"
 
@@ -96,81 +97,6 @@ void tryKey(Cue& cue)
     cue.put(key, 0.5, 0.5, "kacha.mp3").then(disableKeyAction(cue, key, cue.back())).fadeOut(key, 0.5).discard(key);
 }
 
-void unboltPanel(Cue& cue)
-{
-    cue.then(stock::wrenchAction(cue, cue.back(), 4, true)).put(cue.hidden("back_%d_1.png"), 0.5, 0.5, "goto.mp3");
-}
-
-// The hammer breaks the panel, and the hint behind it is taken.
-void breakPanel(Cue& cue)
-{
-    Prop broken = cue.hidden("back_%d_1.png");
-    Prop hint = broken.shown("sup_%d_hint.png");
-    const HammerWork blow{
-        .grip = {0.85, 0.3},
-        .smokeAt = {0.5, 0.5},
-        .smokeSpread = {0.5, 0.3},
-        .shown = {broken},
-        .angle = -45,
-    };
-
-    cue.then(stock::hammerAction(cue.back(), cue, blow)).wait(0.7).fadeOut(hint, 0.6);
-}
-
-// The handle goes on, and close by a hole opens under it.
-void fitHandle(Cue& cue)
-{
-    Prop handle = cue.hidden("sup_%d_handle.png");
-    Prop closeUp = cue.hidden("sup_132_0_1.png");
-    closeUp.shown("sup_132_handle.png");
-    Prop hole = closeUp.hidden("sup_132_hole.png");
-
-    cue.put(handle, 0.5, 0.7, "koto.mp3").put(closeUp, 0.5, 0.7).put(hole, 0.5, 0.5, "box_1.png");
-}
-
-void placeApple(Cue& cue)
-{
-    Prop apple = cue.hidden("sup_%d_apple.png");
-    Prop closeUp = cue.hidden("sup_%d_0_1.png");
-    closeUp.shown("sup_%d_towel.png");
-    cue.put(apple, 0.5, 0.7, "koto.mp3").put(closeUp, 0.5, 0.5, "box_1.png");
-}
-
-// The cloth rubs away the paint, and a key is found.
-void rubOffPaint(Cue& cue)
-{
-    Prop key = cue.hidden("sup_%d_key.png");
-    Prop rubbed = cue.hidden("back_%d_1.png");
-    Prop cloth = cue.hidden("sup_%d_brush.png");
-    const SwipeWork strokes{
-        .path = zigzag({0.5, 0.5}, {0.03, 0}, {0, -0.05}, 5),
-        .shown = {key},
-        .hidden = {cloth},
-        .sounds = brushStrokes,
-        .every = 1,
-        .step = 0.2,
-    };
-
-    cue.then(stock::swipeAction(cloth, cue, strokes)).wait(1.0).sound("bohu.mp3").put(rubbed, 0.7, 0.5);
-}
-
-// The towel wipes the stain off, and a hint is under it.
-void wipeStain(Cue& cue)
-{
-    Prop hint = cue.hidden("sup_%d_hint.png");
-    Prop stain = cue.child("sup_%d_stain.png");
-    Prop towel = cue.hidden("sup_%d_towel.png");
-    const SwipeWork strokes{
-        .path = zigzag({0.5, 0.5}, {0.075, 0}, {0, -0.1}, 10),
-        .shown = {hint},
-        .hidden = {stain, towel},
-        .sounds = "goshigoshi.mp3",
-        .step = 0.15,
-    };
-
-    cue.then(stock::swipeAction(towel, cue, strokes));
-}
-
 // The key jolts in the lock, and then slides out of it.
 void takeKey(Cue& cue)
 {
@@ -195,11 +121,11 @@ const KeyTable touchKeys{
     use("wrench", unboltPanel),
     use("bolt", putPicture("back_%d_1.png", 0.7, 0.7, "goto.mp3")),
     usePrefix("button", putNumberedPicture("sup_%d_%d.png", 0.5, 0.5, "koto.mp3")),
-    use("hammer", breakPanel),
-    use("handle", fitHandle),
-    use("apple", placeApple),
-    use("cloth", rubOffPaint),
-    use("towel", wipeStain),
+    use("hammer", breakPanelOverHint),
+    use("handle", fitDrawerHandle("box_1.png")),
+    use("apple", placeAppleInDrawer("box_1.png")),
+    use("cloth", scrubKeyFree),
+    use("towel", wipeStainOffHint),
     use("bar", putPicture("sup_%d_bar_0.png", 0.5, 0.5, "goro.mp3")),
     exact("openBox", openFurnitureOnBack(11, 0.5, "su.mp3")),
     exact("getKey", takeKey),

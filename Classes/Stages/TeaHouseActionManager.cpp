@@ -1,5 +1,6 @@
 // The tea house: running lantern lights, a row of cat figures, a coin drawer and a trunk.
 
+#include "Classes/Stages/Shared/PanelAndDrawer.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/Trunk.h"
 
@@ -81,72 +82,6 @@ void placeCat(Cue& cue)
     cue.wait(0.3).together(poses);
 }
 
-void unboltPanel(Cue& cue)
-{
-    cue.then(stock::wrenchAction(cue, cue.back(), 4, true)).put(cue.hidden("back_%d_1.png"), 0.5, 0.5, "goto.mp3");
-}
-
-void smashOpen(Cue& cue)
-{
-    Prop broken = cue.hidden("back_%d_1.png");
-    Prop hint = broken.shown("sup_%d_hint.png");
-    const HammerWork blow{
-        .grip = {0.85, 0.3},
-        .smokeAt = {0.5, 0.5},
-        .smokeSpread = {0.5, 0.3},
-        .shown = {broken},
-        .angle = -45,
-    };
-    cue.then(stock::hammerAction(cue.back(), cue, blow)).wait(0.7).fadeOut(hint, 0.6);
-}
-
-void attachDrawerHandle(Cue& cue)
-{
-    Prop handle = cue.hidden("sup_%d_handle.png");
-    Prop drawer = cue.hidden("sup_132_0_1.png");
-    drawer.shown("sup_132_handle.png");
-    Prop hole = drawer.hidden("sup_132_hole.png");
-    cue.put(handle, 0.5, 0.7, "koto.mp3").put(drawer, 0.5, 0.7).put(hole, 0.5, 0.5, "box_1.mp3");
-}
-
-void placeApple(Cue& cue)
-{
-    Prop apple = cue.hidden("sup_%d_apple.png");
-    Prop drawer = cue.hidden("sup_%d_0_1.png");
-    drawer.shown("sup_%d_towel.png");
-    cue.put(apple, 0.5, 0.7, "koto.mp3").put(drawer, 0.5, 0.5, "box_1.mp3");
-}
-
-void brushKeyFree(Cue& cue)
-{
-    Prop key = cue.hidden("sup_%d_key.png");
-    Prop taken = cue.hidden("back_%d_1.png");
-    Prop brush = cue.hidden("sup_%d_brush.png");
-    const SwipeWork scrub{
-        .path = zigzag({0.5, 0.5}, {0.03, 0}, {0, -0.05}, 5),
-        .shown = {key},
-        .hidden = {brush},
-        .sounds = {"brush.mp3", "brush_1.mp3"},
-        .every = 1,
-        .step = 0.2,
-    };
-    cue.then(stock::swipeAction(brush, cue, scrub)).wait(1.0).sound("bohu.mp3").put(taken, 0.7, 0.5);
-}
-
-void wipeStain(Cue& cue)
-{
-    Prop hint = cue.hidden("sup_%d_hint.png");
-    Prop towel = cue.hidden("sup_%d_towel.png");
-    const SwipeWork wipe{
-        .path = zigzag({0.5, 0.5}, {0.075, 0}, {0, -0.1}, 10),
-        .shown = {hint},
-        .hidden = {cue.child("sup_%d_stain.png"), towel},
-        .sounds = "goshigoshi.mp3",
-        .step = 0.15,
-    };
-    cue.then(stock::swipeAction(towel, cue, wipe));
-}
-
 void unrollHanger(Cue& cue)
 {
     Prop view = cue.overlay(140);
@@ -180,11 +115,11 @@ const KeyTable touchKeys{
     use("wrench", unboltPanel),
     use("bolt", putPicture("back_%d_1.png", 0.7, 0.7, "goto.mp3")),
     usePrefix("button", putNumberedPicture("sup_%d_%d.png", 0.5, 0.5, "koto.mp3")),
-    use("hammer", smashOpen),
-    use("handle", attachDrawerHandle),
-    use("apple", placeApple),
-    use("cloth", brushKeyFree),
-    use("towel", wipeStain),
+    use("hammer", breakPanelOverHint),
+    use("handle", fitDrawerHandle("box_1.mp3")),
+    use("apple", placeAppleInDrawer("box_1.mp3")),
+    use("cloth", scrubKeyFree),
+    use("towel", wipeStainOffHint),
     use("bar", putPicture("sup_%d_bar_0.png", 0.5, 0.5, "goro.mp3")),
     exact("openHanger", unrollHanger),
     exact("paging", turnPage),
