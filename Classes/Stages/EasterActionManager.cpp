@@ -1,6 +1,7 @@
 // The Easter room: a rabbit of three poses, gnomes, flies, a wing that turns, a kettle of coffee and a balloon.
 
 #include "Classes/Stages/Shared/BoxesAndShelves.h"
+#include "Classes/Stages/Shared/CandyAndCoffee.h"
 #include "Classes/Stages/Shared/CubeAndMenu.h"
 #include "Classes/Stages/Shared/FireplaceWall.h"
 #include "Classes/Stages/Shared/Room.h"
@@ -181,80 +182,6 @@ void cutOpen(Cue& cue)
     cue.then(stock::knifeAction(cue, cue.back(), {-0.4, -0.4}, {cut}, {}))
         .wait(0.5)
         .changeAll(0.7, 0.3, {whole, cut}, {opened});
-}
-
-// The candy drops through the hole, and a light comes on.
-void dropCandy(Cue& cue)
-{
-    const int candy = cue.number();
-    Prop hole = cue.clip("sup_%d_clip.png");
-    Prop dropped = hole.anchored({"sup_%d_candy_%d.png", candy}, {0.5, 0.72});
-    Prop light = cue.hidden("sup_%d_light_%d.png", candy);
-
-    const Steps drop = fadeIn(dropped, 0.5)
-                           .wait(0.5)
-                           .scaleBy(dropped, 0.5, 0.6)
-                           .wait(0.5)
-                           .sound("throw.mp3")
-                           .moveBy(dropped, 0.5, cue.at(0, -0.5), Ease::in(1.5));
-    cue.then(drop).wait(0.7).put(light, 0.5, 0.5, mysterySound);
-}
-
-void eraseStain(Cue& cue)
-{
-    Prop hint = cue.hidden("sup_%d_hint.png");
-    Prop eraser = cue.hidden("sup_%d_eraser.png");
-    Prop stain = cue.child("sup_%d_stain.png");
-    const SwipeWork rub{
-        .path = zigzag({0.5, 0.5}, {0.075, 0}, {0, -0.1}, 8),
-        .shown = {hint},
-        .hidden = {stain, eraser},
-        .sounds = "goshigoshi.mp3",
-        .step = 0.2,
-    };
-    cue.then(stock::swipeAction(eraser, cue, rub));
-}
-
-const Particles coffee{
-    .base = ParticleBase::Water,
-    .blend = ParticleBlend::Normal,
-    .duration = 2,
-    .position = {0.31_w, 0.54_h},
-    .angle = {200, 20},
-    .speed = 0.05_w,
-    .gravity = {0, -0.5_w},
-    .life = 0.65,
-    .startSize = {0.02_w, 0.1 * 0.05_w},
-    .endSize = 0.02_w,
-    .startColor = {0.8, 0.5, 0.5, 0.8},
-    .endColor = {0.8, 0.5, 0.5, 0},
-};
-
-// Coffee is poured, and it steams.
-void pourCoffee(Cue& cue)
-{
-    Prop kettle = cue.hidden("sup_%d_kettle.png");
-    Prop cup = cue.hidden("sup_%d_coffee.png");
-    cue.put(kettle)
-        .call([] { playNow("jobojobo.mp3"); })
-        .emit(cue, coffee)
-        .wait(1.5)
-        .fadeIn(cup, 1.0)
-        .emitEntry(cue, cue.back(), 0)
-        .fadeOut(kettle, 0.5);
-}
-
-// Two bolts come out, and the lid gives way to the candies under it.
-void unboltLid(Cue& cue)
-{
-    Prop lid = cue.child("sup_%d_lid.png");
-    Prop candies = cue.hidden("sup_%d_candies.png");
-    cue.then(stock::wrenchAction(cue, cue.back(), 2, true))
-        .call([lid] { lid.z(1); })
-        .sound("goto.mp3")
-        .change(0.5, 0.1, lid, candies)
-        .wait(0.7)
-        .fadeOut(candies, 0.5);
 }
 
 void pushRabbit(Cue& cue)
