@@ -26,7 +26,7 @@ constexpr int blinkPattern[]{0, 1, 1, 0, 0, 1, 1, 1};
 
 // The lamps blink the pattern without end. Seen from backs 1 and 5 the lamps stand the other way round; back 55's stay
 // dark in the room itself until their switch is on.
-Steps blinkLamps(const Prop& view, int back, ShowType type)
+Steps lightUp(const Prop& view, int back, ShowType type)
 {
     if (back == lampSwitchBack && temporaryFlag(lampSwitchKey) == 0 && type == ShowType::Live)
         return {};
@@ -44,7 +44,7 @@ Steps blinkLamps(const Prop& view, int back, ShowType type)
 }
 
 // A dial of back 24 turns a quarter.
-Steps twistDial(const Prop& view, int dial, ShowType type)
+Steps twistAction(const Prop& view, int dial, ShowType type)
 {
     return together({rotateBy(view.child("sup_24_%d.png", dial), 0.1, 90), sound("twist.mp3", {.view = type})});
 }
@@ -53,7 +53,7 @@ void showBlinkingLamps(Cue& cue)
 {
     if (!flag(lampsBlinkFlag))
         return;
-    cue.then(blinkLamps(cue, cue.back(), cue.view()));
+    cue.then(lightUp(cue, cue.back(), cue.view()));
 }
 
 // With the other plate in place, the door of back 40 opens to the player.
@@ -104,7 +104,7 @@ void setPiece(Cue& cue)
 
 void lightUpFence(Cue& cue)
 {
-    Prop view = cue.hidden("back_%d.png", fenceBack).dressWithoutGadgets(fenceBack);
+    Prop view = cue.hidden("back_5.png").dressWithoutGadgets(fenceBack);
     cue.fadeIn(view, 0.5).wait(0.5);
 }
 
@@ -116,7 +116,7 @@ void openDoor(Cue& cue)
 
 void openFence(Cue& cue)
 {
-    Prop view = cue.overlay(fenceBack);
+    Prop view = cue.hidden("back_5.png").dress(fenceBack);
     Prop sunk = cue.hidden("sup_5_fence_1.png");
     cue.fadeIn(view, 0.5)
         .wait(0.5)
@@ -129,14 +129,14 @@ void openFence(Cue& cue)
 // The tap goes on at once, while the lamps of back 55 blink on.
 void switchOnLamps(Cue& cue)
 {
-    cue.then(cue.closingStep()).then(blinkLamps(cue, lampSwitchBack, ShowType::Live));
+    cue.then(cue.closingStep()).then(lightUp(cue, lampSwitchBack, ShowType::Live));
 }
 
 void demonstrateDials(Cue& cue)
 {
     cue.wait(1.0);
     for (int dial : answerDigits(dialsBack))
-        cue.then(twistDial(cue, dial, cue.view())).wait(0.5);
+        cue.then(twistAction(cue, dial, cue.view())).wait(0.5);
     cue.wait(2.0).loop();
 }
 
@@ -150,7 +150,7 @@ const KeyTable touchKeys{
     use("key", turnKey(0)),
     use("handle", fitHandle),
     usePrefix("piece", setPiece),
-    prefix("handle", [](Cue& cue) { cue.then(twistDial(cue, cue.number(), ShowType::Live)); }),
+    prefix("handle", [](Cue& cue) { cue.then(twistAction(cue, cue.number(), ShowType::Live)); }),
     exact("lightup", lightUpFence),
     exact("openDoor", openDoor),
     exact("openFence", openFence),

@@ -25,7 +25,7 @@ constexpr Vec2 middle{0.5, 0.5};
 constexpr const char* lightStates[]{"0", "1_0", "3_0", "2", "1_1"};
 
 // The lights blink one after another, without end. In a hint each carries its number.
-Steps blinkLights(const Prop& view, bool withNumbers)
+Steps lightsAction(const Prop& view, bool withNumbers)
 {
     Steps blinks = wait(0.7);
     for (int i = 0; i < std::ssize(lightStates); ++i) {
@@ -51,7 +51,7 @@ const Particles cocktail{
 };
 
 // The shaker is shaken and the cocktail poured at the bar. The player is given the glass there, at back 140.
-Steps pourCocktail(const Prop& view, int back)
+Steps cocktailAction(const Prop& view, int back)
 {
     queueItem(cocktailItem);
     queueWarp(barBack);
@@ -122,14 +122,14 @@ void placeGlass(Cue& cue)
 {
     cue.put(cue.hidden("sup_%d_glass.png"), 0.7, 0.7, "koto.mp3");
     if (flag(glassPoursFlag))
-        cue.then(pourCocktail(cue, cue.back()));
+        cue.then(cocktailAction(cue, cue.back()));
 }
 
 void fitHandle(Cue& cue)
 {
     cue.put(cue.anchored("back_%d_1.png", middle), 0.7, 0.7, "kacha_4.mp3");
     if (flag(handlePoursFlag))
-        cue.then(pourCocktail(cue, cue.back()));
+        cue.then(cocktailAction(cue, cue.back()));
 }
 
 // The second handle opens the box of back 205.
@@ -190,7 +190,7 @@ const KeyTable backKeys{
     exact("lights",
           [](Cue& cue) {
               if (flag(lightsOnFlag))
-                  cue.then(blinkLights(cue, false));
+                  cue.then(lightsAction(cue, false));
           }),
 };
 
@@ -229,7 +229,7 @@ const KeyTable hintKeys{
     exact("lights",
           [](Cue& cue) {
               cue.stopActions();
-              cue.then(blinkLights(cue, true));
+              cue.then(lightsAction(cue, true));
           }),
 };
 

@@ -33,16 +33,16 @@ std::string pillowKey(int back)
     return formatText("pillow_%d", back == pillowBack ? 1 : 0);
 }
 
-// A pillow that has been raised stays up in every view.
-void showPillow(Cue& cue)
+// Drawn, a pillow that has been raised stays up in every view; touched, it is raised.
+Steps pillowAction(const Prop& view, int back, bool animate, ShowType type)
 {
-    if (temporaryFlag(SupplementsManager::appendKey(pillowKey(cue.back()), cue.view())) != 0)
-        cue.child("sup_%d_pillow.png").placeY(0.5 + pillowRise);
-}
+    Prop pillow = view.child("sup_%d_pillow.png", back);
+    if (animate)
+        return sound("bohu.mp3").moveBy(pillow, 0.3, view.at(0, pillowRise), Ease::inOut(1.5));
 
-void raisePillow(Cue& cue)
-{
-    cue.sound("bohu.mp3").moveBy(cue.child("sup_%d_pillow.png"), 0.3, cue.at(0, pillowRise), Ease::inOut(1.5));
+    if (temporaryFlag(SupplementsManager::appendKey(pillowKey(back), type)) != 0)
+        pillow.placeY(0.5 + pillowRise);
+    return {};
 }
 
 // The money goes in, and the pig changes: the last coin makes it one picture, anything else the other.
@@ -163,7 +163,7 @@ void fillWateringCan(Cue& cue)
 void windRope(Cue& cue)
 {
     Prop handle = cue.hidden("sup_59_handle.png");
-    Prop view = cue.overlay(ropeBack);
+    Prop view = cue.hidden("back_57.png").dress(ropeBack);
     Prop hanging = view.child("sup_57_rope_0.png");
     Prop wound = cue.hidden("sup_57_rope_1.png");
 
@@ -254,7 +254,7 @@ void stepLampInHint(Cue& cue)
 
 const KeyTable backKeys{
     exact("water", rippleWater),
-    exact("pillow", showPillow),
+    exact("pillow", [](Cue& cue) { pillowAction(cue, cue.back(), false, cue.view()); }),
     exact("pig", letPigSnore),
 };
 
@@ -271,7 +271,7 @@ const KeyTable touchKeys{
     use("driver", unscrewBoard),
     use("battery", fitBattery),
     use("arms", fitArms),
-    exact("pillow", raisePillow),
+    exact("pillow", [](Cue& cue) { cue.then(pillowAction(cue, cue.back(), true, ShowType::Live)); }),
     exact("getCoin", handOutCoin),
     exact("pig", pokePig),
     exact("disable_door", refuseDoor),
