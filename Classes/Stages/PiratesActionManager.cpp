@@ -3,6 +3,7 @@
 #include "Classes/Stages/Shared/CannonAndRope.h"
 #include "Classes/Stages/Shared/CardAndCubeHints.h"
 #include "Classes/Stages/Shared/LidAndDevice.h"
+#include "Classes/Stages/Shared/LockedBook.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/StopperAndBombs.h"
 
@@ -105,14 +106,6 @@ void openFaucet(Cue& cue)
         .wait(3.0)
         .put(view, 0.7, 0.7, ".mp3")
         .sound(mysterySound);
-}
-
-void unlockBook(Cue& cue)
-{
-    Prop book = cue.hidden("book.png");
-    book.shown("book_anim.png");
-    Prop opened = book.hidden("book_anim_1.png");
-    cue.put(book, 0.7, 1.0, "kacha_3.mp3").sound("put_book.mp3").put(opened, 0.7, 1.0);
 }
 
 // One hint spells out a code; the others follow the lights.

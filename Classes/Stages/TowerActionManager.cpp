@@ -1,13 +1,12 @@
 // The tower: a dark stair, a safe with a dial, a sleeping pig and a crow.
 
+#include "Classes/Stages/Shared/PigWaterAndArms.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/ShieldAndScope.h"
 
 namespace obrin::rooms {
 namespace {
 
-constexpr double pigAsleepFlag = 12;
-constexpr double waterRunningFlag = 18;
 constexpr double firstWoodPlacedFlag = 22;
 constexpr int stairFootBack = 7;
 constexpr int stairDoorLockBack = 8;
@@ -29,18 +28,6 @@ Steps stairAction(const Prop& view, bool opened)
 Steps safeAction(const Prop& safe, int digit, ShowType view)
 {
     return sound("goro.mp3", {.view = view}).rotateBy(safe.child("sup_70_0.png"), 0.1, digit % 2 == 0 ? -45 : 45);
-}
-
-void rippleWater(Cue& cue)
-{
-    if (flag(waterRunningFlag))
-        stock::createWave3DSprite(cue, cue.name("sup_%d_water.png"), 5.0, {0.05, 0.05}, 3, 0.02, endless);
-}
-
-void letPigSnore(Cue& cue)
-{
-    if (flag(pigAsleepFlag))
-        cue.wait(0.5).then(stock::balloonAction(cue, "sup_11_balloon.png", {0.5, 0.5}, 2.0, cue.view())).loop();
 }
 
 void blinkDialArrows(Cue& cue)
@@ -143,13 +130,6 @@ void dropEgg(Cue& cue)
     Prop stone = cue.clip("sup_52_clip.png").anchored("sup_52_stone.png", {0.5, 0.3});
     Steps fall = together({moveBy(stone, 0.5, cue.at(0, -0.3)), scaleBy(stone, 0.5, 0.5)});
     cue.put(stone, 0.5, 0.5).sound("fall.mp3").then(Ease::in(1.5)(fall)).wait(0.5).sound("stone-break.mp3");
-}
-
-void fitArms(Cue& cue)
-{
-    Prop arms = cue.hidden("sup_27_0.png");
-    arms.shown("sup_27_cover.png");
-    cue.put(arms, 0.5, 0.3, "kacha.mp3");
 }
 
 void dialAnswer(Cue& cue)
