@@ -1,13 +1,13 @@
 // The patisserie: a scale for pastries, a freezer, an oven, two hearts, and a cupid's bow.
 
 #include "Classes/Stages/Shared/CodeMarks.h"
+#include "Classes/Stages/Shared/LampsAndMold.h"
 #include "Classes/Stages/Shared/PastryCounter.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
 namespace {
 
-constexpr double lightsOnFlag = 23;
 constexpr double firstHeartFlag = 34;
 constexpr double secondHeartFlag = 35;
 
@@ -15,25 +15,8 @@ constexpr int heartsBack = 11;
 constexpr int ovenBack = 31;
 constexpr int freezerBack = 32;
 constexpr int lightsBack = 131;
-constexpr int lightsAnswerBack = 2110;
 
 constexpr int lightCount = 4;
-
-void blinkLightsInOrder(Cue& cue)
-{
-    constexpr LampRow lights{
-        .answerBack = lightsAnswerBack,
-        .pattern = "sup_%d_light_%d.png",
-        .count = lightCount,
-        .in = 0.5,
-        .hold = 0.7,
-        .out = 0.5,
-        .interval = 1.0,
-        .wait = 0.5,
-    };
-    if (flag(lightsOnFlag))
-        cue.then(demonstrateWithLamps(cue, lights));
-}
 
 void mistAction(Cue& cue)
 {
@@ -178,13 +161,6 @@ void shootArrow(Cue& cue)
         .put(hit);
     glimpseLights(cue);
     cue.sound(mysterySound);
-}
-
-void fillMold(Cue& cue)
-{
-    Prop pouring = cue.hidden("chocolate_3.png");
-    Prop filled = cue.hidden("chocolate_4.png");
-    cue.sound("bubble_short.mp3").put(pouring, 0.7, 1.0).sound("koto.mp3").put(filled, 0.7, 1.0);
 }
 
 const KeyTable backKeys{
