@@ -2,6 +2,7 @@
 // a brush, a screwdriver, a knob, a light, and an old door that opens at the end.
 
 #include "Classes/Stages/Shared/CrowAndPaper.h"
+#include "Classes/Stages/Shared/CrowArrowsAndCloset.h"
 #include "Classes/Stages/Shared/CupCrankAndScale.h"
 #include "Classes/Stages/Shared/DabbingBrush.h"
 #include "Classes/Stages/Shared/DiamondLidAndLamp.h"
@@ -10,16 +11,6 @@
 
 namespace obrin::rooms {
 namespace {
-
-constexpr double crowFollowedFlag = 19;
-
-// Until the crow's hint is followed, its arrows flash four times whenever the view is built.
-void flashCrowArrows(Cue& cue)
-{
-    if (!cue.isLive() || flag(crowFollowedFlag))
-        return;
-    cue.repeat(4, flash(cue.hidden("sup_%d_arrows.png"), 0.5, 0.3, 0.5));
-}
 
 // The key winds back and forth twice, and the door of back 1201 opens on its handle.
 void windKey(Cue& cue)
@@ -35,20 +26,6 @@ void windKey(Cue& cue)
         .wait(0.7)
         .put(door, 0.7, 0.7)
         .put(opened, 0.5, 0.5, "olddoor_1.mp3");
-}
-
-void unscrewCover(Cue& cue)
-{
-    Prop opened = cue.hidden("back_%d_1.png");
-    cue.then(stock::driverAction(cue.back(), 1, cue, false)).wait(0.5).put(opened, 0.5, 0.5, "goto.mp3");
-}
-
-// The closet opens, and the view goes through to back 14.
-void openCloset(Cue& cue)
-{
-    Prop closet = cue.hidden("back_13_1.png").dress(13);
-    Prop through = cue.overlay(14);
-    cue.put(closet, 0.7, 0.5).sound("olddoor.mp3").put(through, 0.7, 0.5);
 }
 
 const KeyTable backKeys{

@@ -4,23 +4,16 @@
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/CrowAndPaper.h"
+#include "Classes/Stages/Shared/CrowArrowsAndCloset.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
 namespace {
 
-constexpr double hintArrowsGoneFlag = 19;
-constexpr double wholePaperWithFifthFlag = 17;
-constexpr double wholePaperWithSixthFlag = 15;
-
-constexpr int firstPaperItem = 5;
-constexpr int secondPaperItem = 6;
-constexpr int wholePaperItem = 7;
-
 constexpr int crowAnswerBack = 151;
 constexpr int closetBack = 13;
 constexpr int bearBack = 10;
-constexpr int wardrobeBack = 14;
 
 /// The flags of the two other pigs, for pigs 1 to 3.
 bool otherPigsInPlace(int pig)
@@ -82,13 +75,6 @@ void raisePillows(Cue& cue)
     }
 }
 
-void blinkCrowArrows(Cue& cue)
-{
-    if (flag(hintArrowsGoneFlag) || !cue.isLive())
-        return;
-    cue.repeat(4, flash(cue.hidden("sup_%d_arrows.png"), 0.5, 0.3, 0.5));
-}
-
 // With the two other pigs in place, pigs 0, 1 and 3 turn round together.
 void placePig(Cue& cue)
 {
@@ -147,12 +133,6 @@ void pressNumberedButton(Cue& cue)
     cue.put(pressed, 0.5, 0.5, "koto.mp3");
 }
 
-void unscrewCover(Cue& cue)
-{
-    Prop opened = cue.hidden("back_%d_1.png");
-    cue.then(stock::driverAction(cue.back(), 1, cue, false)).wait(0.5).put(opened, 0.5, 0.5, "goto.mp3");
-}
-
 void liftPillow(Cue& cue)
 {
     const int pillow = cue.number();
@@ -191,39 +171,9 @@ void moveBearAside(Cue& cue)
     cue.put(bear, 0.5, 0.7, "weeen.mp3").put(moved, 0.5, 0.7, "weeen.mp3");
 }
 
-void openCloset(Cue& cue)
-{
-    Prop opened = cue.hidden("back_13_1.png").dress(closetBack);
-    cue.put(opened, 0.7, 0.5);
-    Prop inside = cue.hidden("back_14.png").dress(wardrobeBack);
-    cue.sound("olddoor.mp3").put(inside, 0.7, 0.5);
-}
-
-// The fifth and the sixth paper make a whole once the other half is known.
-void takePaper(Cue& cue)
-{
-    const int paper = cue.number();
-    const bool makesWhole = (paper == firstPaperItem && flag(wholePaperWithFifthFlag)) ||
-                            (paper == secondPaperItem && flag(wholePaperWithSixthFlag));
-    if (!makesWhole) {
-        queueItem(paper);
-        return;
-    }
-    queueItemRemoval(firstPaperItem);
-    queueItemRemoval(secondPaperItem);
-    queueItem(wholePaperItem);
-}
-
 void moveCrow(Cue& cue)
 {
     cue.then(crowAction(temporaryFlag("crow"), cue.number(), cue.back(), cue, ShowType::Live));
-}
-
-void openCrowBox(Cue& cue)
-{
-    Prop opened = cue.hidden("back_%d_1.png");
-    opened.shown("sup_%d_key.png");
-    cue.sound("koto.mp3").put(opened, 0.7, 0.3);
 }
 
 // The crow hops through the places of the answer, with the arrow of each hop.
@@ -248,7 +198,7 @@ void demonstrateCrow(Cue& cue)
 
 const KeyTable backKeys{
     exact("pillow", raisePillows),
-    exact("crow", blinkCrowArrows),
+    exact("crow", flashCrowArrows),
 };
 
 const KeyTable touchKeys{
@@ -266,7 +216,7 @@ const KeyTable touchKeys{
     exact("bear", turnBear),
     exact("bear_1", moveBearAside),
     exact("openCloset", openCloset),
-    prefix("getPaper", takePaper),
+    prefix("getPaper", takeHalfOfPaper),
     prefix("crow", moveCrow),
     exact("openCrow", openCrowBox),
     exact("clear", leaveBySlowDoor("olddoor.mp3")),
