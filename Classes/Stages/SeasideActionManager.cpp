@@ -1,11 +1,10 @@
 // The seaside room: a harbour with bobbing fish, starfish lights and ship's wheels, an eel in its bottles, a deck
 // brush, a tap that sprays, gears, a cork, and glass cases and shelves that open.
 
-#include "Classes/Core/Common.h"
 #include "Classes/Stages/Shared/FarPlaces.h"
 #include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/Room.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Classes/Stages/Shared/ShelfFlagsAndPaper.h"
 
 namespace obrin::rooms {
 namespace {
@@ -14,11 +13,8 @@ constexpr double wheelsStoppedFlag = 1;
 constexpr double starfishLitFlag = 17;
 constexpr int harbourBack = 2;
 constexpr int distantFishBack = 11;
-constexpr int shelfBack = 13;
 constexpr int wheelsBack = 24;
-constexpr int lampBack = 101;
 constexpr int glassBack = 102;
-constexpr int glassCornerBack = 1021;
 constexpr int fishCount = 8;
 
 // Each fish bobs at its own pace. Seen from afar, they bob half as far.
@@ -223,15 +219,6 @@ void pullCork(Cue& cue)
     cue.changeAll(0.5, 0.3, {cork, opener}, {pulled}, "cork.mp3").wait(0.7).fadeOut(pulled, 0.5);
 }
 
-void openShelfWithBox(Cue& cue)
-{
-    Prop view = cue.hidden("back_%d.png", shelfBack);
-    Prop shelf = view.hidden("sup_%d_0_1.png", shelfBack);
-    view.dress(shelfBack);
-
-    cue.put(view, 0.5, 0.7).put(shelf, 0.5, 0.7, "box_1.mp3");
-}
-
 void openGlassCase(Cue& cue)
 {
     Prop opening = cue.hidden("anim_%d.png", glassBack);
@@ -241,58 +228,11 @@ void openGlassCase(Cue& cue)
     cue.sound("box_1.mp3").put(opened, 0.5, 0.5);
 }
 
-void pressButton(Cue& cue)
-{
-    cue.put(cue.hidden("anim_%d.png"), 0.5, 0.5, "keyboard.mp3");
-    cue.put(cue.hidden("back_%d_1.png"), 0.5, 0.5, mysterySound);
-}
-
 // The wheels of back 24 are seen turning twice round and coming to rest.
 void stopWheels(Cue& cue)
 {
     Prop view = cue.hidden("back_%d.png", wheelsBack).dressWithoutGadgets(wheelsBack);
     cue.together({put(view, 0.7, 0.5), rudderAction(view, wheelsBack, true)});
-}
-
-void lightLamp(Cue& cue)
-{
-    const int back = cue.back() == glassCornerBack ? glassBack : lampBack;
-    Prop view = cue.overlay(back);
-    Prop light = view.hidden("sup_%d_light.png", back);
-
-    cue.put(view, 0.7, 0.5).sound(mysterySound).put(light, 0.7, 0.5);
-}
-
-// A green bar stands by the flags, which wave one after another.
-void waveFlags(Cue& cue)
-{
-    if (Sprite* bar = Sprite::createRectangle({0.025 * cue.width(), cue.height()}, Common::getColorFromHex("029d8f"))) {
-        bar->setPosition(cue.center());
-        static_cast<Node*>(cue)->addChild(bar);
-    }
-    flashMarksInTurn(cue, {.pattern = "flags_hint_%d.png", .count = 5, .before = 1.0});
-}
-
-// The paper is folded: the first pair turns about its left, the last piece about its right.
-void foldPaper(Cue& cue)
-{
-    ActionList pairs;
-    for (int pair = 0; pair < 3; ++pair) {
-        Prop first = cue.hidden("sup_%d_hint_%d.png", 2 * pair);
-        Prop second = cue.hidden("sup_%d_hint_%d.png", 2 * pair + 1);
-        pairs.push_back(put(first).wait(1.0).put(second));
-
-        if (pair == 0) {
-            first.pivotAt({0.3, 0.5});
-            second.pivotAt(first.anchor());
-            pairs.push_back(wait(1.5).rotateBy(first, 1.0, -90));
-            pairs.push_back(wait(1.5).rotateBy(second, 1.0, -90));
-        } else if (pair == 2) {
-            first.z(1).pivotAt({0.7, 0.5});
-            pairs.push_back(wait(1.5).rotateBy(first, 1.0, -90));
-        }
-    }
-    cue.wait(1.0).together(pairs);
 }
 
 const KeyTable backKeys{
@@ -319,7 +259,7 @@ const KeyTable touchKeys{
     exact("openGlass", openGlassCase),
     exact("button", pressButton),
     exact("stopRudders", stopWheels),
-    exact("lightup", lightLamp),
+    exact("lightup", switchOnLight),
     exact("pot", rummageInPot),
     exact("openShelf2", openKeyShelf),
     exact("clear", leaveByDoor("door_1.mp3")),

@@ -1,10 +1,10 @@
 // The Venetian room: a mask whose lights turn in a code, an oar and a knife, firewood and a match for the oven, a pizza
 // to bake, a net, a hammer and a hole, shelves, a pot with a ball, and a bag that a key opens.
 
-#include "Classes/Core/Common.h"
-#include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/FarPlaces.h"
+#include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/Room.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Classes/Stages/Shared/ShelfFlagsAndPaper.h"
 
 namespace obrin::rooms {
 namespace {
@@ -155,114 +155,6 @@ void putShoesOn(Cue& cue)
     cue.put(shoes, 0.5, 0.7).put(landed, 0.5, 0.7, "landing.mp3");
 }
 
-void openShelf(Cue& cue)
-{
-    constexpr int shelfBack = 13;
-    Prop view = cue.hidden("back_13.png");
-    Prop opened = view.hidden("sup_13_0_1.png");
-    view.dress(shelfBack);
-    cue.put(view, 0.5, 0.7).put(opened, 0.5, 0.7, "box_1.mp3");
-}
-
-void openBox(Cue& cue)
-{
-    Prop opening = cue.hidden("anim_220.png");
-    Prop opened = cue.hidden("back_220.png");
-    cue.put(opening, 0.7, 0.5).sound("kapa.mp3").put(opened, 0.7, 0.5);
-}
-
-void pressButton(Cue& cue)
-{
-    Prop pressing = cue.hidden("anim_%d.png");
-    cue.put(pressing, 0.5, 0.5, "keyboard.mp3");
-    Prop pressed = cue.hidden("back_%d_1.png");
-    cue.put(pressed, 0.5, 0.5, mysterySound);
-}
-
-// The lamp lights up the room; from back 1021 it is seen on back 102, from anywhere else on back 101.
-void lightUp(Cue& cue)
-{
-    const int back = cue.back() == 1021 ? 102 : 101;
-    Prop view = cue.overlay(back);
-    Prop light = view.hidden("sup_%d_light.png", back);
-    cue.put(view, 0.7, 0.5).sound(mysterySound).put(light, 0.7, 0.5);
-}
-
-// The pot is searched, and the ball is found. From back 1020 the room is seen again afterwards.
-void searchPot(Cue& cue)
-{
-    Prop pot = cue.hidden("back_320.png");
-    Prop searching = cue.hidden("anim_320.png");
-    Prop found = cue.hidden("back_320_1.png");
-    found.shown("sup_320_ball.png");
-    cue.put(pot, 0.7, 1.0).sound("gasagoso.mp3").put(searching, 0.5, 0.5).put(found, 0.5, 1.0);
-    if (cue.back() == lightsAnswerBack)
-        cue.put(cue.hidden("back_101.png"), 0.5, 0.5);
-}
-
-void openLowerShelf(Cue& cue)
-{
-    Prop opened = cue.hidden("sup_%d_shelf_0_1.png");
-    opened.shown("sup_%d_key.png");
-    cue.sound("su.mp3").put(opened);
-}
-
-// A thin line in the colour of the flags, down the middle, and the five flags flash in turn.
-void flashFlags(Cue& cue)
-{
-    Sprite* line = Sprite::createRectangle({0.025 * cue.width(), cue.height()}, Common::getColorFromHex("029d8f"));
-    line->setPosition(cue.center());
-    if (Node* node = cue)
-        node->addChild(line);
-    flashMarksInTurn(cue, {.pattern = "flags_hint_%d.png", .count = 5, .before = 1.0});
-}
-
-// Three papers are laid out in pairs; the first pair and the last paper turn to show how they fit.
-void layOutPapers(Cue& cue)
-{
-    constexpr Vec2 firstPivot{0.3, 0.5};
-    constexpr Vec2 lastPivot{0.7, 0.5};
-    const Steps turning = wait(1.5);
-
-    ActionList laying;
-    for (int pair = 0; pair < 3; ++pair) {
-        Prop first = cue.hidden("sup_%d_hint_%d.png", 2 * pair);
-        Prop second = cue.hidden("sup_%d_hint_%d.png", 2 * pair + 1);
-        laying.push_back(put(first));
-        laying.push_back(wait(1.0).put(second));
-        if (pair == 0) {
-            first.pivotAt(firstPivot);
-            second.pivotAt(firstPivot);
-            laying.push_back(Steps(turning).rotateBy(first, 1.0, -90));
-            laying.push_back(Steps(turning).rotateBy(second, 1.0, -90));
-        } else if (pair == 2) {
-            first.z(1).pivotAt(lastPivot);
-            laying.push_back(Steps(turning).rotateBy(first, 1.0, -90));
-        }
-    }
-    cue.wait(1.0).together(laying);
-}
-
-// A finger presses the left or the right shelf in the order of the answer.
-void pressShelvesInOrder(Cue& cue)
-{
-    constexpr double fingerX[]{0.3, 0.7};
-    cue.wait(1.0);
-    for (int shelf : answerDigits(cue.id())) {
-        Prop pressed = cue.reused("sup_%d_m_%d.png", shelf);
-        Prop finger;
-        if (shelf >= 0 && shelf < static_cast<int>(std::size(fingerX))) {
-            finger = cue.prop(SupplementsManager::addFinger(cue, {fingerX[shelf], 0.42}, false));
-            finger.setOpacity(0);
-        }
-        cue.sound("gata.mp3", {.view = cue.view()})
-            .together({put(pressed, 0.1, 0.1), put(finger, 0.1, 0.1)})
-            .together({fadeOut(pressed, 0.1), fadeOut(finger, 0.1)})
-            .wait(0.5);
-    }
-    cue.wait(1.0).loop();
-}
-
 // The key goes into the bag and turns, and the bag opens.
 void unlockBag(Cue& cue)
 {
@@ -296,13 +188,13 @@ const KeyTable touchKeys{
     use("hammer", breakWall),
     use("shues", putShoesOn),
     prefix("cloud", speechBubble({0.63, 0.66})),
-    exact("openShelf", openShelf),
+    exact("openShelf", openShelfWithBox),
     exact("disable", refuse()),
-    exact("openBox", openBox),
+    exact("openBox", openFarBox),
     exact("button", pressButton),
-    exact("lightup", lightUp),
-    exact("pot", searchPot),
-    exact("openShelf2", openLowerShelf),
+    exact("lightup", switchOnLight),
+    exact("pot", rummageInPot),
+    exact("openShelf2", openKeyShelf),
     exact("clear", leaveByDoor("door_1.mp3")),
     prefix("clear", leaveThroughBack()),
 };
@@ -313,13 +205,13 @@ const KeyTable itemKeys{
 };
 
 const KeyTable hintKeys{
-    exact("hint", flashMark()),   exact("hint_item", flashItemMark()),
-    exact("flags", flashFlags),   exact("stars", flashMarksInTurn({.count = 4, .before = 1.0})),
-    exact("paper", layOutPapers),
+    exact("hint", flashMark()), exact("hint_item", flashItemMark()),
+    exact("flags", waveFlags),  exact("stars", flashMarksInTurn({.count = 4, .before = 1.0})),
+    exact("paper", foldPaper),
 };
 
 const KeyTable answerKeys{
-    exact("shelf", pressShelvesInOrder),
+    exact("shelf", pressShelfInOrder()),
 };
 
 struct VeniceActionManager final : RoomScript {
