@@ -2,6 +2,7 @@
 // a stain to rub out, a clock with a paper behind its door, and a bear that thinks aloud.
 
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/TalkingBear.h"
 
 namespace obrin::rooms {
 namespace {
@@ -110,7 +111,7 @@ const KeyTable touchKeys{
     use("eraser", rubOutStain),
     exact("openClock", openClock),
     exact("openPencil", openPencilCase),
-    exact("cloud", bouncingSpeaker("sup_142_bear.png", {0.5, 0.33}, "sup_142_cloud.png", {0.645, 0.65})),
+    exact("cloud", letBearSpeak()),
     exact("clear", leaveBySlowDoor("olddoor.mp3")),
     prefix("clear", leaveThroughBack()),
 };
