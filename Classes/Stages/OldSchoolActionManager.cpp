@@ -13,7 +13,6 @@ namespace {
 constexpr double greenSheetFlag = 33;
 constexpr double redSheetFlag = 34;
 
-constexpr int bookBack = 100;
 constexpr int calendarAnswerBack = 1212;
 
 // The book is put down, and on its close-up a memo slips out of it.
@@ -25,7 +24,7 @@ void putBookDown(Cue& cue)
     Prop closeUp = cue.hidden("back_100.png");
     closeUp.shown("sup_100_book.png");
     cue.put(closeUp, 0.7, 0.7);
-    Prop pages = closeUp.clip({"sup_%d_clip.png", bookBack});
+    Prop pages = closeUp.clip("sup_100_clip.png");
     Prop memo = pages.shown("sup_100_memo.png").placeY(0.6);
     cue.moveTo(memo, 0.2, pages.center(), Ease::in(1.3)).sound("goto.mp3").wait(0.7).fadeOut(memo, 0.7);
 }
