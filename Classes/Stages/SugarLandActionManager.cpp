@@ -24,7 +24,8 @@ void cheepCode(Cue& cue)
         Prop chick = cue.hidden("sup_%d_chic_%d.png", i);
         cheeps.push_back(together({flash(chick, 0.5, 0.5, 0.5), sound("piyo_short.mp3", {.view = cue.view()})}));
     }
-    cue.wait(1.0).then(stock::backActionForAnswer(chicksAnswerBack, 0.5, 0.5, cheeps));
+    // The code cheeps over and over, so the pause after it and the round around it never come.
+    cue.wait(1.0).then(stock::backActionForAnswer(chicksAnswerBack, 0.5, 0.5, cheeps)).wait(1.0).loop();
 }
 
 Name firstFaceOf(int piece)
