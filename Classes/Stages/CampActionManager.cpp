@@ -2,14 +2,13 @@
 
 #include "Classes/Stages/Shared/CrossAndCookieBoxes.h"
 #include "Classes/Stages/Shared/DucksAndBoxes.h"
+#include "Classes/Stages/Shared/HornsAndCage.h"
 #include "Classes/Stages/Shared/MushroomsKettleAndSaw.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/TowelAndGluedKey.h"
 
 namespace obrin::rooms {
 namespace {
-
-constexpr int cageBack = 201;
 
 const Particles sprayMist{
     .base = ParticleBase::Smoke,
@@ -56,42 +55,6 @@ void toastBread(Cue& cue)
     Prop bread = cue.anchored("sup_%d_bread_0.png", grip);
     Prop toast = cue.anchored("sup_%d_bread_1.png", grip);
     cue.put(bread, 0.7, 0.7).sound("shuuu.mp3").put(toast, 1.5, 0).fadeOut(bread, 0.5).fadeOut(toast, 0.7);
-}
-
-// With both horns in place the view steps back, and a box gives up its lever.
-void placeHorn(Cue& cue)
-{
-    const int back = parentBack(cue.back());
-    Prop placed = cue.hidden("back_%d_1.png");
-    Prop view = cue.hidden("sup_%d_0_1.png", back);
-    view.shown("sup_%d_horn_0.png", back);
-    view.shown("sup_%d_horn_1.png", back);
-    Prop opened = cue.hidden("sup_%d_open.png", back);
-    Prop lever = opened.shown("sup_%d_lever.png", back);
-
-    cue.put(placed, 0.7, 0.7, "goto.mp3")
-        .put(view, 0.7, 0.7, ".mp3")
-        .sound("box_1.mp3")
-        .put(opened, 0.5, 0.7, ".mp3")
-        .fadeOut(lever, 0.7)
-        .wait(0.5);
-}
-
-// The squirrel runs off and leaves a screwdriver behind.
-void openCage(Cue& cue)
-{
-    Prop view = cue.overlay(cageBack);
-    Prop opened = cue.hidden("sup_%d_0_1.png", cageBack);
-    opened.shown("sup_%d_driver.png", cageBack);
-    Prop squirrel = opened.shown("sup_%d_squirrel_1.png", cageBack);
-
-    cue.wait(0.5)
-        .put(view, 0.7, 0.7)
-        .sound("gii.mp3")
-        .put(opened, 0.5, 1.0)
-        .sound("run_small.mp3")
-        .fadeOut(squirrel, 0.7)
-        .sound(mysterySound);
 }
 
 const KeyTable backKeys{

@@ -4,7 +4,8 @@
 #include "Classes/Stages/Shared/Kit/KeyTable.h"
 
 /// The mushrooms, the kettle, the saw and the screwed board that the camp and the New Year room of 2024 have in
-/// common, and their hints. The Christmas factory's hints show the mushrooms and the boots too.
+/// common, and their hints. The Christmas factory's hints show the mushrooms and the boots too. The elephant room has
+/// the saw, the board and the boots.
 namespace obrin::rooms {
 
 /// Once they are lit, the three mushrooms glow in the orders of the code, without end.
