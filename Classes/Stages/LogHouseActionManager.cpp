@@ -349,16 +349,17 @@ void tipPictureInOrder(Cue& cue)
 
     cue.wait(1.0);
     for (int digit : answerDigits(pictureBack, "useInputRotate")) {
-        if (digit < std::ssize(corners)) {
-            Prop finger = cue.prop(SupplementsManager::addFinger(cue, corners[digit], false)).setOpacity(0);
-            const double angle = valueAt(puzzle["supplement"]["angles"].asVector(), digit).asDouble();
-            cue.together({
-                fadeIn(finger, 0).wait(2 * seconds).fadeOut(finger, 0),
-                stock::swingAction(angle, seconds, picture, 1.5),
-                sound(puzzle["playSE"].asString(), {.view = cue.view()}),
-            });
-        }
-        cue.wait(0.5);
+        // A corner the table lacks shows no finger, but the picture still tips in its time.
+        Prop finger;
+        if (digit < std::ssize(corners))
+            finger = cue.prop(SupplementsManager::addFinger(cue, corners[digit], false)).setOpacity(0);
+        const double angle = valueAt(puzzle["supplement"]["angles"].asVector(), digit).asDouble();
+        cue.together({
+                         fadeIn(finger, 0).wait(2 * seconds).fadeOut(finger, 0),
+                         stock::swingAction(angle, seconds, picture, 1.5),
+                         sound(puzzle["playSE"].asString(), {.view = cue.view()}),
+                     })
+            .wait(0.5);
     }
     cue.wait(2.0).loop();
 }
