@@ -2,6 +2,7 @@
 
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Stages/Shared/BlinkingArrows.h"
 #include "Classes/Stages/Shared/CodeMarks.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/SlashedRope.h"
@@ -17,12 +18,6 @@ constexpr double arrowsFollowedFlag = 16;
 
 constexpr int lightsAnswerBack = 1330;
 constexpr int lightCount = 5;
-
-void flashArrows(Cue& cue)
-{
-    if (!flag(arrowsFollowedFlag))
-        cue.repeat(3, flash(cue.hidden("sup_%d_arrows.png"), 0.7, 0.5, 0.7));
-}
 
 // With both bulbs in, the lights spell out a code.
 void blinkLights(Cue& cue)
@@ -212,7 +207,7 @@ void demonstratePlate(Cue& cue)
 }
 
 const KeyTable backKeys{
-    exact("arrows", flashArrows),
+    exact("arrows", blinkArrowsUntil(arrowsFollowedFlag)),
     exact("lighting", blinkLights),
 };
 

@@ -3,6 +3,7 @@
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/BlinkingArrows.h"
 #include "Classes/Stages/Shared/DustCloud.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Engine/Base/Format.h"
@@ -57,14 +58,6 @@ void turnWheel(Cue& cue)
 {
     const Vec2 hub = cue.back() == wheelAsideBack ? Vec2{0.189, 0.513} : Vec2{0.5, 0.565};
     cue.child("sup_%d_wheel.png").pivotAt(hub).run(act::forever(act::rotateBy(10, 360)));
-}
-
-Handler flashArrowsUntil(double doneFlag)
-{
-    return [=](Cue& cue) {
-        if (!flag(doneFlag))
-            cue.repeat(3, flash(cue.hidden("sup_%d_arrows.png"), 0.7, 0.5, 0.7));
-    };
 }
 
 void pointAtBothSides(Cue& cue)
@@ -349,16 +342,17 @@ void tipPictureInOrder(Cue& cue)
 
     cue.wait(1.0);
     for (int digit : answerDigits(pictureBack, "useInputRotate")) {
-        if (digit < std::ssize(corners)) {
-            Prop finger = cue.prop(SupplementsManager::addFinger(cue, corners[digit], false)).setOpacity(0);
-            const double angle = valueAt(puzzle["supplement"]["angles"].asVector(), digit).asDouble();
-            cue.together({
-                fadeIn(finger, 0).wait(2 * seconds).fadeOut(finger, 0),
-                stock::swingAction(angle, seconds, picture, 1.5),
-                sound(puzzle["playSE"].asString(), {.view = cue.view()}),
-            });
-        }
-        cue.wait(0.5);
+        // A corner the table lacks shows no finger, but the picture still tips in its time.
+        Prop finger;
+        if (digit < std::ssize(corners))
+            finger = cue.prop(SupplementsManager::addFinger(cue, corners[digit], false)).setOpacity(0);
+        const double angle = valueAt(puzzle["supplement"]["angles"].asVector(), digit).asDouble();
+        cue.together({
+                         fadeIn(finger, 0).wait(2 * seconds).fadeOut(finger, 0),
+                         stock::swingAction(angle, seconds, picture, 1.5),
+                         sound(puzzle["playSE"].asString(), {.view = cue.view()}),
+                     })
+            .wait(0.5);
     }
     cue.wait(2.0).loop();
 }
@@ -375,8 +369,8 @@ const KeyTable backKeys{
     exact("ladders", [](Cue& cue) { raiseLadders(cue, cue.back()); }),
     exact("balloon", snore),
     exact("wheel", turnWheel),
-    exact("arrows", flashArrowsUntil(arrowsFollowedFlag)),
-    exact("arrows1", flashArrowsUntil(laddersDownFlag)),
+    exact("arrows", blinkArrowsUntil(arrowsFollowedFlag)),
+    exact("arrows1", blinkArrowsUntil(laddersDownFlag)),
     exact("fingers", pointAtBothSides),
 };
 
