@@ -3,8 +3,11 @@
 
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Gadgets/AnchorSprite.h"
+#include "Classes/Stages/Shared/BandageLid.h"
 #include "Classes/Stages/Shared/CutAvocado.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/Rudder.h"
+#include "Classes/Stages/Shared/SeaCreatures.h"
 
 #include <array>
 #include <map>
@@ -13,15 +16,9 @@ namespace obrin::rooms {
 namespace {
 
 constexpr double middleSeahorseFlag = 13;
-constexpr double dolphinFlag = 22;
-constexpr double balloonfishFlag = 25;
-constexpr double rudderHandleFlag = 33;
-constexpr double rudderTurnedFlag = 34;
 constexpr int seahorseAnswerBack = 13020;
-constexpr int ringAnswerBack = 20200;
-constexpr int balloonfishAnswerBack = 1020;
-constexpr int balloonfishBack = 1320;
 constexpr int dolphinBack = 130;
+constexpr int balloonfishBack = 1320;
 constexpr int keyBoxBack = 1210;
 constexpr int shellTuneBack = 13200;
 constexpr int stringCount = 4;
@@ -123,85 +120,6 @@ void lineUpSeahorses(Cue& cue)
     }
 }
 
-// Six fish hop across the view in a shoal, rest, and hop on out of it.
-void swimFishes(Cue& cue)
-{
-    const double width = cue.width();
-    ActionList swims;
-    for (int i = 0; i < 6; ++i) {
-        Prop fish = cue.shown("sup_%d_fishes_%d.png", i);
-        fish.setPosition({1.5 * width, fish.position().y});
-        const double height = (i % 2 == 0 ? 1 : -1) * 0.005 * cue.height();
-        const Action across = Ease::inOut(1.5)(act::jumpBy(6, {-width, 0}, height, 3));
-        swims.push_back(act::on(fish, act::sequence({
-                                          across,
-                                          act::jumpBy(6, {0, 0}, height, 3),
-                                          across,
-                                          act::place(cue.at(1.5, 0.5)),
-                                      })));
-    }
-    cue.together(swims).wait(2).loop();
-}
-
-// Once the dolphin is well, it blows rings of bubbles in the order of a code.
-void blowBubbleRings(Cue& cue)
-{
-    if (!flag(dolphinFlag))
-        return;
-
-    Prop water = cue.clip("sup_%d_clip.png");
-    ActionList rings;
-    for (int i = 0; i < 3; ++i) {
-        Prop ring = water.shown("sup_%d_bubblering_%d.png", i);
-        ring.setPosition({0.39 * cue.width(), ring.position().y});
-        const double scale = ring.scale();
-        const Vec2 start = ring.position();
-        ring.setScale(0.01 * scale, 0.1 * scale);
-
-        const Action spread = Ease::out(2.5)(act::group({
-            act::scaleTo(2.5, scale),
-            act::moveBy(2.5, cue.at(0.5, 0)),
-            stock::createSoundAction("bubble.mp3", cue.view()),
-            act::sequence({act::wait(1.25), act::fadeOut(1.25)}),
-        }));
-        rings.push_back(act::on(ring, act::sequence({
-                                          spread,
-                                          act::scaleTo(0, 0.01 * scale, 0.1 * scale),
-                                          act::place(start),
-                                          act::fadeTo(0, 255),
-                                      })));
-    }
-    cue.then(stock::backActionForAnswer(ringAnswerBack, "switchSprites", 1.5, 0.5, rings));
-}
-
-// The balloonfish puff up in the order of a code. They are heard only from close by.
-void puffBalloonfish(Cue& cue)
-{
-    if (!flag(balloonfishFlag))
-        return;
-
-    const char* puff = cue.back() == balloonfishBack ? "balloon.mp3" : "";
-    ActionList puffs;
-    for (int i = 0; i < 4; ++i) {
-        Prop fish = cue.hidden("sup_%d_fish_%d.png", i);
-        puffs.push_back(together({flash(fish, 0.3, 0.7, 0.3), sound(puff, {.view = cue.view()})}));
-    }
-    cue.then(stock::backActionForAnswer(balloonfishAnswerBack, "useInput", 1.0, 0.5, puffs));
-}
-
-// With its handle on, the rudder's dial turns with it; arrows invite the player until it has been turned.
-void showRudder(Cue& cue)
-{
-    if (!flag(rudderHandleFlag))
-        return;
-
-    cue.child("sup_%d_dial.png").shown("sup_%d_handle.png");
-    if (flag(rudderTurnedFlag))
-        return;
-    Prop arrows = cue.hidden("sup_%d_arrows.png");
-    cue.flash(arrows, 0.7, 0.5, 0.7).wait(0.5).loop();
-}
-
 // Items used on the room
 
 void cutWithKnife(Cue& cue)
@@ -296,12 +214,6 @@ void breakWithHammer(Cue& cue)
         .sound(mysterySound);
 }
 
-void fitRudderHandle(Cue& cue)
-{
-    Prop handle = cue.child("sup_%d_dial.png").hidden("sup_%d_handle.png");
-    cue.put(handle, 0.7, 0.7, "goto.mp3").sound(mysterySound);
-}
-
 // Taps
 
 // The ink is made when the octopus squirts it.
@@ -329,14 +241,6 @@ void squirtInk(Cue& cue)
            addParticles(view, ink);
        })
         .wait(1.5);
-}
-
-void openBandageLid(Cue& cue)
-{
-    Prop lid = cue.child("sup_%d_lid.png");
-    Prop bandage = cue.shown("sup_%d_bandage.png");
-
-    cue.wait(0.3).sound("goto.mp3").fadeOut(lid, 0.5).wait(0.7).fadeOut(bandage, 0.5).wait(0.7);
 }
 
 void pluckStringByKey(Cue& cue)
@@ -400,8 +304,8 @@ void steerByCode(Cue& cue)
 }
 
 const KeyTable backKeys{
-    exact("seadragon", lineUpSeahorses),   exact("fishes", swimFishes), exact("dolphin", blowBubbleRings),
-    exact("balloonfish", puffBalloonfish), exact("rudder", showRudder),
+    exact("seadragon", lineUpSeahorses),   exact("fishes", swimFishesAcross), exact("dolphin", blowBubbleRings),
+    exact("balloonfish", puffBalloonFish), exact("rudder", showRudder),
 };
 
 const KeyTable touchKeys{
@@ -417,7 +321,7 @@ const KeyTable touchKeys{
     prefix("cloud", speechBubble({0.7, 0.6})),
     exact("disable", refuse()),
     exact("octpus", squirtInk),
-    exact("openLid", openBandageLid),
+    exact("openLid", liftLidOffBandage),
     exact("openKey", withMystery(revealBack(
                          {.back = keyBoxBack, .before = 0.5, .sound = "box_1.mp3", .contents = "sup_%d_key.png"}))),
     exact("balloonfish", withMystery(revealBack({.back = balloonfishBack, .before = 0.3, .sound = "pop.mp3"}))),
