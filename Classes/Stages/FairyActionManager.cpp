@@ -1,5 +1,6 @@
 // The fairy's garden: a stick that works four kinds of magic, sleeping birds, and dandelions that blow a code.
 
+#include "Classes/Stages/Shared/BoxIceAndMold.h"
 #include "Classes/Stages/Shared/FairyGarden.h"
 #include "Classes/Stages/Shared/Room.h"
 
@@ -299,12 +300,6 @@ const KeyTable itemBackKeys{
     exact("stick", glowWithMagic),
 };
 
-const KeyTable itemKeys{
-    exact("openBox", openItemBox(0.7)),
-    exact("ice", breakIceCube()),
-    exact("mold", emptyMold()),
-};
-
 const KeyTable hintKeys{
     exact("hint", flashMark()),
     exact("hint_item", flashItemMark()),
@@ -324,7 +319,7 @@ struct FairyActionManager final : RoomScript {
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;
-        tables.item = itemKeys;
+        tables.item = boxIceAndMoldItemKeys();
         tables.hint = hintKeys;
         tables.answer = answerKeys;
     }

@@ -2,6 +2,7 @@
 
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/ReplaceType.h"
+#include "Classes/Stages/Shared/BoxIceAndMold.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -264,12 +265,6 @@ const KeyTable touchKeys{
     prefix("clear", leaveThroughBack()),
 };
 
-const KeyTable itemKeys{
-    exact("openBox", openItemBox(0.7)),
-    exact("ice", breakIceCube()),
-    exact("mold", emptyMold()),
-};
-
 const KeyTable hintKeys{
     exact("hint", flashMark()),
     exact("hint_item", flashItemMark()),
@@ -287,7 +282,7 @@ struct GardenroomActionManager final : RoomScript {
     {
         tables.back = backKeys;
         tables.touch = touchKeys;
-        tables.item = itemKeys;
+        tables.item = boxIceAndMoldItemKeys();
         tables.hint = hintKeys;
         tables.answer = answerKeys;
     }

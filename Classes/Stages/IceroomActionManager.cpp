@@ -1,5 +1,6 @@
 // The ice room: penguins, a mould to fill and freeze, an ice-cream machine, and walls of ice to saw and crack.
 
+#include "Classes/Stages/Shared/BoxIceAndMold.h"
 #include "Classes/Stages/Shared/HiddenFinds.h"
 #include "Classes/Stages/Shared/Room.h"
 
@@ -244,12 +245,6 @@ const KeyTable touchKeys{
     prefix("clear", leaveThroughBack()),
 };
 
-const KeyTable itemKeys{
-    exact("openBox", openItemBox(0.7)),
-    exact("ice", breakIceCube()),
-    exact("mold", emptyMold()),
-};
-
 const KeyTable hintKeys{
     exact("hint", flashMark()),
     exact("hint_item", flashItemMark()),
@@ -268,7 +263,7 @@ struct IceroomActionManager final : RoomScript {
     {
         tables.back = backKeys;
         tables.touch = touchKeys;
-        tables.item = itemKeys;
+        tables.item = boxIceAndMoldItemKeys();
         tables.hint = hintKeys;
         tables.answer = answerKeys;
     }

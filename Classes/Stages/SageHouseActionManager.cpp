@@ -1,5 +1,6 @@
 // The sage's house: a cauldron that brews gold from two flasks, a crystal to hew, and a biting potion.
 
+#include "Classes/Stages/Shared/BoxIceAndMold.h"
 #include "Classes/Stages/Shared/FairyGarden.h"
 #include "Classes/Stages/Shared/Room.h"
 
@@ -223,12 +224,6 @@ const KeyTable touchKeys{
     prefix("clear", leaveThroughBack()),
 };
 
-const KeyTable itemKeys{
-    exact("openBox", openItemBox(0.7)),
-    exact("ice", breakIceCube()),
-    exact("mold", emptyMold()),
-};
-
 const KeyTable hintKeys{
     exact("hint", flashMark()),
     exact("hint_item", flashItemMark()),
@@ -247,7 +242,7 @@ struct SageHouseActionManager final : RoomScript {
         repair = Repair::OnFirstUse;
         tables.back = backKeys;
         tables.touch = touchKeys;
-        tables.item = itemKeys;
+        tables.item = boxIceAndMoldItemKeys();
         tables.hint = hintKeys;
         tables.answer = answerKeys;
     }
