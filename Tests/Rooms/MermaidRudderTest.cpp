@@ -1,5 +1,5 @@
 // The mermaid's rudder counts a turn only when it goes on with the code typed so far, or, before anything is typed,
-// when the dial starts from its rest. The traced cases can neither type nor turn the dial beforehand.
+// when the dial starts from its rest. The traced cases cannot turn the dial beforehand.
 
 #include "Classes/Actions/CustomActionManager.h"
 #include "Classes/Core/AnswerManager.h"
