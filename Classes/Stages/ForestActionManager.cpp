@@ -236,11 +236,11 @@ void showNextFork(const Prop& road, Way way)
     road.removeChildren().setPicture(way == Way::Left ? "back_45.png" : "sup_45_replace.png");
 }
 
-void reachRoadEnd(const Prop& road)
+void reachRoadEnd(const Prop& view, const Prop& road)
 {
     road.setPicture("back_50.png");
-    if (road)
-        road.setScale(road.parent().width() / road.width());
+    if (road && road.width() > 0)
+        road.setScale(view.width() / road.width());
     road.dressWithoutGadgets(roadEndBack);
     queueWarp(roadEndBack);
     queueFlag(roadFoundFlag);
@@ -253,7 +253,8 @@ void chooseRoad(Cue& cue)
     const bool goesLeft = cue.number() == 0;
     const bool goesRight = cue.number() == 1;
     const Way way = rightWay();
-    const bool arrives = completesWalk(way == Way::Right ? goesRight : goesLeft);
+    const bool leftIsRight = way == Way::Undrawn || way == Way::Left;
+    const bool arrives = completesWalk((goesLeft && leftIsRight) || (goesRight && way == Way::Right));
     const Way next = randomInt(0, 1) == 0 ? Way::Left : Way::Right;
     setRightWay(next);
 
@@ -261,7 +262,8 @@ void chooseRoad(Cue& cue)
     Prop black = cue.curtain();
     cue.together({scaleBy(road, 0.5, 1.2), sound("run.mp3"), fadeIn(black, 0.5, Ease::in(2))})
         .scaleBy(road, 0.5, 1 / 1.2)
-        .call([road, next, arrives] { arrives ? reachRoadEnd(road) : showNextFork(road, next); })
+        .call(
+            [view = cue.node(), road, next, arrives] { arrives ? reachRoadEnd(view, road) : showNextFork(road, next); })
         .fadeOut(black, 0.5)
         .discard(black);
 }
