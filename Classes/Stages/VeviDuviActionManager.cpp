@@ -106,25 +106,32 @@ void switchFireOn(Cue& cue)
         addFireOnFirePlace(cue);
 }
 
-// The puff drifts up and fades, and only then goes back to the chimney and takes this width.
-Steps puffOnce(const Cue& cue, Node& puff, Vec2 chimney, double width)
+// The puff drifts up and fades, and only then goes back to the chimney and takes this width. Without its picture
+// the puff keeps its time and its sound.
+Steps puffOnce(const Cue& cue, Node* puff, Vec2 chimney, double width)
 {
-    puff.setScale(puff.width() > 0 ? width / puff.width() : 1);
-    puff.setRotation(-35);
-    puff.setPosition(chimney + Vec2{0, puff.boundingBox().size.height / 2});
+    Vec2 start;
+    double scale = 1;
+    if (puff) {
+        puff->setScale(puff->width() > 0 ? width / puff->width() : 1);
+        puff->setRotation(-35);
+        puff->setPosition(chimney + Vec2{0, puff->boundingBox().size.height / 2});
+        start = puff->position();
+        scale = puff->scale();
+    }
 
     const double drift = 0.1 * cue.width();
     const act::Bezier path{{-2 * drift, drift}, {0.2 * drift, drift}, {0.3 * drift, 2 * drift}};
     return together({
-                        on(&puff, act::bezierBy(2.0, path)),
-                        rotateBy(&puff, 2.0, randomInt(0, 15), Ease::inOut(1.5)),
-                        scaleBy(&puff, 2.0, 1.25),
+                        on(puff, act::bezierBy(2.0, path)),
+                        rotateBy(puff, 2.0, randomInt(0, 15), Ease::inOut(1.5)),
+                        scaleBy(puff, 2.0, 1.25),
                         sound(cue.back() == fireplaceBack && cue.isLive() ? "pop_short.mp3" : ""),
-                        fadeTo(&puff, 1.0, 50).fadeOut(&puff, 1.0),
+                        fadeTo(puff, 1.0, 50).fadeOut(puff, 1.0),
                     })
-        .moveTo(&puff, 0, puff.position())
-        .rotateTo(&puff, 0, 0)
-        .scaleTo(&puff, 0, puff.scale());
+        .moveTo(puff, 0, start)
+        .rotateTo(puff, 0, 0)
+        .scaleTo(puff, 0, scale);
 }
 
 // The sizes of the puffs are a code.
@@ -140,16 +147,16 @@ void puffSmoke(Cue& cue)
     Node* puff = cue.child("smoke");
     if (!puff)
         puff = cue.shown("smoke.png").named("smoke");
-    if (!puff)
-        return;
-    puff->setOpacity(0);
-    puff->setColor({50, 50, 50});
+    if (puff) {
+        puff->setOpacity(0);
+        puff->setColor({50, 50, 50});
+    }
 
     const Vec2 chimney = isClose ? cue.at(0.35, 0.7) : cue.at(0.575, 0.65);
     const double smallest = isClose ? 0.075 : 0.05;
     Steps puffs;
     for (int size : {2, 1, 0, 1, 2, 1})
-        puffs.then(puffOnce(cue, *puff, chimney, cue.width() * (smallest + 0.05 * size)));
+        puffs.then(puffOnce(cue, puff, chimney, cue.width() * (smallest + 0.05 * size)));
     runAmbience(cue, puffs.wait(1.0));
 }
 
@@ -337,18 +344,17 @@ Prop pondWater(const Prop& view)
 // The fish swims to the left and to the right in the order of the code.
 void swimFishAnim(const Prop& view, ShowType type)
 {
+    // Without the water there is no fish to swim, but the bubbles are still heard.
     Prop water = pondWater(view);
-    if (!water)
-        return;
-    Prop resting = water.reusedPicture("sup_11_fish.png", Start::Shown);
+    Prop resting = water ? water.reusedPicture("sup_11_fish.png", Start::Shown) : Prop();
 
     Steps swim = wait(1.0);
     for (int side : fishCode) {
-        Prop away = water.reused("sup_11_fish_%d.png", side);
+        Prop away = water ? water.reused("sup_11_fish_%d.png", side) : Prop();
         swim.sound("bubble.mp3", {.view = type})
-            .change(1.0, 0.5, resting, away)
+            .then(ifPresent(water, change(1.0, 0.5, resting, away)))
             .wait(0.7)
-            .change(1.0, 0.5, away, resting)
+            .then(ifPresent(water, change(1.0, 0.5, away, resting)))
             .wait(0.7);
     }
     runAmbience(view, swim.wait(1.0));
