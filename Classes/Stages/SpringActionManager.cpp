@@ -1,32 +1,20 @@
 // The spring room: rain by a waterfall, a handle that lets the water run, a brush and a towel drawn across
 // pictures, a coin thrown, a bell, a keyboard button, and a balloon on a propeller.
 
-#include "Classes/Core/AudioManager.h"
 #include "Classes/Gadgets/CountUpLabel.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Stages/Shared/BoxesAndShelves.h"
+#include "Classes/Stages/Shared/Rain.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/ScrollAndBooks.h"
 
 namespace obrin::rooms {
 namespace {
 
-constexpr int louderRainBack = 111;
 constexpr int tapBack = 12;
 constexpr int keyboardBack = 132;
 constexpr int shownLabel = 2;
 constexpr Vec2 foot{0.5, 0.2};
-
-// The rain is heard on every view by the waterfall, loudest close by. It goes on where the waterfall is not seen.
-void letRainFall(Cue& cue)
-{
-    if (!cue.isLive())
-        return;
-
-    const double volume = cue.back() == louderRainBack ? 0.75 : 0.3;
-    AudioManager* audio = AudioManager::getInstance();
-    if (audio->playSE("rain.mp3", true, true, volume) < 0)
-        audio->changeSEVolume("rain.mp3", volume);
-}
 
 // The input is fitted, and the third counter appears.
 void fitInput(Cue& cue)
@@ -149,14 +137,8 @@ void pressKeyboardButton(Cue& cue)
     cue.sound("keyboard.mp3").flash(button, 0.5, 0.7, 0.5).put(screen, 0.7, 0.7).sound(mysterySound).put(hint);
 }
 
-void unrollScroll(Cue& cue)
-{
-    Prop scroll = cue.hidden("scroll2.png");
-    cue.sound("paper_take1.mp3").put(scroll, 1.0, 0.5);
-}
-
 const KeyTable backKeys{
-    exact("waterfall", letRainFall),
+    exact("waterfall", hearRainByWaterfall),
 };
 
 const KeyTable touchKeys{
@@ -191,13 +173,6 @@ const KeyTable itemKeys{
     exact("open", unrollScroll),
 };
 
-const KeyTable hintKeys{
-    exact("hint", flashMark()),
-    exact("hint_item", flashMark("scroll_hint.png")),
-    exact("books", pullBooksInTurn()),
-    exact("apple", alternateTwoStates()),
-};
-
 const KeyTable answerKeys{
     exact("shelf", openShelfBoxesInOrder()),
 };
@@ -210,7 +185,7 @@ struct SpringActionManager final : RoomScript {
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;
-        tables.hint = hintKeys;
+        tables.hint = scrollBookAndAppleHintKeys();
         tables.answer = answerKeys;
     }
 };

@@ -3,6 +3,7 @@
 #include "Classes/Stages/Shared/CageAndRopes.h"
 #include "Classes/Stages/Shared/CrowAndPaper.h"
 #include "Classes/Stages/Shared/LeverAndBuckets.h"
+#include "Classes/Stages/Shared/Rain.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -126,13 +127,6 @@ void turnPage(Cue& cue)
     cue.sound("page.mp3").call([view = cue.node(), picture] { view.setPicture(picture); });
 }
 
-void leaveAsRainStops(Cue& cue)
-{
-    playNow("door_1.mp3");
-    cue.wait(0.5).put(cue.hidden("sup_%d_open.png"), 1.0, 1.0).stopSound("rain.mp3");
-    cue.endTitle();
-}
-
 void openHoneyJar(Cue& cue)
 {
     playNow("pa.mp3");
@@ -173,7 +167,7 @@ const KeyTable touchKeys{
     exact("openCage", openBirdCage),
     prefix("getPaper", takeHalfOfPaper),
     exact("openCrow", openCrowBox),
-    exact("clear", leaveAsRainStops),
+    exact("clear", leaveBySlowDoorOutOfRain("door_1.mp3")),
     prefix("clear", leaveThroughBack()),
 };
 
