@@ -3,12 +3,12 @@
 #include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/LockedBox.h"
 #include "Classes/Stages/Shared/MarketStalls.h"
+#include "Classes/Stages/Shared/PictureAndSteak.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
 namespace {
 
-constexpr double handleFittedFlag = 6;
 constexpr double leftCrossFlag = 8;
 constexpr double rightCrossFlag = 9;
 constexpr double skullTwoFlag = 16;
@@ -19,7 +19,6 @@ constexpr double guitarPlacedFlag = 26;
 
 constexpr int altarBack = 22;
 constexpr int eyesAnswerBack = 101;
-constexpr int pictureBack = 130;
 constexpr int skullsAnswerBack = 133;
 constexpr int crossesBack = 141;
 
@@ -73,12 +72,6 @@ void blinkEyes(Cue& cue)
     };
     if (flag(eyesAwakeFlag))
         cue.then(demonstrateWithLamps(cue, eyes));
-}
-
-void flashHandleArrows(Cue& cue)
-{
-    if (flag(handleFittedFlag))
-        cue.flash(cue.hidden("sup_%d_arrows.png"), 0.7, 0.3, 0.7).loop();
 }
 
 void wipeWithTowel(Cue& cue)
@@ -153,29 +146,6 @@ void dropCoin(Cue& cue)
     cue.put(coin).moveBy(coin, 0.2, cue.at(0, -0.1), Ease::in(1.5)).sound("chalin.mp3").wait(0.5);
 }
 
-void openPicture(Cue& cue)
-{
-    Prop view = cue.hidden("back_130.png").dress(pictureBack);
-    Prop opened = cue.hidden("back_130_1.png").dress(pictureBack);
-    cue.put(view).sound("gata.mp3").put(opened);
-}
-
-void uncoverSteak(Cue& cue)
-{
-    Prop view = cue.hidden("back_1301.png");
-    Prop lid = view.shown("sup_1301_lid.png");
-    Prop steak = view.hidden("sup_1301_steak.png");
-    cue.put(view).sound("goto.mp3").change(0.5, 0.5, lid, steak);
-}
-
-// The picture lies on its side, scaled so that its height fits where its width was.
-void turnOnSide(Cue& cue)
-{
-    cue.setRotation(-90);
-    if (cue.width() > 0)
-        cue.scaled(cue.height() / cue.width());
-}
-
 const KeyTable backKeys{
     exact("skulls", floatSkulls),
     exact("eyes", blinkEyes),
@@ -191,7 +161,7 @@ const KeyTable touchKeys{
     usePrefix("skull", placeSkull),
     use("coin", dropCoin),
     usePrefix("candy", placeCandy),
-    exact("openPicture", openPicture),
+    exact("openPicture", openHangingPicture),
     exact("openSteak", uncoverSteak),
     prefix("button", blinkButton),
     exact("drawer", refuse()),
