@@ -67,7 +67,9 @@ TEST_P(RainAtTheDoor, StopsWhenTheTitleEnds)
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RainAtTheDoor,
                          testing::Values(RainyExit{"china", "waterfall", 111, "clear"},
-                                         RainyExit{"china", "waterfall", 21, "clear_1"}));
+                                         RainyExit{"china", "waterfall", 21, "clear_1"},
+                                         RainyExit{"rain", "rain", 3, "clear"},
+                                         RainyExit{"rain", "rain_small", 14, "clear_2"}));
 
 } // namespace
 } // namespace obrin
