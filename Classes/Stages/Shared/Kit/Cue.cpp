@@ -48,6 +48,12 @@ Action Cue::closingStep()
     return chimes_ ? act::sequence({stock::correctSoundAction(), complete}) : complete;
 }
 
+Completion Cue::handOver()
+{
+    ending_ = Ending::SeenTo;
+    return setting_.completion ? setting_.completion : [](bool) {};
+}
+
 void Cue::endTitle()
 {
     then(clearStep());

@@ -60,6 +60,9 @@ public:
     Action closingStep();
     /// Completes before the hook returns, once the steps have been started.
     void completeAtOnce() { ending_ = Ending::AtOnce; }
+    /// The completion itself, for a handler that learns its result only as its steps run, as when an answer is
+    /// checked. The handler sees that it is called once; no closing step is appended.
+    Completion handOver();
     /// Appends the step that clears the title. The completion is never called.
     void endTitle();
     /// The same step, for a handler that has more to say after it or beside it.
