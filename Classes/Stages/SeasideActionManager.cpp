@@ -2,6 +2,7 @@
 // brush, a tap that sprays, gears, a cork, and glass cases and shelves that open.
 
 #include "Classes/Stages/Shared/FarPlaces.h"
+#include "Classes/Stages/Shared/FishAndStarfish.h"
 #include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/ShelfFlagsAndPaper.h"
@@ -10,39 +11,9 @@ namespace obrin::rooms {
 namespace {
 
 constexpr double wheelsStoppedFlag = 1;
-constexpr double starfishLitFlag = 17;
 constexpr int harbourBack = 2;
-constexpr int distantFishBack = 11;
 constexpr int wheelsBack = 24;
 constexpr int glassBack = 102;
-constexpr int fishCount = 8;
-
-// Each fish bobs at its own pace. Seen from afar, they bob half as far.
-void bobFish(Cue& cue)
-{
-    const Vec2 bob = cue.at(0, cue.back() == distantFishBack ? 0.001 : 0.002);
-    ActionList bobs;
-    for (int i = 0; i < fishCount; ++i) {
-        Prop fish = cue.reusedPicture({"sup_%d_fish_%d.png", i}, Start::Shown);
-        const double seconds = randomInt(0, 5) * 0.1 / 10 + 0.3;
-        bobs.push_back(stock::swingAction(bob, seconds, fish, 1.5, Swing::TwoSided, endless, 0));
-    }
-    cue.together(bobs);
-}
-
-void blinkStarfish(Cue& cue)
-{
-    if (!flag(starfishLitFlag))
-        return;
-
-    constexpr Vec2 cells[] = {{0, 1}, {0, 0}, {1, 1}, {2, 0}, {1, 0}};
-    cue.wait(0.5);
-    for (Vec2 cell : cells) {
-        Prop light = cue.reused("sup_%d_light_%d_%d.png", static_cast<int>(cell.x), static_cast<int>(cell.y));
-        cue.flash(light, 0.5, 0.7, 0.5);
-    }
-    cue.wait(1.0).loop();
-}
 
 // On the harbour one picture serves for both wheels; elsewhere the back has a picture for each.
 Steps rudderAction(const Prop& view, int back, bool withSound)
@@ -200,14 +171,6 @@ void cleanGear(Cue& cue)
         .change(1.0, 0.5, dirty, clean)
         .wait(0.7)
         .together({fadeOut(clean, 0.7), moveBy(clean, 0.7, cue.at(0, 0.1))});
-}
-
-void fitGear(Cue& cue)
-{
-    const int gear = cue.number();
-    Prop fitted = cue.hidden("sup_%d_gear_%d.png", gear);
-    fitted.shown("sup_%d_%d_1.png", gear);
-    cue.put(fitted, 0.5, 0.5, "koto.mp3");
 }
 
 void pullCork(Cue& cue)
