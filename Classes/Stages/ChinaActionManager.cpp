@@ -40,7 +40,7 @@ void turnMill(Cue& cue)
 void stopMill(Cue& cue)
 {
     Prop view = cue.overlay(millBack);
-    view.child("sup_%d_mill_%d.png", millBack, 0).removeNow();
+    view.child("sup_%d_mill_0.png", millBack).removeNow();
     Prop previous = view.reusedPicture({"sup_%d_mill_%d.png", millBack, 5}, Start::Shown);
 
     cue.put(view, 0.7, 0.7);
@@ -245,7 +245,7 @@ const KeyTable touchKeys{
     exact("openShelf", openShelfOnKey),
     exact("drawer", refuse()),
     exact("balloon", releaseBalloon()),
-    exact("clear", leaveByDoorOutOfRain("door.mp3")),
+    exact("clear", leaveByDoorOutOfRain("door.mp3", {}, RainStops::AfterTheEnd)),
     prefix("clear", leaveThroughBackOutOfRain()),
 };
 

@@ -18,7 +18,6 @@ constexpr double steakLaidFlag = 11;
 
 constexpr int boltedBack = 1110;
 constexpr int otherBoltedBack = 1111;
-constexpr int wheelBack = 122;
 constexpr int gadgetIndex = 1;
 
 // Smoke rises, and the bear comes.
@@ -80,12 +79,12 @@ void fitWheel(Cue& cue)
     Prop wheel = cue.anchored("sup_%d_wheel.png", {0.5, 0.5});
     cue.put(wheel, 0.5, 0.5, "goto.mp3");
 
-    Prop door = cue.hidden("back_%d.png", wheelBack);
-    door.shown("sup_%d_wheel.png", wheelBack);
+    Prop door = cue.hidden("back_122.png");
+    door.shown("sup_122_wheel.png");
     cue.put(door, 0.7, 0.5);
-    Prop opening = cue.hidden("anim_%d.png", wheelBack);
+    Prop opening = cue.hidden("anim_122.png");
     cue.put(opening, 0.5, 0.5, "olddoor_1.mp3");
-    Prop opened = cue.hidden("back_%d_1.png", wheelBack);
+    Prop opened = cue.hidden("back_122_1.png");
     cue.put(opened);
 }
 

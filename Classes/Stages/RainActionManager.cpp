@@ -114,8 +114,8 @@ void pull(Cue& cue)
 void openArmShelf(Cue& cue)
 {
     Prop shelf = cue.overlay(shelfBack).z(1);
-    Prop open = shelf.hidden("sup_%d_0_1.png", shelfBack);
-    open.shown("sup_%d_arm.png", shelfBack);
+    Prop open = shelf.hidden("sup_140_0_1.png");
+    open.shown("sup_140_arm.png");
     cue.wait(0.5).put(shelf, 0.5, 0.5).put(open, 0.5, 0.5, "box_1.mp3");
 }
 
@@ -124,12 +124,12 @@ void sendBusOff(Cue& cue)
 {
     Prop view = cue.overlay(busBack);
     letRainFall(view);
-    Prop cat = view.child("sup_%d_cat.png", busBack);
-    Prop boots = view.child("sup_%d_boots.png", busBack);
-    Prop scoop = view.hidden("sup_%d_scop.png", busBack);
-    Prop arriving = view.hidden("sup_%d_bus_%d.png", busBack, 0);
-    Prop waiting = view.hidden("sup_%d_bus_%d.png", busBack, 1);
-    Prop leaving = view.hidden("sup_%d_bus_%d.png", busBack, 2);
+    Prop cat = view.child("sup_10_cat.png");
+    Prop boots = view.child("sup_10_boots.png");
+    Prop scoop = view.hidden("sup_10_scop.png");
+    Prop arriving = view.hidden("sup_10_bus_0.png");
+    Prop waiting = view.hidden("sup_10_bus_1.png");
+    Prop leaving = view.hidden("sup_10_bus_2.png");
 
     cue.put(view, 0.7, 1.0)
         .sound("car_0.mp3")
@@ -170,7 +170,7 @@ const KeyTable touchKeys{
     exact("turtle", putPicture("back_%d_1.png", 0.5, 0.5, "pop.mp3")),
     exact("bus", sendBusOff),
     exact("clear", leaveBySlowDoorOutOfRain("olddoor.mp3")),
-    prefix("clear", leaveThroughBackOutOfRain()),
+    prefix("clear", leaveThroughBackOutOfRain(RainStops::BeforeTheEnd)),
 };
 
 const KeyTable itemKeys{

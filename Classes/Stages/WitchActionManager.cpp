@@ -3,6 +3,7 @@
 
 #include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/BoxesAndShelves.h"
+#include "Classes/Stages/Shared/Rain.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -269,14 +270,6 @@ void wobbleLetter(Cue& cue)
     cue.sound("gata.mp3", {.volume = 0.5}).then(stock::swingAction(10, 0.1, letter, 1.2, Swing::TwoSided));
 }
 
-// The back that the key names opens; with the door open the rain is no longer heard.
-void leaveThroughBackOutOfRain(Cue& cue)
-{
-    openDoorOfNamedBack(cue);
-    cue.endTitle();
-    cue.stopSound("rain.mp3");
-}
-
 const KeyTable backKeys{
     exact("lights", showLightsCode),
     exact("moon", showMoonCode),
@@ -304,7 +297,7 @@ const KeyTable touchKeys{
     exact("cloud", speechBubble({0.62, 0.63})),
     exact("balloon", releaseBalloon()),
     exact("clear", leaveByDoor("door.mp3")),
-    prefix("clear", leaveThroughBackOutOfRain),
+    prefix("clear", leaveThroughBackOutOfRain()),
 };
 
 const KeyTable itemKeys{

@@ -3,6 +3,18 @@
 #include "Classes/Core/AudioManager.h"
 
 namespace obrin::rooms {
+namespace {
+
+void endOutOfRain(Cue& cue, RainStops stops)
+{
+    if (stops == RainStops::BeforeTheEnd)
+        cue.stopSound(rainSound);
+    cue.endTitle();
+    if (stops == RainStops::AfterTheEnd)
+        cue.stopSound(rainSound);
+}
+
+} // namespace
 
 void hearRain(double volume)
 {
@@ -18,12 +30,12 @@ void hearRainByWaterfall(Cue& cue)
         hearRain(cue.back() == louderRainBack ? 0.75 : 0.3);
 }
 
-Handler leaveByDoorOutOfRain(std::string sound, DoorTimes times)
+Handler leaveByDoorOutOfRain(std::string sound, DoorTimes times, RainStops stops)
 {
     return [=](Cue& cue) {
         playNow(sound);
-        cue.wait(times.before).put(cue.hidden("sup_%d_open.png"), times.fade, times.hold).stopSound(rainSound);
-        cue.endTitle();
+        cue.wait(times.before).put(cue.hidden("sup_%d_open.png"), times.fade, times.hold);
+        endOutOfRain(cue, stops);
     };
 }
 
@@ -32,12 +44,11 @@ Handler leaveBySlowDoorOutOfRain(std::string sound)
     return leaveByDoorOutOfRain(std::move(sound), {.before = 0.5, .fade = 1, .hold = 1});
 }
 
-Handler leaveThroughBackOutOfRain(ExitThroughBack exit)
+Handler leaveThroughBackOutOfRain(RainStops stops)
 {
     return [=](Cue& cue) {
-        openDoorOfNamedBack(cue, exit);
-        cue.stopSound(rainSound);
-        cue.endTitle();
+        openDoorOfNamedBack(cue);
+        endOutOfRain(cue, stops);
     };
 }
 

@@ -14,11 +14,15 @@ void hearRain(double volume);
 /// In the live view: the rain by the waterfall, loudest on back 111. It goes on where the waterfall is not seen.
 void hearRainByWaterfall(Cue& cue);
 
-/// As `leaveByDoor`, and the rain stops just before the title ends.
-Handler leaveByDoorOutOfRain(std::string sound, DoorTimes times = {});
+/// Whether the rain stops on the step just before the one that ends the title, or on the step just after it. Both come
+/// in the same instant; each room keeps its own order.
+enum class RainStops { BeforeTheEnd, AfterTheEnd };
+
+/// As `leaveByDoor`, and the rain stops.
+Handler leaveByDoorOutOfRain(std::string sound, DoorTimes times = {}, RainStops stops = RainStops::BeforeTheEnd);
 /// As `leaveBySlowDoor`, and the rain stops just before the title ends.
 Handler leaveBySlowDoorOutOfRain(std::string sound);
-/// As `leaveThroughBack`, and the rain stops just before the title ends.
-Handler leaveThroughBackOutOfRain(ExitThroughBack exit = {});
+/// As `leaveThroughBack`, and the rain stops.
+Handler leaveThroughBackOutOfRain(RainStops stops = RainStops::AfterTheEnd);
 
 } // namespace obrin::rooms
