@@ -1,6 +1,7 @@
 // Every stage key finds its own room, and every other name the log house.
 
 #include "Classes/Actions/StageRegistry.h"
+#include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -162,13 +163,19 @@ std::string className(const CustomActionManager& script)
     return whole.substr(whole.rfind("::") + 2);
 }
 
-TEST(Registry, EachKeyFindsItsOwnRoom)
+/// Rooms that repair a title on their first use read and write its play state, which lives in a world of its own.
+class Registry : public testing::Test {
+protected:
+    const RoomWorld world{{.stage = "hut"}};
+};
+
+TEST_F(Registry, EachKeyFindsItsOwnRoom)
 {
     for (const Room& room : rooms)
         EXPECT_EQ(className(*StageRegistry::getInstance(room.key)), room.script) << room.key;
 }
 
-TEST(Registry, TheKeysAndTheDefaultGiveOneHundredAndThirtyScripts)
+TEST_F(Registry, TheKeysAndTheDefaultGiveOneHundredAndThirtyScripts)
 {
     std::set<const CustomActionManager*> scripts;
     for (const Room& room : rooms)
@@ -178,7 +185,7 @@ TEST(Registry, TheKeysAndTheDefaultGiveOneHundredAndThirtyScripts)
     EXPECT_EQ(std::size(rooms), 129U);
 }
 
-TEST(Registry, AnyOtherNameFindsTheLogHouse)
+TEST_F(Registry, AnyOtherNameFindsTheLogHouse)
 {
     for (std::string_view name : {"", "Fairy", "fairy ", "hawaian", "newyear2024", "logHouse"})
         EXPECT_EQ(className(*StageRegistry::getInstance(name)), "LogHouseActionManager") << '"' << name << '"';
