@@ -152,7 +152,6 @@ void openLid(Cue& cue)
         .sound(mysterySound);
 }
 
-// Keeps the beat of the answer once through, and shows nothing.
 const KeyTable backKeys{
     exact("breads", showLoaves),
     exact("light", flashLampsInOrder),
@@ -181,6 +180,7 @@ const KeyTable itemBackKeys{
     exact("compass", swingCompassNeedle()),
 };
 
+// Keeps the beat of the answer once through, and shows nothing.
 const KeyTable answerKeys{
     exact("brush", demonstrateWithoutPictures(1.0, 0.5, 1)),
 };
