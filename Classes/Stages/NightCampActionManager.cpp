@@ -110,7 +110,7 @@ void letBearGrill(Cue& cue)
         .discard(gripping)
         .call([view = cue.node()] { addParticles(view.clip("sup_%d_clip.png").z(1), grillSmoke, view); })
         .wait(3.0)
-        .change(0.7, 0.3, grilling, serving, "pop.mp3")
+        .change(0.7, 0.3, cue.child("sup_%d_bear_%d.png", 7), serving, "pop.mp3")
         .wait(0.5);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/Room.h"
 
 namespace obrin::rooms {
@@ -360,13 +361,6 @@ void unrollScroll(Cue& cue)
     cue.put(view, 0.7, 1.0).sound("page.mp3").change(0.7, 0.5, rolled, unrolled, mysterySound);
 }
 
-void openBoxInHand(Cue& cue)
-{
-    Prop closed = cue.hidden("box.png");
-    Prop opened = cue.hidden("box_open.png");
-    cue.put(closed, 0.5, 0.7).sound("box_1.mp3").put(opened, 0.5, 0.7);
-}
-
 void flashFansInOrder(Cue& cue)
 {
     cue.wait(1.0).then(demonstrateWithLamps(cue, {.answerBack = fanAnswerBack,
@@ -455,7 +449,7 @@ const KeyTable touchKeys{
 };
 
 const KeyTable itemKeys{
-    exact("openBox", openBoxInHand),
+    exact("openBox", openItemBoxBriskly(0.7, 0.7)),
 };
 
 const KeyTable hintKeys{
