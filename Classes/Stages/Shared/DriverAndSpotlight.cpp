@@ -14,6 +14,7 @@ void takeDriverPart(Cue& cue)
     const int part = cue.number();
     logInfo("get driver %d", part);
 
+    // A key without a part number names no item, so alone it gives none.
     const int otherPart = part == firstPartItem ? secondPartItem : firstPartItem;
     if (holdsItem(otherPart)) {
         queueItemRemoval(otherPart);
