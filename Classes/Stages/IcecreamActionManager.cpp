@@ -69,12 +69,12 @@ void fillScoop(Cue& cue)
     cue.put(scoop, 0.7, 0.7, "pop.mp3").put(filled, 0.7, 0.7, ".mp3").sound(mysterySound);
 }
 
-// The last of the three plates takes the player one view out.
+// The last of the three plates takes the player one view out. A plate that is not one of the three completes nothing.
 void placePuzzlePlate(Cue& cue)
 {
     const int plate = cue.number();
     cue.put(cue.hidden("sup_%d_plate_%d.png", plate), 0.5, 0.7, "kacha_3.mp3");
-    if (completesSet(plate, plateFlags)) {
+    if (plate >= 0 && plate < std::ssize(plateFlags) && completesSet(plate, plateFlags)) {
         cue.sound(mysterySound);
         queueWarp(parentBack(cue.back()));
     }

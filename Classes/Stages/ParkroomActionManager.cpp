@@ -121,12 +121,6 @@ void blinkShellBalls(Cue& cue)
 
 // Taps
 
-// Unlike the other rooms' bubbles, a bare "cloud" shows bubble 0.
-void numberedBubble(Cue& cue)
-{
-    cue.then(stock::cloudAction(cue, cue.name({"sup_%d_cloud_%d.png", cue.number()}), {0.7, 0.6}));
-}
-
 void turnPlate(Cue& cue)
 {
     cue.then(plateAction(cue, cue.back(), ShowType::Live));
@@ -460,7 +454,7 @@ const KeyTable touchKeys{
     usePrefix("man", placeMan),
     use("driver", unscrewBehindMask),
     use("feed", strewSeeds),
-    prefix("cloud", numberedBubble),
+    prefix("cloud", numberedSpeechBubble({0.7, 0.6})),
     exact("disable", refuse()),
     exact("plate", turnPlate),
     prefix("handle", turnHandle),
