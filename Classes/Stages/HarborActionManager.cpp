@@ -110,12 +110,12 @@ void turnWindmill(Cue& cue)
     }
 }
 
-// The ships that have been set on back 56 are seen from here.
+// The ships that have been set on back 56 are seen from here; a photo shows those that were set when it was taken.
 void showShips(Cue& cue)
 {
-    if (temporaryFlag("order_sup_56_0") == 1)
+    if (temporaryFlag("order_sup_56_0", cue.view()) == 1)
         cue.shown("sup_55_ship_0.png");
-    if (temporaryFlag("order_sup_56_1") == 1 || flag(windFlag))
+    if (temporaryFlag("order_sup_56_1", cue.view()) == 1 || flag(windFlag))
         cue.shown("sup_55_ship_1.png");
 }
 
