@@ -58,24 +58,19 @@ Value mapToObject(const ValueMap& map)
     return object;
 }
 
-} // namespace
-
-Value AndroidHelper::transformToValue(const Value& object)
+Value objectToValue(const Value& object)
 {
     switch (object.type()) {
-    case Value::Type::Null:
-        logInfo("オブジェクトなし");
-        return {};
     case Value::Type::Integer:
         return object.asDouble();
     case Value::Type::Vector:
         logInfo("Arrayクラスです");
-        return convertEach(object.asVector(), transformToValue);
+        return convertEach(object.asVector(), AndroidHelper::transformToValue);
     case Value::Type::Map: {
         logInfo("Mapクラスです");
         ValueMap map;
         for (const auto& [key, entry] : object.asMap()) {
-            map.set(key, transformToValue(entry));
+            map.set(key, AndroidHelper::transformToValue(entry));
         }
         return map;
     }
@@ -84,12 +79,31 @@ Value AndroidHelper::transformToValue(const Value& object)
     }
 }
 
-Value AndroidHelper::transformToJObject(const Value& value)
+} // namespace
+
+Value AndroidHelper::transformToValue(const Value& object)
 {
+    if (object.isNull()) {
+        logInfo("オブジェクトなし");
+        return {};
+    }
+    Value value = objectToValue(object);
+    logInfo("end : %s", __func__);
+    return value;
+}
+
+Value AndroidHelper::transformToJObject(const Value& given)
+{
+    // No value crosses as an empty text.
+    const Value empty("");
+    if (given.isNull()) {
+        logInfo("%s value is null!", __func__);
+    }
+    const Value& value = given.isNull() ? empty : given;
+    logInfo("%s start", __func__);
     switch (value.type()) {
     case Value::Type::Null:
-        logInfo("%s value is null!", __func__);
-        return textToObject("");
+        return {};
     case Value::Type::Bool:
     case Value::Type::Integer:
         // The host's int has 32 bits; a greater number crosses whole as a real.
