@@ -106,5 +106,16 @@ TEST_F(ProgramTest, ASignalEndsItCleanly)
     EXPECT_TRUE(home.contains(".local/share/obrin"));
 }
 
+TEST_F(ProgramTest, ItsLogIsSilentUnlessAskedFor)
+{
+    for (const bool verbose : {false, true}) {
+        start("", verbose ? "--window 100x200 --verbose" : "--window 100x200");
+        waitUntilItCatches(SIGTERM);
+        kill(process, SIGTERM);
+        EXPECT_EQ(exitCode(), 0);
+        EXPECT_EQ(home.read("output").empty(), !verbose) << home.read("output");
+    }
+}
+
 } // namespace
 } // namespace obrin
