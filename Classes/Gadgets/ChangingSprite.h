@@ -19,14 +19,21 @@ public:
     void showIndex(int index);
 
     int getNumber() const { return number_; }
+    void setNumber(int number) { number_ = number; }
     int getIndex() const { return index_; }
+    void setIndex(int index) { index_ = index; }
     const std::vector<int>& getIndexs() const { return indexes_; }
+    void setIndexs(std::vector<int> indexes) { indexes_ = std::move(indexes); }
     const std::string& getNameCreated() const { return nameCreated_; }
+    void setNameCreated(std::string_view name) { nameCreated_ = name; }
     /// The child that holds the frame being changed to.
     const std::string& getChildSprName() const { return childSprName_; }
+    void setChildSprName(std::string_view name) { childSprName_ = name; }
     /// It never cycles: its flag is not set yet, or its puzzle is solved.
     bool getDisabled() const { return disabled_; }
+    void setDisabled(bool disabled) { disabled_ = disabled; }
     bool getStoped() const { return stopped_; }
+    void setStoped(bool stopped) { stopped_ = stopped; }
 
     double getDelay() const { return delay_; }
     void setDelay(double seconds) { delay_ = seconds; }

@@ -41,7 +41,9 @@ public:
     std::string getTemporaryKey(bool isItem, int id) const;
 
     int getNumber() const { return number_; }
+    void setNumber(int number) { number_ = number; }
     int getBackNum() const { return backNum_; }
+    void setBackNum(int back) { backNum_ = back; }
     const std::string& getPlaySE() const { return playSE_; }
     void setPlaySE(std::string_view sound) { playSE_ = sound; }
 

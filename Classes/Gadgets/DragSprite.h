@@ -20,15 +20,23 @@ public:
     void markSolved() { solved_ = true; }
 
     Vec2 getDefaultPosition() const { return defaultPosition_; }
+    void setDefaultPosition(Vec2 position) { defaultPosition_ = position; }
     /// How far a picked-up piece is lifted.
     Vec2 getSelectedDistance() const { return selectedDistance_; }
+    void setSelectedDistance(Vec2 distance) { selectedDistance_ = distance; }
     /// Where the piece's position must be when it is dropped.
     const Rect& getEndRect() const { return endRect_; }
+    void setEndRect(const Rect& rect) { endRect_ = rect; }
     const std::string& getEndFileName() const { return endFileName_; }
+    void setEndFileName(std::string_view name) { endFileName_ = name; }
     double getBorderLeft() const { return borderLeft_; }
+    void setBorderLeft(double x) { borderLeft_ = x; }
     double getBorderRight() const { return borderRight_; }
+    void setBorderRight(double x) { borderRight_ = x; }
     double getBorderTop() const { return borderTop_; }
+    void setBorderTop(double y) { borderTop_ = y; }
     double getBorderBottom() const { return borderBottom_; }
+    void setBorderBottom(double y) { borderBottom_ = y; }
 
 private:
     Vec2 defaultPosition_;

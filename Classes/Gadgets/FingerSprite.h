@@ -28,7 +28,9 @@ public:
     static Action traceAction(const std::vector<Vec2>& points, Size area, double secondsPerLeg);
 
     FingerDirectionX getDirectionX() const { return directionX_; }
+    void setDirectionX(FingerDirectionX direction) { directionX_ = direction; }
     FingerDirectionY getDirectionY() const { return directionY_; }
+    void setDirectionY(FingerDirectionY direction) { directionY_ = direction; }
 
 private:
     /// From the tip towards the wrist: 1 or -1 on each axis.

@@ -29,6 +29,7 @@ public:
     std::string getTemporaryKey(std::string_view name, ShowType view = ShowType::Live) const;
 
     int getNumber() const { return number_; }
+    void setNumber(int number) { number_ = number; }
     int getIndex() const { return index_; }
     void setIndex(int index) { index_ = index; }
     /// Whether it is lifted.
@@ -37,12 +38,16 @@ public:
     Vec2 getDefaultPos() const { return defaultPos_; }
     void setDefaultPos(Vec2 position) { defaultPos_ = position; }
     Vec2 getDefaultScale() const { return defaultScale_; }
+    void setDefaultScale(Vec2 scale) { defaultScale_ = scale; }
     /// From its resting place to its lifted one.
     Vec2 getDistance() const { return distance_; }
+    void setDistance(Vec2 distance) { distance_ = distance; }
     double getAnimateScale() const { return animateScale_; }
+    void setAnimateScale(double scale) { animateScale_ = scale; }
     OrderAnimateType getOrderAnimateType() const { return animateType_; }
     void setOrderAnimateType(OrderAnimateType type) { animateType_ = type; }
     const std::string& getCustumFlagKey() const { return customFlagKey_; }
+    void setCustumFlagKey(std::string_view key) { customFlagKey_ = key; }
 
 private:
     void showPictureOf(int index);

@@ -34,10 +34,13 @@ public:
     const std::vector<Vec2>& getStartAreas() const { return startAreas_; }
     void setStartAreas(std::vector<Vec2> areas) { startAreas_ = std::move(areas); }
     /// The areas a stroke may start from; empty for any.
+    const std::vector<int>& getNeedStartIndexs() const { return needStartIndexes_; }
     void setNeedStartIndexs(std::vector<int> indexes) { needStartIndexes_ = std::move(indexes); }
     /// Whether an area may be passed a second time.
+    bool getAllowDuplicate() const { return allowDuplicate_; }
     void setAllowDuplicate(bool allow) { allowDuplicate_ = allow; }
     /// Whether the areas are given by their centres, and not by their lower left corners.
+    bool getCenteringAnchor() const { return centeringAnchor_; }
     void setCenteringAnchor(bool centering) { centeringAnchor_ = centering; }
     /// Unlike the other widths, in the units of the view's parent.
     double getLineWidth() const { return lineWidth_; }
@@ -49,7 +52,12 @@ public:
     void setStartAreaWidth(double width) { startAreaWidth_ = width; }
     double getEndAreaWidth() const { return endAreaWidth_; }
     void setEndAreaWidth(double width) { endAreaWidth_ = width; }
+    Color4B getLineColor() const { return lineColor_; }
     void setLineColor(Color4B color) { lineColor_ = color; }
+    const std::string& getPlaySE() const { return playSE_; }
+    /// Kept for the data only: the check reads the answer from its map.
+    const std::string& getAnswer() const { return answer_; }
+    void setAnswer(std::string_view answer) { answer_ = answer; }
     void setPlaySE(std::string_view sound) { playSE_ = sound; }
 
 private:
@@ -69,6 +77,7 @@ private:
     std::vector<Vec2> startAreas_;
     std::vector<int> needStartIndexes_;
     std::string playSE_;
+    std::string answer_;
     Color4B lineColor_{255, 255, 255};
     double lineWidth_ = 0;
     double dotWidth_ = 0;

@@ -27,6 +27,7 @@ public:
     std::string getTemporaryKey(std::string_view header, ShowType view) const;
 
     int getNumber() const { return number_; }
+    void setNumber(int number) { number_ = number; }
     int getIndex() const { return index_; }
     void setIndex(int index) { index_ = index; }
     /// The number of positions; negative for a dial that turns anticlockwise.
@@ -34,11 +35,16 @@ public:
     double getDuration() const { return duration_; }
     void setDuration(double seconds) { duration_ = seconds; }
     double getRotateAngle() const { return rotateAngle_; }
+    void setRotateAngle(double angle) { rotateAngle_ = angle; }
     double getMaxRotateAngle() const { return maxRotateAngle_; }
+    void setMaxRotateAngle(double angle) { maxRotateAngle_ = angle; }
     const std::string& getHeaderName() const { return headerName_; }
+    void setHeaderName(std::string_view name) { headerName_ = name; }
     /// The picture that flashes over the dial on a tap; empty for none.
     const std::string& getFlashFileName() const { return flashFileName_; }
+    void setFlashFileName(std::string_view name) { flashFileName_ = name; }
     const std::string& getCustumFlagKey() const { return customFlagKey_; }
+    void setCustumFlagKey(std::string_view key) { customFlagKey_ = key; }
 
 private:
     int startIndex(const ValueMap& entry, const Value& answer, ShowType view) const;

@@ -24,14 +24,18 @@ public:
     std::string getTemporaryKey(std::string_view header, ShowType view = ShowType::Live) const;
 
     int getNumber() const { return number_; }
+    void setNumber(int number) { number_ = number; }
     int getPosIndex() const { return posIndex_; }
     void setPosIndex(int index) { posIndex_ = index; }
     double getDuration() const { return duration_; }
     void setDuration(double seconds) { duration_ = seconds; }
     const std::string& getCustomFlagKey() const { return customFlagKey_; }
+    void setCustomFlagKey(std::string_view key) { customFlagKey_ = key; }
     const std::string& getHeaderName() const { return headerName_; }
+    void setHeaderName(std::string_view name) { headerName_ = name; }
     /// Whether it goes back and forth instead of jumping from the last stop to the first.
     bool getIsReverse() const { return isReverse_; }
+    void setIsReverse(bool reverse) { isReverse_ = reverse; }
     SlideDirection getSlideDirection() const { return direction_; }
 
 private:

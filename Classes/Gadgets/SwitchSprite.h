@@ -31,13 +31,18 @@ public:
     std::string save(std::string_view key) const;
 
     int getNumber() const { return number_; }
+    void setNumber(int number) { number_ = number; }
     int getIndex() const { return index_; }
     /// Changes neither the picture nor the flag.
     void setIndex(int index) { index_ = index; }
     int getMinIndex() const { return minIndex_; }
+    void setMinIndex(int index) { minIndex_ = index; }
     int getMaxIndex() const { return maxIndex_; }
+    void setMaxIndex(int index) { maxIndex_ = index; }
     AddType getAddType() const { return addType_; }
+    void setAddType(AddType type) { addType_ = type; }
     const std::string& getCustumFlagKey() const { return customFlagKey_; }
+    void setCustumFlagKey(std::string_view key) { customFlagKey_ = key; }
 
 private:
     int startIndex(const ValueMap& entry, const Value& answer, std::string_view name, ShowType view) const;

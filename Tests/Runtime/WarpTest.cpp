@@ -167,6 +167,14 @@ TEST_F(WarpTest, APriorityWarpSkipsTheAreasGatingAndKeysOnceItsFlagsAreSet)
     EXPECT_EQ(timesPlayed("door.mp3"), 1);
 }
 
+TEST_F(WarpTest, APriorityWarpMayNameItsTargetUnderEitherKey)
+{
+    title.addBack(1, "{}", R"([{"priorityWarp": {"warp": 2, "warpID": -1}}])");
+    play();
+    press(0);
+    EXPECT_EQ(back(), 2);
+}
+
 TEST_F(WarpTest, OnlyTheArrowsOfTheBackShowAndReact)
 {
     title.addBack(
