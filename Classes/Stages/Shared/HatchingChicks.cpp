@@ -30,11 +30,11 @@ Particles shellPieces(const Prop& egg)
 void hatchEggs(Cue& cue)
 {
     AudioManager::getInstance()->stopAllSE();
-    std::vector<Prop> children = cue.children();
-    children.resize(5);
 
     for (int i = 0; i < 4; ++i) {
-        const Prop& egg = children[i + 1];
+        // Each chick joins the view, so the eggs are counted again for each of them.
+        std::vector<Prop> children = cue.children();
+        const Prop egg = i + 1 < std::ssize(children) ? children[i + 1] : Prop();
         Prop chick = cue.hidden("sup_%d_chick_%d.png", i);
         cue.together({
             sound("egg_break.mp3"),
