@@ -331,7 +331,8 @@ void layPlate(Cue& cue)
     Prop floor = cue.clip("sup_16_clip.png");
     Prop laid = floor.hidden("sup_16_plate_%d.png", plate).placeY(0.55);
 
-    cue.fadeIn(laid, 0.5).moveTo(laid, 1.0, floor.center(), Ease::inOut(1.5)).sound("stone.mp3").wait(0.7);
+    // The plate settles at its own middle, which is the floor's for a plate drawn the size of the view.
+    cue.fadeIn(laid, 0.5).moveTo(laid, 1.0, laid.center(), Ease::inOut(1.5)).sound("stone.mp3").wait(0.7);
     if ((plate == 0 && flag(secondPlateFlag)) || (plate == 1 && flag(firstPlateFlag))) {
         queueWarp(plateRoomBack);
         cue.sound("stone.mp3").fadeIn(cue.hidden("back_17.png"), 1.0).wait(0.5);
