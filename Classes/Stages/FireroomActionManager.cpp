@@ -6,6 +6,7 @@
 #include "Classes/Core/ReplaceType.h"
 #include "Classes/Runtime/PopUpLayer.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/HiddenFinds.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Engine/Graphics/ParticleSystem.h"
 
@@ -210,19 +211,8 @@ void sowSeed(Cue& cue)
 
 void breakGlass(Cue& cue)
 {
-    constexpr Vec2 grip{0.9, 0.3};
-    Prop broken = cue.anchored("back_%d_1.png", middle);
-    Prop hammer = cue.anchored("sup_%d_hammer.png", grip);
-    const HammerWork blow{
-        .grip = grip,
-        .smokeAt = {0.5, 0.45},
-        .smokeSpread = {0.25, 0.2},
-        .shown = {broken},
-        .angle = -45,
-        .zOrder = 1,
-        .sounds = "glass-break2.mp3",
-    };
-    cue.put(hammer, 0.85, 0.4).then(stock::hammerAction(hammer, cue, blow)).wait(0.7);
+    smashWithHammer(cue, cue.anchored("back_%d_1.png", middle), {0.9, 0.3}, "glass-break2.mp3");
+    cue.wait(0.7);
 }
 
 void insertCoin(Cue& cue)

@@ -1,6 +1,7 @@
 // The Venetian room: a mask whose lights turn in a code, an oar and a knife, firewood and a match for the oven, a pizza
 // to bake, a net, a hammer and a hole, shelves, a pot with a ball, and a bag that a key opens.
 
+#include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/FarPlaces.h"
 #include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/Room.h"
@@ -92,10 +93,12 @@ void rowWithOar(Cue& cue)
     cue.put(rowing, 0.5, 1.0).sound("bubble.mp3").put(rowed, 0.5, 1.0).sound(mysterySound);
 }
 
+// The match is struck silently with the back's first particle entry, as it stands.
 void strikeMatch(Cue& cue)
 {
     Prop match = cue.hidden("sup_%d_match.png");
-    cue.then(stock::matchAction(cue, match, backParticleData(cue.back(), 0), {.sound = ""}));
+    const ValueMap flame = valueAt(DataManager::getInstance()->getParticleVector(false, cue.back()), 0).asMap();
+    cue.then(stock::matchAction(cue, match, flame, {.sound = ""}));
     if (flag(pizzaInOvenFlag))
         cue.then(bakeAction(cue));
 }
