@@ -126,10 +126,11 @@ void douseFire(Cue& cue)
     Prop bucket = cue.hidden("sup_%d_bucket.png").z(1);
     const Vec2 lift = cue.at(0, 0.05);
 
+    // The whole throw eases, from the lift to the drop.
+    const Steps toss = moveBy(bucket, 0.2, -lift).wait(0.7).moveBy(bucket, 0.2, lift);
+
     cue.put(bucket)
-        .moveBy(bucket, 0.2, -lift, Ease::inOut(1.5))
-        .wait(0.7)
-        .moveBy(bucket, 0.2, lift, Ease::inOut(1.5))
+        .then(Ease::inOut(1.5)(toss))
         .sound("bashaa.mp3")
         .emit(cue, splash)
         .wait(0.5)

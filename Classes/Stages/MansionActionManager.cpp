@@ -114,13 +114,14 @@ void openDoor(Cue& cue)
     cue.fadeIn(cue.hidden("sup_40_open.png"), 0.2).wait(0.3);
 }
 
+// The fence of back 5, as that back dresses it, sinks away.
 void openFence(Cue& cue)
 {
     Prop view = cue.hidden("back_5.png").dress(fenceBack);
-    Prop sunk = cue.hidden("sup_5_fence_1.png");
+    Prop sunk = view.hidden("sup_5_fence_1.png");
     cue.fadeIn(view, 0.5)
         .wait(0.5)
-        .change(1.0, 0.5, cue.child("sup_5_fence_0.png"), sunk, "weeen.mp3")
+        .change(1.0, 0.5, view.child("sup_5_fence_0.png"), sunk, "weeen.mp3")
         .wait(0.5)
         .fadeOut(sunk, 0.5)
         .wait(0.5);
