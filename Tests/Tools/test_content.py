@@ -18,6 +18,39 @@ def named_in_code(pattern, folders="*"):
     return {name.replace("%d", "0") for name in re.findall(pattern, code)}
 
 
+# The numbers that fill a formatted sound name: the cats of the sushi shop and the strings of the mermaid's harp.
+FILLED = {"cat_%d": range(2), "harp_%d": range(4)}
+
+
+def sounds_in(code, filled):
+    """The files that the code names, and the formatted names that `filled` does not know.
+
+    A name with nothing before its extension, one that starts with a dot or one with the extension twice is a slip of
+    the pen in a room: it is given no file, so that it plays nothing."""
+    files, unknown = set(), set()
+    for stem in re.findall(r'"([^"\s{}]*)\.mp3"', code):
+        if not stem or stem.startswith(".") or stem.endswith(".mp3"):
+            continue
+        if "%" not in stem:
+            files.add(f"{stem}.mp3")
+        elif stem in filled:
+            files |= {f"{stem % number}.mp3" for number in filled[stem]}
+        else:
+            unknown.add(stem)
+    return files, unknown
+
+
+def sounds_played():
+    """What the rooms, their shared bodies, the stock actions and the rest of the game play, and what the title
+    builder writes into a title's data when its source names no sound."""
+    sources = [path for path in CLASSES.rglob("*") if path.suffix in (".cpp", ".h")]
+    sources += (CLASSES.parent / "Tools/resources/titles").glob("*.py")
+    files, unknown = sounds_in("".join(path.read_text() for path in sources), FILLED)
+    if unknown:
+        raise AssertionError(f"list the numbers that fill {sorted(unknown)} in FILLED")
+    return files
+
+
 def read(name):
     return plistlib.loads((RESOURCES / name).read_bytes())
 
@@ -27,9 +60,15 @@ class ContentTest(unittest.TestCase):
         self.assertTrue(names)
         self.assertEqual(sorted(names - set(present)), [])
 
-    def test_every_sound_exists(self):
-        # Names such as ".mp3" are silent on purpose.
-        self.assert_all_among(named_in_code(r'"(\w[\w%-]*\.mp3)"'), os.listdir(RESOURCES))
+    def test_every_sound_that_the_game_or_a_title_can_play_exists(self):
+        self.assert_all_among(sounds_played(), os.listdir(RESOURCES))
+
+    def test_a_formatted_sound_is_filled_with_its_numbers_and_a_slip_stays_silent(self):
+        code = '''put(a, ".mp3"); put(b, ".goto.mp3"); sound("goro.mp3.mp3"); sound("pop.short.mp3");
+                  formatText("harp_%d.mp3", string); formatText("bell_%d.mp3", n)'''
+        files, unknown = sounds_in(code, {"harp_%d": range(2)})
+        self.assertEqual(files, {"pop.short.mp3", "harp_0.mp3", "harp_1.mp3"})
+        self.assertEqual(unknown, {"bell_%d"})
 
     def test_every_particle_texture_exists(self):
         textures = named_in_code(r'"(particle_\w+\.png)"')
