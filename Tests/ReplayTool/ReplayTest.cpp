@@ -81,6 +81,13 @@ TEST_F(ReplayTest, WhatIsMissingFailsAStepUnlessItIsAllowed)
 
     Director::getInstance()->runOnMainThread(askInVain);
     EXPECT_EQ(play("allow absent\nwait 1"), "");
+
+    // Some rooms name no sound by a slip of the pen; they stay silent, and nothing is missing.
+    Director::getInstance()->runOnMainThread([] {
+        for (const char* slip : {".mp3", ".goto.mp3", "goro.mp3.mp3", "mp3", ""})
+            Common::playSE(slip);
+    });
+    EXPECT_EQ(play("wait 1"), "");
 }
 
 TEST_F(ReplayTest, AGameThatStaysBlockedDoesNotSettle)

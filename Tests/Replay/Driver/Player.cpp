@@ -36,6 +36,17 @@ int framesIn(double seconds)
     return static_cast<int>(std::lround(seconds / Player::frameSeconds));
 }
 
+/// A room's slip of the pen, which names no sound and so plays none: nothing before the extension, a leading dot, the
+/// extension twice, or the extension alone.
+bool namesNoSound(std::string_view name)
+{
+    constexpr std::string_view extension = ".mp3";
+    if (!name.ends_with(extension))
+        return name.empty() || name == extension.substr(1);
+    const std::string_view stem = name.substr(0, name.size() - extension.size());
+    return stem.empty() || stem.starts_with('.') || stem.ends_with(extension);
+}
+
 /// Plays nothing, but notes every sound and looks for its file.
 class Ear final : public SilentAudio {
 public:
@@ -43,6 +54,8 @@ public:
 
     bool start(SoundId id, const std::string& name, bool loop, double volume) override
     {
+        if (namesNoSound(name))
+            return false;
         if (!FileSystem::getInstance()->fileExists(name)) {
             complaints_.add(formatText("The sound %s is missing", name));
             return false;
