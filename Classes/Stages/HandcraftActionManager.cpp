@@ -103,8 +103,9 @@ void fitGear(Cue& cue)
 
     Prop minutes = clock.child("sup_%d_needle_0.png", back);
     Prop hours = clock.child("sup_%d_needle_1.png", back);
+    // The three ticks speed up and slow down as one: the second is heard late and the third early.
     const Steps tick = together({sound("clock.mp3"), rotateBy(minutes, 1.0, 60), rotateBy(hours, 1.0, 270)});
-    cue.repeat(3, Ease::inOut(1.5)(tick)).sound("clock.mp3").wait(0.7).sound(mysterySound);
+    cue.then(Ease::inOut(1.5)(repeat(3, tick))).sound("clock.mp3").wait(0.7).sound(mysterySound);
 }
 
 void releaseBird(Cue& cue)
