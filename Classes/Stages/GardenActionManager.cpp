@@ -3,6 +3,7 @@
 
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/RosesAndBirds.h"
+#include "Classes/Stages/Shared/ShovelAndEarth.h"
 #include "Classes/Stages/Shared/TapAndCan.h"
 #include "Engine/Graphics/ParticleSystem.h"
 
@@ -69,24 +70,6 @@ void burnTape(Cue& cue)
         .sound(mysterySound);
 }
 
-const Particles thrownDirt{
-    .base = ParticleBase::PlainFile,
-    .file = "particle_shower.plist",
-    .texture = "particle_fire.png",
-    .blend = ParticleBlend::Additive,
-    .count = 50,
-    .duration = 0.2,
-    .position = {0.5_w, 0.5_h},
-    .angle = {135, 15},
-    .speed = {0.6_h, 0.06_h},
-    .gravity = {0, -1.0_h},
-    .life = {1.0, 0.25},
-    .startSize = {0.03_w, 0.02_w},
-    .endSize = {0.02_w, 0.01_w},
-    .startColor = {1.0, 0.3, 0.3, 1.0},
-    .endColor = {1.0, 0.3, 0.3, 0.0},
-};
-
 // The scoop digs twice, throwing up dirt, and leaves a hole.
 void digHole(Cue& cue)
 {
@@ -100,8 +83,7 @@ void digHole(Cue& cue)
         .then(digIn)
         .fadeIn(cover, 0.5)
         .together({rotateBy(scoop, 0.25, 30, Ease::in(2)), moveBy(scoop, 0.25, -reach)})
-        .sound("dig.mp3")
-        .emit(cue, thrownDirt)
+        .then(throwEarth(cue, {0.5, 0.5}))
         .wait(0.5)
         .then(digIn)
         .fadeOut(cover, 0)

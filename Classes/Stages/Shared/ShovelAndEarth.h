@@ -2,7 +2,8 @@
 
 #include "Classes/Stages/Shared/Kit/Cue.h"
 
-/// A shovel at work in the sand of the island and graveyard rooms.
+/// A shovel at work in the sand of the island and graveyard rooms, and the earth that it, or the garden's scoop,
+/// throws up.
 namespace obrin::rooms {
 
 /// The shovel bites: it tips down by 30 degrees while it pushes in by a twentieth of the view's width.
