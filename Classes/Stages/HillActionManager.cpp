@@ -13,8 +13,9 @@
 namespace obrin::rooms {
 namespace {
 
-constexpr double fireLitFlag = 10;
-constexpr double steakLaidFlag = 11;
+// The match waits for the steak's flag and the steak for the fire's: whichever comes second brings the bear.
+constexpr double steakLaidFlag = 10;
+constexpr double fireLitFlag = 11;
 
 constexpr int boltedBack = 1110;
 constexpr int otherBoltedBack = 1111;
