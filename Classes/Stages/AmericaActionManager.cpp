@@ -1,7 +1,6 @@
 // The America room: an owl that blinks a code, animals on scales, balls that turn into animals, a puzzle box, a pot,
 // a match that lights a row of flames, and screws undone on both sides of a cabinet.
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Stages/Shared/FarPlaces.h"
 #include "Classes/Stages/Shared/LidsAndLevers.h"
@@ -152,7 +151,7 @@ void openPuzzleBox(Cue& cue)
     lid.shown("sup_%d_puzzle_1.png", puzzleBoxBack);
 
     cue.wait(0.5).put(box, 0.7, 0.5).change(0.5, 0.3, lid, hint, "box.mp3").wait(0.5).call([] {
-        DataManager::getInstance()->setNowBack(puzzleBoxBack, ReplaceType::InPlace, false);
+        moveSilentlyTo(puzzleBoxBack);
     });
 }
 

@@ -16,11 +16,6 @@ constexpr int sideMillBack = 102;
 constexpr int inputBack = 104;
 constexpr int litBack = 120;
 
-void moveSilentlyTo(int back)
-{
-    DataManager::getInstance()->setNowBack(back, ReplaceType::InPlace, false);
-}
-
 // The mill's frames change into one another and round again. Only the two views close by hear the water.
 Action millAction(const Prop& view, int back, long long repeat, ShowType type)
 {

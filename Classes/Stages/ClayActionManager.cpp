@@ -1,6 +1,5 @@
 // The clay room: blinking owls, a cloud that drops a thunderbolt, and a row of animals to put in order.
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/OwlAndScales.h"
 #include "Classes/Stages/Shared/Room.h"
@@ -63,7 +62,7 @@ void showBothThunderbolts(Cue& cue, int lastSet)
     Prop opened = view.hidden("back_%d_1.png", thunderBack);
 
     cue.put(view, 0.5, 1.0).sound(mysterySound).put(opened);
-    cue.call([] { DataManager::getInstance()->setNowBack(thunderBack, ReplaceType::InPlace, false); });
+    cue.call([] { moveSilentlyTo(thunderBack); });
 }
 
 void setThunderbolt(Cue& cue)

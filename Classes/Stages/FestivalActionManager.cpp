@@ -1,6 +1,5 @@
 // The festival: five floating skulls, a pair of blinking eyes, two crosses, and a guitar beside a frame.
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/LockedBox.h"
 #include "Classes/Stages/Shared/MarketStalls.h"
 #include "Classes/Stages/Shared/PictureAndSteak.h"
@@ -106,7 +105,7 @@ void placeFrame(Cue& cue)
     Prop altar(cue.hidden("back_22.png").dress(altarBack), altarBack);
     floatSkulls(altar);
     altar.shown("sup_22_frame.png");
-    DataManager::getInstance()->setNowBack(altarBack, ReplaceType::InPlace, false);
+    moveSilentlyTo(altarBack);
     cue.put(altar).then(openCompartment(altar));
 }
 

@@ -145,7 +145,7 @@ void openEyesOfBack21(Cue& cue)
         .wait(0.5)
         .put(hint, 2.5, 0.5)
         .sound(mysterySound);
-    DataManager::getInstance()->setNowBack(eyesBack, ReplaceType::InPlace, false);
+    moveSilentlyTo(eyesBack);
 }
 
 void lookWithBlueEye(Cue& cue)
@@ -250,7 +250,7 @@ void openFence(Cue& cue)
                 if (ParticleSystem* system = SupplementsManager::getParticle(opened, particle))
                     static_cast<Node*>(opened)->addChild(system);
             }
-            DataManager::getInstance()->setNowBack(fenceBack, ReplaceType::InPlace, false);
+            moveSilentlyTo(fenceBack);
         })
         .put(opened, 0.7, 0.5)
         .sound(mysterySound);
@@ -325,7 +325,7 @@ void pressDeviceButton(Cue& cue)
         .call([view, switchedOn] { burnOut(view, switchedOn); })
         .wait(3.0);
     if (std::to_string(cue.back()).starts_with("21"))
-        DataManager::getInstance()->setNowBack(eyesBack, ReplaceType::InPlace, false);
+        moveSilentlyTo(eyesBack);
     else
         cue.fadeOut(view, 0.7);
     cue.sound(mysterySound);

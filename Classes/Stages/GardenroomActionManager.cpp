@@ -1,6 +1,5 @@
 // The garden room: a tap that sets water running, birds that come to it, and leaves that fall in the order of a code.
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Core/ReplaceType.h"
 #include "Classes/Stages/Shared/BoxIceAndMold.h"
 #include "Classes/Stages/Shared/Room.h"
@@ -174,7 +173,7 @@ void openTap(Cue& cue)
         .wait(1.0)
         .put(filled, 1.0, 0.7)
         .sound(mysterySound);
-    DataManager::getInstance()->setNowBack(spoutBack, ReplaceType::InPlace, false);
+    moveSilentlyTo(spoutBack);
 }
 
 // The running water is moved into a clip that ends at the bucket.

@@ -101,7 +101,7 @@ void fillBath(Cue& cue)
         .wait(2.0)
         .sound({"shuuu.mp3", "bubble.mp3"})
         .together({changeAll(1.0, 1.0, {}, {full, lid}, "pop.mp3"), emitEntry(cue, bathBack, 0)})
-        .call([] { DataManager::getInstance()->setNowBack(bathBack, ReplaceType::InPlace, false); });
+        .call([] { moveSilentlyTo(bathBack); });
 }
 
 // The mark appears, turns the right way up, and flashes from then on.

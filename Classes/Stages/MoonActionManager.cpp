@@ -1,7 +1,6 @@
 // The moon room: five bobbing spacemen, a UFO that flies a code, blinking satellites, moon pieces for their holes,
 // glass broken over a rose, a scoop that digs, coins for lamps, and eggs that hatch.
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Gadgets/AnchorSprite.h"
 #include "Classes/Stages/Shared/FarPlaces.h"
 #include "Classes/Stages/Shared/FireplaceWall.h"
@@ -205,7 +204,7 @@ void wakeSpacemen(Cue& cue)
 {
     Prop view = cue.overlay(spacemenBack);
     cue.put(view).then(spacemansAction(view, spacemenBack, ShowType::Live, true)).call([] {
-        DataManager::getInstance()->setNowBack(spacemenBack, ReplaceType::InPlace, false);
+        moveSilentlyTo(spacemenBack);
     });
 }
 

@@ -1,7 +1,6 @@
 // The ninja room: a sword tied with a rope, paper cranes for a hanging scroll, offerings for a shrine, and ninjas who
 // appear in puffs of smoke.
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/LidsCoversAndLights.h"
 #include "Classes/Stages/Shared/NinjasInSmoke.h"
 #include "Classes/Stages/Shared/Room.h"
@@ -99,9 +98,7 @@ void placeOffering(Cue& cue)
     const bool both = (cue.back() == firstOfferingBack && flag(secondOfferingSetFlag)) ||
                       (cue.back() == secondOfferingBack && flag(firstOfferingSetFlag));
     if (both) {
-        cue.then(yashiroAction(cue)).call([] {
-            DataManager::getInstance()->setNowBack(shrineBack, ReplaceType::InPlace, false);
-        });
+        cue.then(yashiroAction(cue)).call([] { moveSilentlyTo(shrineBack); });
     }
     cue.sound(mysterySound);
 }

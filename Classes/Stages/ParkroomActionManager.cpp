@@ -179,7 +179,7 @@ void setBlueEye(Cue& cue)
         .wait(0.5)
         .put(hint, 2.5, 0.5)
         .sound(mysterySound);
-    DataManager::getInstance()->setNowBack(fireBack, ReplaceType::InPlace, false);
+    moveSilentlyTo(fireBack);
 }
 
 // The towel wipes down the view in a zigzag. Only the wet one leaves the view clean.
@@ -292,7 +292,7 @@ void rollReels(Cue& cue)
         spins.push_back(spinReel(reels, reel));
     cue.together(spins)
         .call([] {
-            DataManager::getInstance()->setNowBack(reelsBack, ReplaceType::InPlace, false);
+            moveSilentlyTo(reelsBack);
             stopSoundNow("rolling_1.mp3");
         })
         .wait(0.7)
@@ -315,7 +315,7 @@ void placeMan(Cue& cue)
     Prop opened = cue.hidden("back_%d_1.png", menBack);
     opened.shown("sup_%d_box.png", menBack);
     cue.put(opened, 1.0, 1.0, ".mp3").sound(mysterySound);
-    DataManager::getInstance()->setNowBack(menBack, ReplaceType::InPlace, false);
+    moveSilentlyTo(menBack);
 }
 
 void unscrewBehindMask(Cue& cue)
@@ -407,7 +407,7 @@ void showFireView(Cue& cue)
         .wait(3.0);
 
     if (std::to_string(back).starts_with(std::to_string(fireBack)))
-        DataManager::getInstance()->setNowBack(fireBack, ReplaceType::InPlace, false);
+        moveSilentlyTo(fireBack);
     else
         cue.fadeOut(view, 0.7);
     cue.sound(mysterySound);

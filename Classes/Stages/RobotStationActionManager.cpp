@@ -1,6 +1,5 @@
 // The robot station: screens that flash a code, toy machines to set going, and a door that takes a card.
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/Room.h"
 
@@ -111,7 +110,7 @@ void powerUp(Cue& cue)
     Prop lights = machine.hidden("sup_%d_lights.png", poweredBack);
 
     cue.put(machine, 0.5, 0.7).sound(mysterySound).put(lights, 0.5, 0);
-    DataManager::getInstance()->setNowBack(poweredBack, ReplaceType::InPlace, false);
+    moveSilentlyTo(poweredBack);
 }
 
 void fitBattery(Cue& cue)

@@ -1,6 +1,5 @@
 // The snow village: blinking windows, a sleeper, two plates that open a door, and a board laden with snow.
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/Snoring.h"
@@ -54,7 +53,7 @@ void openPlateDoor(Cue& cue)
     Prop opened = view.hidden("back_%d_1.png", doorBack);
 
     cue.put(view, 1.0, 1.0).sound("door_1.mp3").put(opened, 1.0, 0.5, mysterySound);
-    DataManager::getInstance()->setNowBack(doorBack, ReplaceType::InPlace, false);
+    moveSilentlyTo(doorBack);
 }
 
 void setPlate(Cue& cue)

@@ -1,7 +1,6 @@
 // The submarine: fish and bubbles outside its windows, signal lamps, a radar, pressure needles, handles to turn and a
 // robot's screen.
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Core/ReplaceType.h"
 #include "Classes/Stages/Shared/CoinLidAndTrunk.h"
 #include "Classes/Stages/Shared/CutAvocado.h"
@@ -259,7 +258,7 @@ void blowBubbles(Cue& cue)
         .sound(mysterySound)
         .then(cue.closingStep())
         .then(bubblesAction(window, windowBack, ShowType::Live));
-    DataManager::getInstance()->setNowBack(windowBack, ReplaceType::InPlace, false);
+    moveSilentlyTo(windowBack);
 }
 
 // Close-ups and previews

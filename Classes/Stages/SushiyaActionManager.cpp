@@ -288,7 +288,7 @@ void uncoverSoup(Cue& cue)
 {
     Prop covered = cue.hidden("back_%d.png", soupBack);
     Prop soup = cue.hidden("back_%d_1.png", soupBack);
-    const auto stayThere = [] { DataManager::getInstance()->setNowBack(soupBack, ReplaceType::InPlace, false); };
+    const auto stayThere = [] { moveSilentlyTo(soupBack); };
 
     cue.put(covered, 0.8, 0.5)
         .sound("box_1.mp3")

@@ -1,6 +1,5 @@
 // The winter vacation: two crystals that glow in turn, a scroll, a coffin, and a knob frozen in ice.
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/SteakAndCoffin.h"
@@ -137,7 +136,7 @@ void lightFire(Cue& cue)
         .together({wait(0.5).emitEntry(view, windowBack, 0), put(view, 1.0, 0.5)})
         .sound(mysterySound)
         .put(light);
-    DataManager::getInstance()->setNowBack(windowBack, ReplaceType::InPlace, false);
+    moveSilentlyTo(windowBack);
 }
 
 // The button shows where its switch will be.

@@ -28,12 +28,6 @@ constexpr Vec2 hammerGrip{0.85, 0.22};
 /// The fire of the fireplace begins at this entry of its particles; those before it burn already.
 constexpr int firstFlameEntry = 4;
 
-// The view already stands for the back; only the number changes, without a new picture.
-void becomeBack(int back)
-{
-    DataManager::getInstance()->setNowBack(back, ReplaceType::InPlace, false);
-}
-
 // The mouth opens and closes in five groups, sixteen changes in all, and is closed again at the end of each round.
 Action mouthAction(const Prop& face, int back, ShowType view)
 {
@@ -112,7 +106,7 @@ void turnScrews(Cue& cue)
     cue.put(corner, 0.7, 0.5)
         .together({
             mouthAction(corner, catBack, ShowType::Live),
-            wait(1.0).put(cat, 0.5, 0.5, "cat_0.mp3").call([] { becomeBack(catBack); }).then(cue.closingStep()),
+            wait(1.0).put(cat, 0.5, 0.5, "cat_0.mp3").call([] { moveSilentlyTo(catBack); }).then(cue.closingStep()),
         });
 }
 
@@ -211,7 +205,7 @@ void setPlate(Cue& cue)
     Prop cauldron = cue.hidden("back_%d.png", cauldronBack);
     Prop liquid = cauldron.shown("sup_%d_liquid.png", cauldronBack);
     cauldron.shown("sup_%d_plate.png", cauldronBack);
-    becomeBack(cauldronBack);
+    moveSilentlyTo(cauldronBack);
     Prop box = cauldron.hidden("sup_%d_box_0.png", cauldronBack);
 
     cue.put(cauldron)
@@ -248,7 +242,7 @@ void lightFireplace(Cue& cue)
 {
     Prop fireplace = cue.reused("back_%d.png", fireplaceBack).dress(fireplaceBack);
     Prop burning = cue.reused("back_%d_1.png", fireplaceBack);
-    becomeBack(fireplaceBack);
+    moveSilentlyTo(fireplaceBack);
 
     const Steps kindle = call([burning] {
         const int entries =

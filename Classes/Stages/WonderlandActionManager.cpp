@@ -27,11 +27,6 @@ constexpr int appleBack = 221;
 constexpr int earsAnswerBack = 232;
 constexpr int puzzleBack = 311;
 
-void moveSilentlyTo(int back)
-{
-    DataManager::getInstance()->setNowBack(back, ReplaceType::InPlace, false);
-}
-
 // The hand goes round once in six seconds, for as long as it is there.
 void clockHandAction(const Prop& hand)
 {

@@ -1,7 +1,7 @@
 #include "Classes/Stages/Shared/CannonAndRope.h"
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Stages/Shared/Gestures.h"
+#include "Classes/Stages/Shared/Kit/PlayState.h"
 #include "Classes/Stages/Shared/SlashedRope.h"
 #include "Engine/Actions/Actions.h"
 
@@ -68,7 +68,7 @@ void fireCannon(Cue& cue)
         .sound("gatan.mp3")
         .wait(0.5)
         .sound(mysterySound);
-    DataManager::getInstance()->setNowBack(back, ReplaceType::InPlace, false);
+    moveSilentlyTo(back);
 }
 
 } // namespace obrin::rooms

@@ -1,6 +1,5 @@
 #include "Classes/Stages/Shared/SmokeAndFires.h"
 
-#include "Classes/Core/DataManager.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Stages/Shared/Gestures.h"
 #include "Classes/Stages/Shared/Kit/PlayState.h"
@@ -97,7 +96,7 @@ void lightFireWith(Cue& cue, std::string_view viewSound)
         cue.wait(1.0).sound("gogogo.mp3").put(moving, 1.0, 0.7).put(changed, 1.0, 0.7);
     }
     cue.sound(mysterySound);
-    DataManager::getInstance()->setNowBack(firesBack, ReplaceType::InPlace, false);
+    moveSilentlyTo(firesBack);
 }
 
 } // namespace

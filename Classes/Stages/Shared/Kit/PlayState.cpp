@@ -79,6 +79,11 @@ void queueWarp(int back)
     WarpManager::getInstance()->pushWarp(back);
 }
 
+void moveSilentlyTo(int back)
+{
+    DataManager::getInstance()->setNowBack(back, ReplaceType::InPlace, false);
+}
+
 std::string answerText(int back, std::string_view entry)
 {
     return data().getAnswerString(back, entry);

@@ -23,6 +23,9 @@ void queueItemRemoval(int id);
 void queueFlag(double id);
 void queueWarp(int back);
 
+/// The player stands on another back at once, with no new view and no sound: the view on screen already shows it.
+void moveSilentlyTo(int back);
+
 std::string answerText(int back, std::string_view entry = "useInput");
 /// A character that is no digit counts as 0.
 std::vector<int> answerDigits(int back, std::string_view entry = "useInput");
