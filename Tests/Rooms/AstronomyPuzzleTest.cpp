@@ -5,8 +5,6 @@
 #include "Classes/Gadgets/SwitchSprite.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Graphics/Sprite.h"
-#include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +16,7 @@ class AstronomyPuzzle : public testing::Test {
 protected:
     AstronomyPuzzle() : world_(RoomSetup{.stage = "astronomy"})
     {
-        Scene* scene = Scene::create(Layer::create());
-        Director::getInstance()->replaceScene(scene);
-        Director::getInstance()->tick(0);
-        view_ = Sprite::createRectangle({1080, 1080});
-        scene->layer()->addChild(view_);
+        view_ = RoomWorld::liveView();
 
         ValueMap entry;
         entry.set("count", 3);

@@ -9,7 +9,6 @@
 #include "Engine/Base/Format.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +22,7 @@ constexpr double viewSide = 1080;
 
 class Doll : public testing::Test {
 protected:
-    Doll() : world_({.stage = "doll"})
-    {
-        Scene* scene = Scene::create(Layer::create());
-        Director::getInstance()->replaceScene(scene);
-        Director::getInstance()->tick(0);
-        view_ = Sprite::createRectangle({viewSide, viewSide});
-        scene->layer()->addChild(view_);
-    }
+    Doll() : world_({.stage = "doll"}) { view_ = RoomWorld::liveView({viewSide, viewSide}); }
 
     static CustomActionManager& room() { return *SupplementsManager::getInstance()->getCustomActionManager(); }
 

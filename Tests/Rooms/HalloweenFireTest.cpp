@@ -9,7 +9,6 @@
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +31,7 @@ protected:
     HalloweenFires() : world_({.stage = "halloween"})
     {
         DataManager::getInstance()->setNowBack(fireBack, ReplaceType::InPlace, false);
-        Scene* scene = Scene::create(Layer::create());
-        Director::getInstance()->replaceScene(scene);
-        Director::getInstance()->tick(0);
-
-        view_ = Sprite::createRectangle({1080, 1080});
-        scene->layer()->addChild(view_);
+        view_ = RoomWorld::liveView();
         loose_ = endlessFire();
         view_->addChild(loose_);
         Node* batch = ParticleBatchNode::create("particle_fire.png");

@@ -5,8 +5,6 @@
 #include "Classes/Core/DataManager.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Graphics/Sprite.h"
-#include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +18,7 @@ protected:
     HarborShips() : world_({.stage = "harbor", .temporaryFlags = {{"order_sup_56_0", 1}}})
     {
         DataManager::getInstance()->setTemporaryFlag("order_sup_56_0", 0);
-        Scene* scene = Scene::create(Layer::create());
-        Director::getInstance()->replaceScene(scene);
-        view_ = Sprite::createRectangle({1080, 1080});
-        scene->layer()->addChild(view_);
+        view_ = RoomWorld::liveView();
     }
 
     bool showsFirstShip(ShowType view)

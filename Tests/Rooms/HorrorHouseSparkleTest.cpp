@@ -6,7 +6,6 @@
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +25,7 @@ protected:
             setup.flags.emplace_back(id);
         world_.emplace(setup);
 
-        Scene* scene = Scene::create(Layer::create());
-        Director::getInstance()->replaceScene(scene);
-        Director::getInstance()->tick(0);
-        view_ = Sprite::createRectangle({1080, 1080});
-        scene->layer()->addChild(view_);
+        view_ = RoomWorld::liveView();
 
         ValueMap entry;
         entry.set("count", 2);

@@ -8,7 +8,6 @@
 #include "Engine/Base/Format.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +25,7 @@ protected:
     IceroomView() : world_(roomWithPenguinPlaces())
     {
         DataManager::getInstance()->setNowBack(iceBack, ReplaceType::InPlace, false);
-        Scene* scene = Scene::create(Layer::create());
-        Director::getInstance()->replaceScene(scene);
-        Director::getInstance()->tick(0);
-
-        view_ = Sprite::createRectangle(viewSize);
-        scene->layer()->addChild(view_);
+        view_ = RoomWorld::liveView(viewSize);
     }
 
     static RoomSetup roomWithPenguinPlaces()

@@ -4,8 +4,6 @@
 #include "Classes/Actions/CustomActionManager.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Graphics/Sprite.h"
-#include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +22,7 @@ protected:
         if (night)
             setup.flags.emplace_back(nightFlag);
         RoomWorld world(setup);
-        Scene* scene = Scene::create(Layer::create());
-        Director::getInstance()->replaceScene(scene);
-        Handle<Node> view = Sprite::createRectangle({1080, 1080});
-        scene->layer()->addChild(view);
+        Handle<Node> view = RoomWorld::liveView();
 
         SupplementsManager::getInstance()->getCustomActionManager()->backAction("night", back, view, ShowType::Live);
         std::vector<int> tints;

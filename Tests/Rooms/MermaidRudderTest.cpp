@@ -8,7 +8,6 @@
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +23,7 @@ protected:
     MermaidRudder() : world_(roomWithCode())
     {
         DataManager::getInstance()->setNowBack(rudderBack, ReplaceType::InPlace, false);
-        Scene* scene = Scene::create(Layer::create());
-        Director::getInstance()->replaceScene(scene);
-        Director::getInstance()->tick(0);
-
-        view_ = Sprite::createRectangle({1080, 1080});
-        scene->layer()->addChild(view_);
+        view_ = RoomWorld::liveView();
         dial_ = SupplementsManager::addSupplementToCenter(view_, "sup_3_dial.png", false, true);
     }
 

@@ -7,7 +7,6 @@
 #include "Engine/Base/Format.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +22,7 @@ class Town : public testing::Test {
 protected:
     explicit Town(ValueMap temporaryFlags = {}) : world_({.stage = "town", .temporaryFlags = std::move(temporaryFlags)})
     {
-        Scene* scene = Scene::create(Layer::create());
-        Director::getInstance()->replaceScene(scene);
-        Director::getInstance()->tick(0);
-
-        view_ = Sprite::createRectangle({viewSide, viewSide});
-        scene->layer()->addChild(view_);
+        view_ = RoomWorld::liveView({viewSide, viewSide});
     }
 
     CustomActionManager& room() { return *SupplementsManager::getInstance()->getCustomActionManager(); }

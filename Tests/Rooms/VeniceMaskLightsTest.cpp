@@ -5,8 +5,6 @@
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Graphics/Sprite.h"
-#include "Engine/Scene/Director.h"
-#include "Engine/Scene/Scene.h"
 #include "Tests/Support/Rooms/RoomWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +19,7 @@ class VeniceMask : public testing::Test {
 protected:
     VeniceMask() : world_({.stage = "venice", .flags = {Value(maskLightsFlag)}})
     {
-        Scene* scene = Scene::create(Layer::create());
-        Director::getInstance()->replaceScene(scene);
-        Director::getInstance()->tick(0);
-        view_ = Sprite::createRectangle({viewSide, viewSide});
-        scene->layer()->addChild(view_);
+        view_ = RoomWorld::liveView({viewSide, viewSide});
     }
 
     /// The lights of the back, as fractions of the view, in the order they were made.

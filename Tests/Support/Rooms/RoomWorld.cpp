@@ -17,6 +17,7 @@
 #include "Engine/Files/PropertyList.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Scene/Scene.h"
 
 #include <algorithm>
 
@@ -178,6 +179,16 @@ void RoomWorld::showView(const HookCall& call)
     }
     for (const std::string& child : call.children)
         SupplementsManager::addSupplementToCenter(node_, child, false, true);
+}
+
+Node* RoomWorld::liveView(Size size)
+{
+    Scene* scene = Scene::create(Layer::create());
+    Director::getInstance()->replaceScene(scene);
+    Director::getInstance()->tick(0);
+    Node* view = Sprite::createRectangle(size);
+    scene->layer()->addChild(view);
+    return view;
 }
 
 void RoomWorld::startHook(const HookCall& call)

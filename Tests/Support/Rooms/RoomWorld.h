@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Core/ShowType.h"
+#include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/Value.h"
 #include "Tests/Support/Engine/RecordingAudio.h"
@@ -80,6 +81,10 @@ public:
     const RoomTrace& call(const HookCall& call);
     /// Lets the last call's animations go on.
     const RoomTrace& runOn(double seconds, double frameSeconds);
+
+    /// A fresh scene that runs, with a plain view on it, for a test that sets up gadgets or sounds of its own and calls
+    /// the room itself. The scene holds the view.
+    static Node* liveView(Size size = {1080, 1080});
 
 private:
     void writeTitle(const RoomSetup& setup) const;
