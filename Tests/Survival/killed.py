@@ -172,7 +172,7 @@ def main():
     options.add_argument("--keep", action="store_true", help="keep the folders of the kills that found a fault")
     options.add_argument("scenarios", nargs="*", type=Path)
     arguments = options.parse_args()
-    scenarios = arguments.scenarios or sorted(HERE.glob("*.replay"))
+    scenarios = arguments.scenarios or [path for path in sorted(HERE.glob("*.replay")) if states_of(path)]
     randomness = random.Random(arguments.seed)
 
     failures = 0
