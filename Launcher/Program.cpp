@@ -46,11 +46,14 @@ bool prepareDataFolder(const Options& options)
     }
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error && access(folder.c_str(), W_OK) != 0)
-        error.assign(errno, std::generic_category());
     if (error) {
         logWarning("Progress cannot be kept in %s: %s", folder, error.message());
         return false;
+    }
+    // A folder that is there but read-only still holds the progress so far: the game plays from it and saves nothing.
+    if (access(folder.c_str(), W_OK) != 0) {
+        logWarning("Progress cannot be kept in %s: %s; the game plays on without saving", folder,
+                   std::generic_category().message(errno));
     }
     FileSystem::getInstance()->setWritablePath(folder);
     return true;

@@ -39,6 +39,7 @@ const Replay::Command* Replay::readCommand(Step& step)
         {"network", {&Replay::setNetwork, Needs::NoGame}},
         {"date", {&Replay::setDate, Needs::Nothing}},
         {"folder", {&Replay::makeFolder, Needs::Nothing}},
+        {"disk", {&Replay::changeDisk, Needs::Nothing}},
 
         {"launch", {.run = &Replay::launch, .needs = Needs::NoGame, .settles = true}},
         {"restart", {.run = &Replay::launch, .settles = true}},

@@ -42,6 +42,7 @@ private:
     void setNetwork(Step& step);
     void setDate(Step& step);
     void makeFolder(Step& step);
+    void changeDisk(Step& step);
 
     void launch(Step& step);
     void quit(Step& step);
