@@ -19,6 +19,12 @@ if(OBRIN_SANITIZERS)
     add_link_options(-fsanitize=${OBRIN_SANITIZERS})
 endif()
 
+# Every library is instrumented for the fuzzers, which alone are linked with the fuzzing engine (Tests/CMakeLists.txt).
+option(OBRIN_FUZZ "Builds the fuzzers of the readers of outside files; needs clang" OFF)
+if(OBRIN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -122,9 +122,10 @@ struct Events::State {
     /// Cancels the touch for those who have lost the right to it, as the scene's listeners do when it stops.
     void cancelBarredClaims()
     {
-        const auto barred = std::ranges::stable_partition(claimants, &Listener::takesInput);
-        const Listeners cancelled(barred.begin(), barred.end());
-        claimants.erase(barred.begin(), barred.end());
+        const auto barred = std::stable_partition(claimants.begin(), claimants.end(),
+                                                  [](const auto& listener) { return listener->takesInput(); });
+        const Listeners cancelled(barred, claimants.end());
+        claimants.erase(barred, claimants.end());
         for (const auto& listener : cancelled)
             tell(*listener, &TouchListener::cancelled, touch);
     }
