@@ -114,7 +114,9 @@ def installations(scratch_root):
     if len(scratches) != 1:
         return {}, None
     scratch = scratches[0]
-    return {path.name: path for path in scratch.iterdir() if path.is_dir() and path.name != "cloud"}, scratch
+    # A folder that is still being copied into place is hidden: the game has not seen it yet.
+    return {path.name: path for path in scratch.iterdir()
+            if path.is_dir() and path.name != "cloud" and not path.name.startswith(".")}, scratch
 
 
 def check_start(replay, scenario, name, folder, scratch, work):

@@ -20,9 +20,18 @@ void Replay::copyData(Step& step)
     const std::string folder = readPath(step);
     if (!step.isComplete())
         return;
+    // A new data folder appears whole: one cut off halfway through its copy would pass for one that the game wrote.
+    const fs::path target = player_.installation().dataFolder;
+    const fs::path aside = target.parent_path() / ("." + target.filename().string() + "-copying");
     std::error_code error;
-    fs::copy(folder, player_.installation().dataFolder,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (fs::exists(target)) {
+        fs::copy(folder, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    } else {
+        fs::remove_all(aside, error);
+        fs::copy(folder, aside, fs::copy_options::recursive, error);
+        if (!error)
+            fs::rename(aside, target, error);
+    }
     if (error)
         step.fail(folder + " cannot be copied: " + error.message());
 }
