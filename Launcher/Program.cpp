@@ -27,14 +27,21 @@ std::string absolutePath(const std::string& path)
     return fs::absolute(path, ignored).string();
 }
 
-void findResources()
+/// Beside the program in a build, or under its prefix once installed.
+bool findResources()
 {
     const fs::path program = desktop::programFolder();
     const fs::path built = program / "Resources";
     const fs::path installed = (program / "../share/obrin").lexically_normal();
-    std::error_code ignored;
-    const bool isInstalled = !fs::is_directory(built, ignored) && fs::is_directory(installed, ignored);
-    FileSystem::getInstance()->setSearchPaths({isInstalled ? installed.string() : built.string()});
+    for (const fs::path& folder : {built, installed}) {
+        std::error_code ignored;
+        if (fs::is_directory(folder, ignored)) {
+            FileSystem::getInstance()->setSearchPaths({folder.string()});
+            return true;
+        }
+    }
+    logWarning("The game's resources are in neither %s nor %s", built.string(), installed.string());
+    return false;
 }
 
 bool prepareDataFolder(const Options& options)
@@ -79,8 +86,7 @@ std::unique_ptr<Program> Program::open(const Options& options)
 {
     std::unique_ptr<Program> program(new Program);
     setLogVerbose(options.verbose);
-    findResources();
-    if (!loadSettings(options) || !prepareDataFolder(options))
+    if (!findResources() || !loadSettings(options) || !prepareDataFolder(options))
         return nullptr;
 
     program->window_ = Window::open({.title = "Obrin", .size = options.windowSize, .icon = "icon.png"});

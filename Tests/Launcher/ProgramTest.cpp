@@ -4,8 +4,14 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,16 +19,20 @@
 namespace obrin {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
+
+const std::string builtProgram = OBRIN_BUILD_DIR "/obrin";
 
 /// Runs the built program as a user would, in a home of its own.
 class ProgramTest : public testing::Test {
 protected:
-    void start(std::string_view environment, std::string_view arguments)
+    void start(std::string_view environment, std::string_view arguments, const std::string& program = builtProgram)
     {
         const std::string command =
-            formatText("cd '%s' && exec env -u XDG_DATA_HOME HOME=\"$PWD\" %s '%s/obrin' %s >output 2>&1", home.path(),
-                       environment, OBRIN_BUILD_DIR, arguments);
+            formatText("cd '%s' && exec env -u XDG_DATA_HOME HOME=\"$PWD\" %s '%s' %s >output 2>&1", home.path(),
+                       environment, program, arguments);
         process = fork();
         if (process == 0) {
             std::signal(SIGINT, SIG_DFL);
@@ -37,6 +47,18 @@ protected:
         while (status("State")[0] != 'Z' &&
                (status("Name") != "obrin" || !(std::stoull(status("SigCgt"), nullptr, 16) >> (signal - 1) & 1)))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    /// False when it ends, or the time runs out, before it has said this.
+    bool waitUntilItSays(std::string_view text) const
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (home.read("output").find(text) == std::string::npos) {
+            if (status("State")[0] == 'Z' || std::chrono::steady_clock::now() > limit)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
     }
 
     /// Negative when it was killed.
@@ -115,6 +137,91 @@ TEST_F(ProgramTest, ItsLogIsSilentUnlessAskedFor)
         EXPECT_EQ(exitCode(), 0);
         EXPECT_EQ(home.read("output").empty(), !verbose) << home.read("output");
     }
+}
+
+TEST_F(ProgramTest, WithoutItsResourcesItSaysWhereItLooked)
+{
+    const std::string lonely = home.path("bin/obrin");
+    fs::create_directories(home.path("bin"));
+    fs::copy_file(builtProgram, lonely);
+
+    start("", "", lonely);
+    EXPECT_GT(exitCode(), 0);
+    const std::string output = home.read("output");
+    EXPECT_THAT(output, HasSubstr(home.path("bin/Resources")));
+    EXPECT_THAT(output, HasSubstr(home.path("share/obrin")));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+}
+
+/// Runs a program to its end, with nothing to say; its exit code, negative when it was killed.
+int runQuietly(const std::vector<std::string>& command)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> arguments;
+        for (const std::string& argument : command)
+            arguments.push_back(const_cast<char*>(argument.c_str()));
+        arguments.push_back(nullptr);
+        std::freopen("/dev/null", "w", stdout);
+        execv(arguments.front(), arguments.data());
+        _exit(127);
+    }
+    int result = 0;
+    waitpid(child, &result, 0);
+    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+}
+
+/// The value of a key of the entry; nothing when it has none.
+std::optional<std::string> entryValue(const std::string& entry, std::string_view key)
+{
+    std::istringstream lines(entry);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(key) && line.substr(key.size()).starts_with('='))
+            return line.substr(key.size() + 1);
+    }
+    return std::nullopt;
+}
+
+/// Every file under a folder, with its size and time of change.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> filesUnder(const std::string& folder)
+{
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file())
+            files[file.path().string()] = {file.file_size(), file.last_write_time()};
+    }
+    return files;
+}
+
+TEST_F(ProgramTest, InstalledItPlaysFromItsPrefixAndHasAMenuEntry)
+{
+    // A prefix with characters that a desktop entry has to quote.
+    const std::string prefix = home.path("my $games");
+    ASSERT_EQ(runQuietly({OBRIN_CMAKE_COMMAND, "--install", OBRIN_BUILD_DIR, "--prefix", prefix}), 0);
+
+    const std::string entry = home.read("my $games/share/applications/obrin.desktop");
+    EXPECT_TRUE(entry.starts_with("[Desktop Entry]\n")) << entry;
+    EXPECT_EQ(entryValue(entry, "Exec"), formatText("\"%smy \\\\$games/bin/obrin\"", home.path()));
+    EXPECT_EQ(entryValue(entry, "TryExec"), prefix + "/bin/obrin");
+    const auto icon = entryValue(entry, "Icon");
+    ASSERT_EQ(icon, prefix + "/share/icons/hicolor/256x256/apps/obrin.png");
+
+    // The icon is as large as the folder that holds it says: the width and height of a PNG's header.
+    const std::string picture = home.read(icon->substr(home.path().size()));
+    ASSERT_GE(picture.size(), 24U);
+    EXPECT_EQ(picture.substr(1, 3), "PNG");
+    EXPECT_EQ(picture.substr(16, 8), std::string("\0\0\1\0\0\0\1\0", 8));
+
+    // It reaches the first room with every picture, text and sound it asks for, and changes nothing it was given.
+    const auto installed = filesUnder(prefix);
+    start("", "--verbose --window 100x200", prefix + "/bin/obrin");
+    EXPECT_TRUE(waitUntilItSays("[back_1.png]")) << home.read("output");
+    waitUntilItCatches(SIGTERM);
+    kill(process, SIGTERM);
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_THAT(home.read("output"), Not(HasSubstr("warning:")));
+    EXPECT_TRUE(home.contains(".local/share/obrin/DataLists/userRecordData.plist"));
+    EXPECT_EQ(filesUnder(prefix), installed);
 }
 
 } // namespace
