@@ -225,6 +225,7 @@ struct AmericaActionManager final : RoomScript {
     AmericaActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

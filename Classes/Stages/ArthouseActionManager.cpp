@@ -110,6 +110,7 @@ struct ArthouseActionManager final : RoomScript {
     ArthouseActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -152,6 +152,7 @@ struct AtlierActionManager final : RoomScript {
     AtlierActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

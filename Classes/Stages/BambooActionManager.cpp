@@ -64,6 +64,7 @@ struct BambooActionManager final : RoomScript {
     BambooActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

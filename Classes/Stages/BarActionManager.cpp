@@ -170,6 +170,7 @@ struct BarActionManager final : RoomScript {
     {
         repair = Repair::OnFirstUse;
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

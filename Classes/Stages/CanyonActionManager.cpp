@@ -133,6 +133,7 @@ struct CanyonActionManager final : RoomScript {
     CanyonActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

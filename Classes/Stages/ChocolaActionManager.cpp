@@ -237,6 +237,7 @@ const KeyTable answerKeys{
 struct ChocolaActionManager final : RoomScript {
     ChocolaActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -81,6 +81,7 @@ struct ChristmasActionManager final : RoomScript {
     ChristmasActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

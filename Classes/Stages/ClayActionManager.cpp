@@ -198,6 +198,7 @@ struct ClayActionManager final : RoomScript {
     ClayActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -234,6 +234,7 @@ struct ClockActionManager final : RoomScript {
     ClockActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -218,6 +218,7 @@ struct CottageActionManager final : RoomScript {
     CottageActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

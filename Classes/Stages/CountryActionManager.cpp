@@ -201,6 +201,7 @@ struct CountryActionManager final : RoomScript {
     CountryActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

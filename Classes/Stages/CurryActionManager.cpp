@@ -256,6 +256,7 @@ struct CurryActionManager final : RoomScript {
     CurryActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -295,6 +295,7 @@ struct DesertActionManager final : RoomScript {
     {
         repair = Repair::OnFirstUse;
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

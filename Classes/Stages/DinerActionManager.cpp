@@ -187,6 +187,7 @@ struct DinerActionManager final : RoomScript {
     DinerActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

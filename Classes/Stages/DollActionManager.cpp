@@ -240,6 +240,7 @@ struct DollActionManager final : RoomScript {
     DollActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

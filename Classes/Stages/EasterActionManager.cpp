@@ -255,6 +255,7 @@ struct EasterActionManager final : RoomScript {
     EasterActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

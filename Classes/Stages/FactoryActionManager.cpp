@@ -166,6 +166,7 @@ struct FactoryActionManager final : RoomScript {
     FactoryActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -316,6 +316,7 @@ struct FairyActionManager final : RoomScript {
     FairyActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;

@@ -181,6 +181,7 @@ struct FancyActionManager final : RoomScript {
     FancyActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

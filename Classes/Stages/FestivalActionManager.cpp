@@ -184,6 +184,7 @@ struct FestivalActionManager final : RoomScript {
     FestivalActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = lockedBoxItemKeys();

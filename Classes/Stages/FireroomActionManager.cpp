@@ -375,6 +375,7 @@ const KeyTable answerKeys{
 struct FireroomActionManager final : RoomScript {
     FireroomActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -152,6 +152,7 @@ struct FlowerActionManager final : RoomScript {
     FlowerActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

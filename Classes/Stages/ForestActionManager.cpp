@@ -307,6 +307,7 @@ struct ForestActionManager final : RoomScript {
     ForestActionManager()
     {
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

@@ -251,6 +251,7 @@ struct GardenActionManager final : RoomScript {
     GardenActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

@@ -279,6 +279,7 @@ const KeyTable answerKeys{
 struct GardenroomActionManager final : RoomScript {
     GardenroomActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = boxIceAndMoldItemKeys();

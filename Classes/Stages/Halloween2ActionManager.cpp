@@ -164,6 +164,7 @@ struct Halloween2ActionManager final : RoomScript {
     Halloween2ActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -240,6 +240,7 @@ struct HalloweenActionManager final : RoomScript {
     HalloweenActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.answer = answerKeys;

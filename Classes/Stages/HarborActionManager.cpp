@@ -341,6 +341,7 @@ struct HarborActionManager final : RoomScript {
     HarborActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

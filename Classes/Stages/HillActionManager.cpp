@@ -192,6 +192,7 @@ struct HillActionManager final : RoomScript {
     HillActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;

@@ -455,6 +455,7 @@ struct HorrorHouseActionManager final : RoomScript {
     {
         repair = Repair::OnFirstUse;
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

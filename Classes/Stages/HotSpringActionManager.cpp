@@ -173,6 +173,7 @@ struct HotSpringActionManager final : RoomScript {
     HotSpringActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

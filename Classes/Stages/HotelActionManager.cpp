@@ -125,6 +125,7 @@ struct HotelActionManager final : RoomScript {
     HotelActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -255,6 +255,7 @@ const KeyTable touchKeys{
 struct HutActionManager final : RoomScript {
     HutActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
     }

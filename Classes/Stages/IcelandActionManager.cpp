@@ -278,6 +278,7 @@ struct IcelandActionManager final : RoomScript {
     IcelandActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -261,6 +261,7 @@ const KeyTable answerKeys{
 struct IceroomActionManager final : RoomScript {
     IceroomActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = boxIceAndMoldItemKeys();

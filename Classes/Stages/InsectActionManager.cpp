@@ -220,6 +220,7 @@ struct InsectActionManager final : RoomScript {
     InsectActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -154,6 +154,7 @@ struct Island2ActionManager final : RoomScript {
     Island2ActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -312,6 +312,7 @@ struct IslandsActionManager final : RoomScript {
     IslandsActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.answer = answerKeys;

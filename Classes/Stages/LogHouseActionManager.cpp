@@ -419,6 +419,7 @@ struct LogHouseActionManager final : RoomScript {
     {
         repair = Repair::OnFirstUse;
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

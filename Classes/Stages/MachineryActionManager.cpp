@@ -456,6 +456,7 @@ struct MachineryActionManager final : RoomScript {
     MachineryActionManager()
     {
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
     }

@@ -168,6 +168,7 @@ struct MansionActionManager final : RoomScript {
     MansionActionManager()
     {
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.answer = answerKeys;

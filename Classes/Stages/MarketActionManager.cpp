@@ -158,6 +158,7 @@ struct MarketActionManager final : RoomScript {
     MarketActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

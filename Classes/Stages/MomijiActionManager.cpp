@@ -238,6 +238,7 @@ struct MomijiActionManager final : RoomScript {
     MomijiActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

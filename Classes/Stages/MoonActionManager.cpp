@@ -253,6 +253,7 @@ const KeyTable answerKeys{
 struct MoonActionManager final : RoomScript {
     MoonActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

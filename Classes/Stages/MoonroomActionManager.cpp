@@ -251,6 +251,7 @@ const KeyTable answerKeys{
 struct MoonroomActionManager final : RoomScript {
     MoonroomActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

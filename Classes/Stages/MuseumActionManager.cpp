@@ -176,6 +176,7 @@ struct MuseumActionManager final : RoomScript {
     MuseumActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

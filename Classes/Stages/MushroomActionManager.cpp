@@ -127,6 +127,7 @@ struct MushroomActionManager final : RoomScript {
     MushroomActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

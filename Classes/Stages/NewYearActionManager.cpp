@@ -196,6 +196,7 @@ struct NewYearActionManager final : RoomScript {
     NewYearActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

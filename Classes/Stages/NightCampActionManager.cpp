@@ -332,6 +332,7 @@ struct NightCampActionManager final : RoomScript {
     NightCampActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

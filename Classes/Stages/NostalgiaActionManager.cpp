@@ -135,6 +135,7 @@ struct NostalgiaActionManager final : RoomScript {
     NostalgiaActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

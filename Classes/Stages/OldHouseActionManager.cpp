@@ -145,6 +145,7 @@ struct OldHouseActionManager final : RoomScript {
     OldHouseActionManager()
     {
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

@@ -311,6 +311,7 @@ const KeyTable answerKeys{
 struct PaperLandActionManager final : RoomScript {
     PaperLandActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -242,6 +242,7 @@ struct PartyActionManager final : RoomScript {
     PartyActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

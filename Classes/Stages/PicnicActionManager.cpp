@@ -126,6 +126,7 @@ const KeyTable answerKeys{
 struct PicnicActionManager final : RoomScript {
     PicnicActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = lockedBoxItemKeys();

@@ -191,6 +191,7 @@ struct PyramidActionManager final : RoomScript {
     PyramidActionManager()
     {
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
     }

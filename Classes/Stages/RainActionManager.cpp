@@ -190,6 +190,7 @@ const KeyTable answerKeys{
 struct RainActionManager final : RoomScript {
     RainActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

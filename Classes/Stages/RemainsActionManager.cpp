@@ -310,6 +310,7 @@ struct RemainsActionManager final : RoomScript {
     RemainsActionManager()
     {
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

@@ -551,6 +551,7 @@ struct RemainsNightActionManager final : RoomScript {
     RemainsNightActionManager()
     {
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

@@ -210,6 +210,7 @@ struct RobotStationActionManager final : RoomScript {
     RobotStationActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -240,6 +240,7 @@ struct SageHouseActionManager final : RoomScript {
     SageHouseActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = boxIceAndMoldItemKeys();

@@ -232,6 +232,7 @@ const KeyTable answerKeys{
 struct SandroomActionManager final : RoomScript {
     SandroomActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

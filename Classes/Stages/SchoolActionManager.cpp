@@ -129,6 +129,7 @@ const KeyTable hintKeys{
 struct SchoolActionManager final : RoomScript {
     SchoolActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -248,6 +248,7 @@ const KeyTable answerKeys{
 struct SeasideActionManager final : RoomScript {
     SeasideActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -128,6 +128,7 @@ struct SnowLandActionManager final : RoomScript {
     SnowLandActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

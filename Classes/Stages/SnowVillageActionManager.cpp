@@ -214,6 +214,7 @@ struct SnowVillageActionManager final : RoomScript {
     SnowVillageActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

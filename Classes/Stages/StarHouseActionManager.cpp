@@ -102,6 +102,7 @@ struct StarHouseActionManager final : RoomScript {
     StarHouseActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

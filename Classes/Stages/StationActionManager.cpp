@@ -248,6 +248,7 @@ struct StationActionManager final : RoomScript {
     StationActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -357,6 +357,7 @@ struct StatueActionManager final : RoomScript {
     StatueActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

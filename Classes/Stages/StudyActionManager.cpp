@@ -145,6 +145,7 @@ const KeyTable itemKeys{
 struct StudyActionManager final : RoomScript {
     StudyActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

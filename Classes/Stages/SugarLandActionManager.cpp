@@ -117,6 +117,7 @@ struct SugarLandActionManager final : RoomScript {
     SugarLandActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

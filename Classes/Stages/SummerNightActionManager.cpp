@@ -196,6 +196,7 @@ struct SummerNightActionManager final : RoomScript {
     SummerNightActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

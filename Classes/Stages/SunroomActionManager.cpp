@@ -173,6 +173,7 @@ const KeyTable answerKeys{
 struct SunroomActionManager final : RoomScript {
     SunroomActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

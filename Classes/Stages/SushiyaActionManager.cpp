@@ -470,6 +470,7 @@ const KeyTable answerKeys{
 struct SushiyaActionManager final : RoomScript {
     SushiyaActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

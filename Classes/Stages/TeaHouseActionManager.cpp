@@ -145,6 +145,7 @@ struct TeaHouseActionManager final : RoomScript {
     TeaHouseActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -205,6 +205,7 @@ const KeyTable touchKeys{
 struct TempleActionManager final : RoomScript {
     TempleActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
     }

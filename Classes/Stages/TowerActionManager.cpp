@@ -181,6 +181,7 @@ const KeyTable arrowKeys{
 struct TowerActionManager final : RoomScript {
     TowerActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.answer = answerKeys;

@@ -288,6 +288,7 @@ struct TownActionManager final : RoomScript {
     TownActionManager()
     {
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.hint = hintKeys;

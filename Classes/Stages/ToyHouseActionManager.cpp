@@ -280,6 +280,7 @@ struct ToyHouseActionManager final : RoomScript {
     ToyHouseActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -180,6 +180,7 @@ struct VacationActionManager final : RoomScript {
     VacationActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

@@ -261,6 +261,7 @@ struct VacationTwoActionManager final : RoomScript {
     VacationTwoActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;

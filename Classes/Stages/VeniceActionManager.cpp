@@ -221,6 +221,7 @@ struct VeniceActionManager final : RoomScript {
     VeniceActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

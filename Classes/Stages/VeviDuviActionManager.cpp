@@ -517,6 +517,7 @@ struct VeviDuviActionManager final : RoomScript {
     VeviDuviActionManager()
     {
         otherArrows = Arrows::AtOnce;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
     }

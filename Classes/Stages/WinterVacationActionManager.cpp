@@ -232,6 +232,7 @@ struct WinterVacationActionManager final : RoomScript {
     WinterVacationActionManager()
     {
         repair = Repair::OnFirstUse;
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

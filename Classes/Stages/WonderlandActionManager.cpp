@@ -342,6 +342,7 @@ const KeyTable answerKeys{
 struct WonderlandActionManager final : RoomScript {
     WonderlandActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.item = itemKeys;

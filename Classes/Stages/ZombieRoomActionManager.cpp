@@ -287,6 +287,7 @@ const KeyTable answerKeys{
 struct ZombieRoomActionManager final : RoomScript {
     ZombieRoomActionManager()
     {
+        touchLog = TouchLog::None;
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;

@@ -59,10 +59,10 @@ void RoomScript::showAnswerAction(const std::string& key, Node* node, ShowType v
 
 void RoomScript::touchAction(const std::string& key, Node* node, Completion completion)
 {
-    if (touchLog == TouchLog::Bare)
-        logInfo("key=%s", key);
-    else
+    if (touchLog == TouchLog::Named)
         logInfo("%s : %s", "touchAction", key);
+    else if (touchLog == TouchLog::Bare)
+        logInfo("key=%s", key);
     const KeyEntry* entry = tables.touch.find(key);
     const bool isItemUse = entry ? entry->isItemUse : key.starts_with(usePrefixText) && tables.touch.hasItemUses();
     if (!entry && !isItemUse)

@@ -12,8 +12,8 @@ enum class Repair { Never, OnFirstUse };
 /// When an arrow whose key is not in the table moves on.
 enum class Arrows { NextFrame, AtOnce };
 
-/// How a tap's key is written to the log: after the hook's name, or alone.
-enum class TouchLog { Named, Bare };
+/// How a tap's key is written to the log: after the hook's name, alone, or not at all.
+enum class TouchLog { Named, Bare, None };
 
 /// A table for each hook; those that a room does not answer stay empty.
 struct RoomTables {
