@@ -96,6 +96,20 @@ TEST_F(ReplayTest, AGameThatStaysBlockedDoesNotSettle)
     EXPECT_THAT(play("settle 2"), HasSubstr("still waits for a layer that swallows touches"));
 }
 
+TEST_F(ReplayTest, TheMonkeyNamesItsSeedAndInputWhenTheGameBlocksOrComplains)
+{
+    Director::getInstance()->runningScene()->addChild(SupplementsManager::createDisableLayer());
+    EXPECT_THAT(play("monkey 1000 seed 4"),
+                AllOf(HasSubstr("test.replay:1: monkey 1000 seed 4"), HasSubstr("the monkey of seed 4, at input "),
+                      HasSubstr("the player has waited, now for a layer that swallows touches"),
+                      HasSubstr("Its last steps:\n    ")));
+
+    Director::getInstance()->runOnMainThread([] { Sprite::createWithFrameName("absent.png"); });
+    replay.overrideMonkeys(std::nullopt, 7);
+    EXPECT_THAT(play("monkey 1000"),
+                AllOf(HasSubstr("the monkey of seed 7, at input 1: the game complains"), HasSubstr("absent.png")));
+}
+
 TEST_F(ReplayTest, ListsFollowTheWheelAndADrag)
 {
     EXPECT_EQ(play(R"(

@@ -204,6 +204,7 @@ void Player::runFrame()
     if (waitsForThreads_)
         host::DesktopHost::getInstance()->finishPendingWork();
     Director::getInstance()->tick(frameSeconds);
+    ++frames_;
 }
 
 void Player::wait(double seconds)

@@ -81,6 +81,8 @@ public:
     /// at first.
     void setWaitsForThreads(bool waits) { waitsForThreads_ = waits; }
     void wait(double seconds);
+    /// The frames run since the player was made: the game's time, in steps of `frameSeconds`.
+    std::int64_t frames() const { return frames_; }
     /// False when the condition does not come to hold within the limit.
     bool waitUntil(const std::function<bool()>& condition, double limit);
     /// Until the game has been waiting for the player for `quietSeconds`. False when it is still busy at the limit.
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<Program> program_;
     std::int64_t date_;
     int launches_ = 0;
+    std::int64_t frames_ = 0;
     bool isInBackground_ = false;
     bool waitsForThreads_ = true;
 };

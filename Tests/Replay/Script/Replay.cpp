@@ -54,6 +54,7 @@ const Replay::Command* Replay::readCommand(Step& step)
         {"shake", {.run = &Replay::shake, .settles = true}},
         {"type", {.run = &Replay::type, .settles = true}},
         {"press", {.run = &Replay::press, .settles = true}},
+        {"monkey", {.run = &Replay::monkey, .settles = true}},
 
         {"wait", {&Replay::wait}},
         {"settle", {&Replay::settle}},

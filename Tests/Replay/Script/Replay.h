@@ -13,6 +13,13 @@ public:
     /// Screenshots go to that folder.
     Replay(Player& player, std::string screenshotFolder);
 
+    /// Every `monkey` step plays this many inputs, from this seed, in place of its own.
+    void overrideMonkeys(std::optional<int> inputs, std::optional<std::uint64_t> seed)
+    {
+        monkeyInputs_ = inputs;
+        monkeySeed_ = seed;
+    }
+
     /// Stops at the first step that fails. Gives the report of that failure, or nothing.
     std::optional<std::string> play(const std::string& file);
 
@@ -56,6 +63,7 @@ private:
     void shake(Step& step);
     void type(Step& step);
     void press(Step& step);
+    void monkey(Step& step);
 
     void wait(Step& step);
     void settle(Step& step);
@@ -72,6 +80,8 @@ private:
     /// The script being played comes last, after those that include it.
     std::vector<std::string> files_;
     std::map<std::string, std::string> variables_;
+    std::optional<int> monkeyInputs_;
+    std::optional<std::uint64_t> monkeySeed_;
 };
 
 } // namespace obrin::replay

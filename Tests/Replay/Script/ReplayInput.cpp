@@ -2,7 +2,10 @@
 
 #include "Engine/Widgets/EditBox.h"
 #include "Engine/Widgets/TextInput.h"
+#include "Tests/Replay/Driver/Monkey.h"
 #include "Tests/Replay/Script/Step.h"
+
+#include <iostream>
 
 namespace obrin::replay {
 namespace {
@@ -91,6 +94,22 @@ void Replay::press(Step& step)
     const EditKey* key = step.choose(keys, "key");
     if (TextInput* input = keyboard(step))
         input->press(*key);
+}
+
+} // namespace obrin::replay
+
+namespace obrin::replay {
+
+void Replay::monkey(Step& step)
+{
+    const int inputs = step.integer();
+    const auto seed = static_cast<std::uint64_t>(step.accept("seed") ? step.integer() : 1);
+    if (step.isComplete()) {
+        Monkey monkey(player_, monkeySeed_.value_or(seed));
+        if (auto report = monkey.play(monkeyInputs_.value_or(inputs)))
+            step.fail(std::move(*report));
+        std::cout << monkey.summary() << '\n';
+    }
 }
 
 } // namespace obrin::replay
