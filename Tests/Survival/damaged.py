@@ -31,6 +31,9 @@ HERE = Path(__file__).resolve().parent
 CHECK_SECONDS = 120
 # The replay's words for a place that is not on screen: the damage took it away, which is no fault.
 ABSENT = "that is not there to be touched"
+# What the sanitizers print as they end the game: a fault, whatever step was under way. When the leak checker's own
+# tracer fails at an exit in the middle of play, it found nothing; the run without that step is checked in full.
+SANITIZED = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer: detected", "runtime error:")
 POINTS = (1080, 2160)
 
 
@@ -201,7 +204,8 @@ def check(replay, case, prepared, work, taps, seed):
         if status == 0:
             return None, len(skipped)
         failed = failing_step(report, len(head), steps, skipped)
-        if status is None or status < 0 or failed is None or ABSENT not in report:
+        crashed = status is None or status < 0 or any(mark in report for mark in SANITIZED)
+        if crashed or failed is None or ABSENT not in report:
             return report or f"the replay ends with {status}", len(skipped)
         skipped.add(failed)
 
