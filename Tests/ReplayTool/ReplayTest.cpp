@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace obrin::replay {
 namespace {
 
@@ -63,6 +65,7 @@ TEST_F(ReplayTest, AFailedStepIsNamedWithItsReason)
         {"date tomorrow", "a date reads"},
         {"include test.replay", "cannot include itself"},
         {"include absent.replay", "cannot be read"},
+        {"keep kept", "the game is running"},
     };
     for (const auto& [step, reason] : cases)
         EXPECT_THAT(play("# a comment\n\n" + step), AllOf(HasSubstr("test.replay:3: " + step), HasSubstr(reason)));
@@ -108,6 +111,24 @@ TEST_F(ReplayTest, TheMonkeyNamesItsSeedAndInputWhenTheGameBlocksOrComplains)
     replay.overrideMonkeys(std::nullopt, 7);
     EXPECT_THAT(play("monkey 1000"),
                 AllOf(HasSubstr("the monkey of seed 7, at input 1: the game complains"), HasSubstr("absent.png")));
+}
+
+TEST_F(ReplayTest, AKeptDataFolderStartsTheGameWhereItWasLeft)
+{
+    ASSERT_EQ(play("tap picture oldhouse_0_icon.png\nquit\nkeep kept"), "");
+    EXPECT_THAT(folder.read("kept/DataLists/userRecordData.plist"), HasSubstr("coins_free"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path("kept/Titles/Oldhouse_0")));
+
+    // A new installation given the kept folder is the same player, not a newcomer to the tutorial.
+    EXPECT_EQ(play(R"(
+        installation second
+        data kept
+        launch
+        expect coins 3
+        expect scene collection
+        expect cleared hut_2
+    )"),
+              "");
 }
 
 TEST_F(ReplayTest, ListsFollowTheWheelAndADrag)

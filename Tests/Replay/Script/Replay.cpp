@@ -33,6 +33,7 @@ const Replay::Command* Replay::readCommand(Step& step)
     static constexpr std::pair<std::string_view, Command> commands[]{
         {"installation", {&Replay::useInstallation, Needs::NoGame}},
         {"data", {&Replay::copyData, Needs::NoGame}},
+        {"keep", {&Replay::keepData, Needs::NoGame}},
         {"resources", {&Replay::addResources, Needs::NoGame}},
         {"setting", {&Replay::setSetting, Needs::NoGame}},
         {"language", {&Replay::setLanguage, Needs::NoGame}},

@@ -43,6 +43,7 @@ private:
 
     void useInstallation(Step& step);
     void copyData(Step& step);
+    void keepData(Step& step);
     void addResources(Step& step);
     void setSetting(Step& step);
     void setLanguage(Step& step);

@@ -36,6 +36,21 @@ void Replay::copyData(Step& step)
         step.fail(folder + " cannot be copied: " + error.message());
 }
 
+void Replay::keepData(Step& step)
+{
+    const std::string folder = readPath(step);
+    if (!step.isComplete())
+        return;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error)
+        fs::copy(player_.installation().dataFolder, folder,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing | fs::copy_options::copy_symlinks,
+                 error);
+    if (error)
+        step.fail("the data folder cannot be kept in " + folder + ": " + error.message());
+}
+
 void Replay::addResources(Step& step)
 {
     const std::string folder = readPath(step);
