@@ -1,8 +1,12 @@
+#include "Benchmarks/Figures.h"
+#include "Benchmarks/RealGame.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/MainLoop.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/Director.h"
+#include "Launcher/Program.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,13 +40,9 @@ Seconds runFor(MainLoop& loop, Seconds time)
     return std::chrono::steady_clock::now() - start;
 }
 
-void measureRest(benchmark::State& state, Window& window)
+void measureRest(benchmark::State& state, MainLoop& loop, const std::string& figure)
 {
-    StillLife application;
-    application.applicationDidFinishLaunching();
-    MainLoop loop(window, application);
     runFor(loop, Seconds(0.5));
-
     for ([[maybe_unused]] auto round : state) {
         const long long framesBefore = loop.framesDrawn();
         const std::clock_t processorBefore = std::clock();
@@ -50,6 +50,7 @@ void measureRest(benchmark::State& state, Window& window)
         const double busy = static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC;
         state.counters["frames_drawn"] = static_cast<double>(loop.framesDrawn() - framesBefore);
         state.counters["percent_of_core"] = 100 * busy / passed.count();
+        figures::record(figure, 100 * busy / passed.count(), 2, "%");
     }
 }
 
@@ -57,14 +58,34 @@ void measureRest(benchmark::State& state, Window& window)
 void stillScene(benchmark::State& state)
 {
     const auto window = Window::open({.title = "Rest"});
-    if (window)
-        measureRest(state, *window);
-    else
+    if (window) {
+        StillLife application;
+        application.applicationDidFinishLaunching();
+        MainLoop loop(*window, application);
+        measureRest(state, loop, "Core used by a still scene");
+    } else
         state.SkipWithError("no window");
     resetSingletons();
 }
 
 BENCHMARK(stillScene)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The same for the real stage scene with a room of the catalogue, its bars and its back, in real time.
+void roomAtRest(benchmark::State& state)
+{
+    constexpr std::string_view title = "oldhouse_0";
+    RealGame game;
+    if (!game.isRunning() || !game.enterTitle(title)) {
+        state.SkipWithError("the room cannot be entered");
+        return;
+    }
+    Program& program = game.player().program();
+    MainLoop loop(program.window(), program.application());
+    measureRest(state, loop, formatText("Core used by a room at rest (%s)", title));
+    state.SetLabel(std::string(title));
+}
+
+BENCHMARK(roomAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace obrin

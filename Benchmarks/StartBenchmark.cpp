@@ -1,3 +1,4 @@
+#include "Benchmarks/Figures.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/MainLoop.h"
 #include "Launcher/Program.h"
@@ -12,6 +13,7 @@ namespace {
 /// under 0.5 s.
 void launchToFirstFrame(benchmark::State& state)
 {
+    double slowest = 0;
     for ([[maybe_unused]] auto round : state) {
         const TemporaryFolder data;
         const auto start = std::chrono::steady_clock::now();
@@ -23,8 +25,11 @@ void launchToFirstFrame(benchmark::State& state)
         MainLoop loop(program->window(), program->application());
         while (loop.framesDrawn() == 0)
             loop.runFrame();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        slowest = std::max(slowest, seconds);
+        state.SetIterationTime(seconds);
     }
+    figures::record("Launch to first frame (slowest of 5)", slowest * 1000, 500, "ms");
 }
 
 BENCHMARK(launchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

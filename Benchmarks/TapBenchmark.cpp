@@ -1,3 +1,4 @@
+#include "Benchmarks/Figures.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Runtime/GameScene.h"
@@ -11,6 +12,9 @@
 #include "Tests/Support/Game/StandInDevice.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
 
 namespace obrin {
 namespace {
@@ -53,6 +57,16 @@ void enterStage(const FixtureTitle& title, const TemporaryFolder& resources, con
     Director::getInstance()->tick(0);
 }
 
+void recordTap(int backs, double milliseconds)
+{
+    static std::map<int, double> byBacks;
+    byBacks[backs] = milliseconds;
+    figures::record(formatText("Tap to rebuilt view, %d backs", backs), milliseconds, 2, "ms");
+    if (byBacks.size() > 1)
+        figures::record(formatText("Tap with %d backs / with %d", byBacks.rbegin()->first, byBacks.begin()->first),
+                        byBacks.rbegin()->second / byBacks.begin()->second, 1.2, "x");
+}
+
 /// From the touch to the end of the frame in which the view was rebuilt, without drawing. The argument is the number of
 /// backs. The aim: under 2 ms, and with 300 backs at most 1.2 times as long as with 10.
 void tapToRebuiltView(benchmark::State& state)
@@ -72,12 +86,16 @@ void tapToRebuiltView(benchmark::State& state)
     // One round first, so that every picture is loaded: what is measured is the tap, not the first look at a back.
     for (int back = 0; back < backs; ++back)
         tapDoor();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         tapDoor();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
 
     const bool everyTapWarped = DataManager::sharedManager()->getNowBack() == state.iterations() % backs + 1;
     if (!everyTapWarped || std::ssize(view->children()) != supplementsOnABack)
         state.SkipWithError("the taps did not rebuild the view");
+    else
+        recordTap(backs, spent.count() / static_cast<double>(state.iterations()));
     resetSingletons();
 }
 

@@ -14,6 +14,9 @@
 #include <filesystem>
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace obrin {
 namespace {
@@ -80,10 +83,22 @@ void describeDevice(const Options& options)
     device->clipboardWriter = desktop::copyToClipboard;
 }
 
+/// Pictures are decoded and uploaded in buffers of megabytes that come and go with every title. Once such a buffer is
+/// freed, the allocator would raise the size from which it maps buffers of their own, and keep the later ones in its
+/// heap, where what a title that was left used stays with the process. At a fixed size each goes back to the system.
+void giveLargeBuffersBack()
+{
+#ifdef __GLIBC__
+    constexpr int largeBuffer = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBuffer);
+#endif
+}
+
 } // namespace
 
 std::unique_ptr<Program> Program::open(const Options& options)
 {
+    giveLargeBuffersBack();
     std::unique_ptr<Program> program(new Program);
     setLogVerbose(options.verbose);
     if (!findResources() || !loadSettings(options) || !prepareDataFolder(options))

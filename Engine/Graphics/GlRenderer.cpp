@@ -50,6 +50,13 @@ PixelRect toPixels(const Rect& rect)
     return {x, y, {rounded(rect.right()) - x, rounded(rect.top()) - y}};
 }
 
+bool covers(const Rect& outer, const Rect& inner)
+{
+    return outer.origin.x <= inner.origin.x && outer.origin.y <= inner.origin.y &&
+           outer.origin.x + outer.size.width >= inner.origin.x + inner.size.width &&
+           outer.origin.y + outer.size.height >= inner.origin.y + inner.size.height;
+}
+
 Rect boundsOf(std::span<const Vertex> vertices)
 {
     Vec2 least = vertices.front().position;
@@ -76,8 +83,10 @@ struct GlRenderer::State {
     void testStencil();
     void writeStencil(int where, GLenum operation);
     void coverScissor();
+    bool clearsInstead(std::span<const Vertex> vertices, const Transform& toWindow, const Material& material);
 
     const GlProgram plain = GlProgram::plain();
+    const GlProgram untinted = GlProgram::untinted();
     const GlProgram flat = GlProgram::flat();
     const GlProgram alphaTest = GlProgram::alphaTest();
     const GlTexture white{Image({1, 1}, opaqueWhite), "white"};
@@ -99,7 +108,9 @@ GlBatch::Paint GlRenderer::State::paintFor(const Material& material)
         return {stencilPass->alphaThreshold < 1 ? &alphaTest : &flat, texture};
     if (material.shader && uploads.of(*material.shader).isUsable())
         return {&uploads.of(*material.shader), texture, material.blend};
-    return {material.texture ? &plain : &flat, texture, material.blend, texture->isOpaque()};
+    if (!material.texture)
+        return {&flat, texture, material.blend, texture->isOpaque()};
+    return {&plain, texture, material.blend, texture->isOpaque(), &untinted};
 }
 
 void GlRenderer::State::bindSurface()
@@ -174,6 +185,29 @@ void GlRenderer::State::coverScissor()
     batch.add(oversized, {}, windowSize, {&flat, &white});
 }
 
+// An opaque fill of the whole window, as a scene's background is, hides all that came before it, so it may as well be a
+// clear, which a software rasteriser does much faster than it fills. The quad must be one of `drawQuad`.
+bool GlRenderer::State::clearsInstead(std::span<const Vertex> vertices, const Transform& toWindow,
+                                      const Material& material)
+{
+    const bool isOnWindow =
+        surface.framebuffer == 0 && !stencilPass && surface.stencilDepth == 0 && surface.scissor == wholeWindow;
+    if (!isOnWindow || material != Material{} || vertices.size() != 6)
+        return false;
+    const Color4B color = vertices[0].color;
+    const bool isQuad = vertices[2].position == vertices[3].position && vertices[1].position == vertices[4].position;
+    const bool isUpright = toWindow.b == 0 && toWindow.c == 0;
+    if (!isQuad || !isUpright || color.a != 255 ||
+        !std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.color == color; }) ||
+        !covers(toWindow.apply(boundsOf(vertices)), wholeWindow))
+        return false;
+
+    batch.flush();
+    glClearColor(color.r / 255.0F, color.g / 255.0F, color.b / 255.0F, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
 std::unique_ptr<GlRenderer> GlRenderer::create()
 {
     auto state = std::make_unique<State>();
@@ -236,6 +270,8 @@ void GlRenderer::drawTriangles(std::span<const Vertex> vertices, const Material&
     if (!bounds.intersects(state_->surface.scissor))
         return;
 
+    if (state_->clearsInstead(vertices, transform(), material))
+        return;
     if (auto& pass = state_->stencilPass)
         pass->bounds = pass->bounds.value_or(bounds).united(bounds);
     const Size textureSize = material.texture ? material.texture->size() : Size{1, 1};

@@ -297,6 +297,22 @@ TEST_F(RenderingTest, SpritesOfOneTextureShareABatchAndUnseenOnesDoNotBreakIt)
     EXPECT_EQ(canvas.renderer().drawCallCount(), 1);
 }
 
+// Such a fill is done as a clear, which must keep to what the fill would have done, also with what waits to be drawn.
+TEST_F(RenderingTest, AnOpaqueFillOfTheWholeWindowHidesOnlyWhatItCovers)
+{
+    const Color3B navy{0, 0, 100};
+    add(rectangle({{0, 0}, {200, 200}}, red));
+    Node* clip = add(ClippingNode::create(rectangle({{0, 1000}, {1080, 1160}})));
+    add(ColorLayer::create({0, 100, 0, 255}), clip);
+    add(ColorLayer::create({0, 0, 100, 128}));
+    add(ColorLayer::create({255, 255, 255, 255}, {1080, 2000}));
+    expectColors({{{100, 100}, white}, {{100, 2100}, {0, 50, 50}}, {{100, 1500}, white}});
+
+    add(ColorLayer::create({0, 0, 100, 255}));
+    add(rectangle({{500, 500}, {100, 100}}, green));
+    expectColors({{{100, 100}, navy}, {{100, 2100}, navy}, {{550, 550}, green}});
+}
+
 TEST_F(RenderingTest, TheRendererLetsGoOfTexturesThatNothingElseHolds)
 {
     class Watched : public Texture {

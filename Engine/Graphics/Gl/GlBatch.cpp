@@ -46,7 +46,10 @@ void GlBatch::flush()
     if (vertices_.empty())
         return;
 
-    paint_.program->use();
+    const bool isUntinted = paint_.untinted && std::ranges::all_of(vertices_, [](const PackedVertex& vertex) {
+                                return vertex.tint == Color4B{255, 255, 255, 255};
+                            });
+    (isUntinted ? paint_.untinted : paint_.program)->use();
     glBindTexture(GL_TEXTURE_2D, paint_.texture->id());
     applyBlend();
 

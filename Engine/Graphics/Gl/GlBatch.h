@@ -18,6 +18,8 @@ public:
         BlendMode blend = normalBlend;
         /// Whether an opaque tint gives an opaque pixel.
         bool opaque = false;
+        /// What draws the same when every tint is white. A software rasteriser is spared the tint at every pixel.
+        const GlProgram* untinted = nullptr;
 
         bool operator==(const Paint&) const = default;
     };

@@ -20,7 +20,7 @@ constexpr const char* commonVertexSource = R"(
 )";
 
 // Medium precision cannot tell the pixels of a large page apart.
-constexpr const char* fragmentInputs = R"(
+constexpr const char* fragmentPrecision = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
@@ -28,12 +28,15 @@ constexpr const char* fragmentInputs = R"(
     #endif
     uniform sampler2D picture;
     varying vec2 point;
+)";
+
+constexpr const char* fragmentInputs = R"(
     varying vec4 color;
 )";
 
 GlProgram builtIn(std::string_view name, const char* fragmentBody)
 {
-    return {name, commonVertexSource, std::string(fragmentInputs) + fragmentBody};
+    return {name, commonVertexSource, std::string(fragmentPrecision) + fragmentInputs + fragmentBody};
 }
 
 bool attachShader(GLuint program, GLenum kind, const std::string& source, std::string_view name)
@@ -88,6 +91,14 @@ GlProgram::~GlProgram()
 GlProgram GlProgram::plain()
 {
     return builtIn("for pictures", "void main() { gl_FragColor = texture2D(picture, point) * color; }");
+}
+
+GlProgram GlProgram::untinted()
+{
+    return {"for untinted pictures",
+            "attribute vec2 position; attribute vec2 texturePoint; varying vec2 point;"
+            "void main() { gl_Position = vec4(position, 0.0, 1.0); point = texturePoint; }",
+            std::string(fragmentPrecision) + "void main() { gl_FragColor = texture2D(picture, point); }"};
 }
 
 GlProgram GlProgram::flat()

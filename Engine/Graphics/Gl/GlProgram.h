@@ -19,6 +19,8 @@ public:
 
     /// Draws a texture times a tint.
     static GlProgram plain();
+    /// Draws a texture as it is: what `plain` draws with a white tint, for a pixel less work.
+    static GlProgram untinted();
     /// Draws the tint alone.
     static GlProgram flat();
     /// Leaves out the pixels whose alpha is not above its uniform `threshold`.

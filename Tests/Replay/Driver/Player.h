@@ -58,6 +58,8 @@ public:
 
     bool launch();
     bool isRunning() const { return program_ != nullptr; }
+    /// The game itself, for a tool that runs it in real time.
+    Program& program() { return *program_; }
     /// As closing the window does: the game goes to the background first.
     void quit();
     /// Ends the game without telling it.
