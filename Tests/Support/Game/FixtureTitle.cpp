@@ -1,38 +1,14 @@
 #include "Tests/Support/Game/FixtureTitle.h"
 
 #include "Engine/Base/Format.h"
+#include "Engine/Files/Json.h"
 #include "Engine/Graphics/Pictures.h"
-
-#include <nlohmann/json.hpp>
 
 namespace obrin {
 
 namespace {
 
 constexpr int flagCount = 10;
-
-Value toValue(const nlohmann::json& json)
-{
-    Value value;
-    if (json.is_object()) {
-        value = ValueMap{};
-        for (const auto& [key, entry] : json.items())
-            value.editMap().set(key, toValue(entry));
-    } else if (json.is_array()) {
-        value = ValueVector{};
-        for (const auto& entry : json)
-            value.editVector().push_back(toValue(entry));
-    } else if (json.is_string()) {
-        value = json.get<std::string>();
-    } else if (json.is_boolean()) {
-        value = json.get<bool>();
-    } else if (json.is_number_integer()) {
-        value = json.get<int>();
-    } else if (json.is_number()) {
-        value = json.get<double>();
-    }
-    return value;
-}
 
 Value placedInCells(Value areas)
 {
@@ -53,7 +29,7 @@ Value placedInCells(Value areas)
 
 Value fromJson(std::string_view text)
 {
-    return toValue(nlohmann::json::parse(text));
+    return json::parse(text, "a fixture title").value();
 }
 
 FixtureTitle::FixtureTitle()

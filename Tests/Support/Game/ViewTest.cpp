@@ -1,36 +1,12 @@
 #include "Tests/Support/Game/ViewTest.h"
 
+#include "Engine/Files/Json.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Engine/Scene/Director.h"
-
-#include <nlohmann/json.hpp>
 
 namespace obrin {
 
 namespace {
-
-Value toValue(const nlohmann::json& json)
-{
-    if (json.is_object()) {
-        ValueMap map;
-        for (const auto& [key, entry] : json.items())
-            map.set(key, toValue(entry));
-        return map;
-    }
-    if (json.is_array()) {
-        ValueVector list;
-        for (const nlohmann::json& entry : json)
-            list.push_back(toValue(entry));
-        return list;
-    }
-    if (json.is_string())
-        return json.get<std::string>();
-    if (json.is_boolean())
-        return json.get<bool>();
-    if (json.is_number_integer())
-        return json.get<int>();
-    return json.is_null() ? Value() : Value(json.get<double>());
-}
 
 std::optional<Size> standInSize(std::string_view name)
 {
@@ -75,14 +51,14 @@ Node* ViewTest::newView()
     return view;
 }
 
-Value ViewTest::value(std::string_view json)
+Value ViewTest::value(std::string_view text)
 {
-    return toValue(nlohmann::json::parse(json));
+    return json::parse(text, "a test view").value();
 }
 
-ValueMap ViewTest::map(std::string_view json)
+ValueMap ViewTest::map(std::string_view text)
 {
-    return value(json).asMap();
+    return value(text).asMap();
 }
 
 std::string ViewTest::pictureOf(const Node* sprite)

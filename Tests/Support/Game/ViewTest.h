@@ -34,8 +34,8 @@ protected:
     Node* newView();
 
     /// Game data from JSON.
-    static Value value(std::string_view json);
-    static ValueMap map(std::string_view json);
+    static Value value(std::string_view text);
+    static ValueMap map(std::string_view text);
 
     static std::string pictureOf(const Node* sprite);
     static Names childNames(const Node* node);
