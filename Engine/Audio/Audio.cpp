@@ -84,13 +84,6 @@ void Audio::stop(SoundId id)
     }
 }
 
-void Audio::pauseAll()
-{
-    for (const auto& [id, callback] : state_->sounds) {
-        pause(id);
-    }
-}
-
 void Audio::resumeAll()
 {
     for (const auto& [id, callback] : state_->sounds) {

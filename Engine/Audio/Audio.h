@@ -30,7 +30,6 @@ public:
     void pause(SoundId id);
     void resume(SoundId id);
     void stop(SoundId id);
-    void pauseAll();
     void resumeAll();
     void stopAll();
 

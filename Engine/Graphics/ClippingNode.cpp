@@ -9,12 +9,6 @@ ClippingNode* ClippingNode::create(Node* stencil)
 
 ClippingNode::ClippingNode(Node* stencil) : stencil_(stencil) {}
 
-void ClippingNode::setStencil(Node* stencil)
-{
-    stencil_ = stencil;
-    markChanged();
-}
-
 void ClippingNode::setAlphaThreshold(double threshold)
 {
     rule_.alphaThreshold = threshold;

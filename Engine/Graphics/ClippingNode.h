@@ -13,7 +13,6 @@ public:
     explicit ClippingNode(Node* stencil = nullptr);
 
     Node* stencil() const { return stencil_; }
-    void setStencil(Node* stencil);
     /// A pixel of the stencil counts when its alpha is above this. At 1, the default, all of its shape does.
     double alphaThreshold() const { return rule_.alphaThreshold; }
     void setAlphaThreshold(double threshold);
