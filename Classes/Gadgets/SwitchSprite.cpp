@@ -115,7 +115,8 @@ void SwitchSprite::addImageForAddType(int index)
 {
     removeAllBut(std::max(index - minIndex_, 0), overlays_);
     for (int state = minIndex_ + 1 + static_cast<int>(overlays_.size()); state <= index; ++state)
-        overlays_.push_back(SupplementsManager::addSupplementToCenter(this, pictureName(name(), state), false, true));
+        overlays_.emplace_back(
+            SupplementsManager::addSupplementToCenter(this, pictureName(name(), state), false, true));
 }
 
 void SwitchSprite::addSupplements(int index)
@@ -126,8 +127,8 @@ void SwitchSprite::addSupplements(int index)
             continue;
         for (const Value& supplement : supplements.asVector()) {
             if (SupplementsManager::checkAddable(supplement.asMap(), ShowType::Live)) {
-                stateNodes_.push_back(SupplementsManager::addSupplementAtZ(this, supplement["name"].asString(),
-                                                                           supplement["zOrder"].asInt()));
+                stateNodes_.emplace_back(SupplementsManager::addSupplementAtZ(this, supplement["name"].asString(),
+                                                                              supplement["zOrder"].asInt()));
             }
         }
     }
@@ -138,7 +139,7 @@ void SwitchSprite::addSupplementsCustom(ShowType view)
     removeAllBut(0, customNodes_);
     const int angle = DataManager::getInstance()->getShowingAngle();
     for (Node* node : SupplementsManager::addSupplementsCustomWithVector(this, customSupplements_, view, angle))
-        customNodes_.push_back(node);
+        customNodes_.emplace_back(node);
 }
 
 bool SwitchSprite::getClosableSwitch() const

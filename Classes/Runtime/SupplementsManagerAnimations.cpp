@@ -48,7 +48,7 @@ struct Press {
 
 Action fadeOutButton(const Press& press)
 {
-    const Action out = press.withSound(press.shown(), act::fadeOut(press.fade()));
+    Action out = press.withSound(press.shown(), act::fadeOut(press.fade()));
     if (press.second().empty())
         return out;
     Node* second = SupplementsManager::addSupplementToCenter(press.node, press.second(), true, true);
@@ -57,7 +57,7 @@ Action fadeOutButton(const Press& press)
 
 Action fadeInButton(const Press& press)
 {
-    const Action in = press.withSound(press.addHidden(), act::fadeIn(press.fade()));
+    Action in = press.withSound(press.addHidden(), act::fadeIn(press.fade()));
     if (press.second().empty())
         return in;
     Node* second = SupplementsManager::addSupplementToCenter(press.node, press.second(), true, true, true);
@@ -76,7 +76,7 @@ Action flashButton(const Press& press)
     }
 
     const double hold = std::max(press.group["duration"].asDouble(), shortestFlash);
-    const Action flash = SupplementsManager::getFlashAction(target, press.sound(), press.view, hold, press.fade());
+    Action flash = SupplementsManager::getFlashAction(target, press.sound(), press.view, hold, press.fade());
     if (press.second().empty())
         return flash;
     return act::group(

@@ -118,7 +118,7 @@ struct Label::State {
 
 Label* Label::create(std::string_view text, std::string_view fontFile, double fontSize)
 {
-    Label* label = make<Label>();
+    auto* label = make<Label>();
     label->setFont(fontFile, fontSize);
     label->setText(text);
     return label;
@@ -126,7 +126,7 @@ Label* Label::create(std::string_view text, std::string_view fontFile, double fo
 
 Label* Label::createWithBitmapFont(std::string_view text, std::string_view fontFile)
 {
-    Label* label = make<Label>();
+    auto* label = make<Label>();
     if (!label->setBitmapFont(fontFile))
         label->setFont("", label->fontSize());
     label->setText(text);
