@@ -153,7 +153,7 @@ def kill_once(replay, scenario, seconds, work):
     child.wait()
     folders, scratch = installations(work)
     if scratch is None:
-        return []  # Killed before the replay made its folder.
+        return []  # Killed before the replay made its folder, or once it had begun to take it away.
     faults = []
     for folder in folders.values():
         faults += unparsable_lists(folder)

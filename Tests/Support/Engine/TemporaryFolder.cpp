@@ -20,8 +20,14 @@ TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "obrin-te
 
 TemporaryFolder::~TemporaryFolder()
 {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    // The folder leaves its place at once and is emptied out of sight, so that a program killed while it tidies up
+    // does not leave a folder that is half gone.
+    const fs::path folder = fs::path(path_).parent_path();
+    const fs::path leaving = folder.parent_path() / ("." + folder.filename().string() + "-leaving");
+    std::error_code error;
+    fs::rename(folder, leaving, error);
+    const fs::path doomed = error ? folder : leaving;
+    fs::remove_all(doomed, error);
 }
 
 std::string TemporaryFolder::write(std::string_view name, std::string_view bytes) const
