@@ -2,6 +2,7 @@
 // off, a teapot that fills four cups, an umbrella, boxes, and a balloon with a propeller.
 
 #include "Classes/Core/DataManager.h"
+#include "Classes/Stages/Shared/AxeThrow.h"
 #include "Classes/Stages/Shared/BoxesAndShelves.h"
 #include "Classes/Stages/Shared/Rain.h"
 #include "Classes/Stages/Shared/Room.h"
@@ -52,23 +53,7 @@ void fellBamboo(Cue& cue)
     Prop bamboo = cue.child("sup_%d_bamboo.png");
     Prop axe = cue.anchored("sup_%d_axe.png", {0.5, 0.2});
 
-    cue.put(axe)
-        .together({moveBy(axe, 0.5, cue.at(0.1, 0.01)), rotateBy(axe, 0.5, 15, Ease::out(1.5))})
-        .wait(0.3)
-        .together({
-            together({
-                moveBy(axe, 0.3, cue.at(-0.75, -0.02), Ease::in(1.5)),
-                sound("swing_1.mp3"),
-                rotateBy(axe, 0.1, -60, Ease::in(1.5)),
-            }),
-            wait(0.1).together({
-                rotateBy(bamboo, 1.0, -30),
-                sound("firewood_1.mp3"),
-                on(bamboo, act::jumpBy(1.0, cue.at(-1, 0), 0.5 * cue.height(), 1)),
-                fadeOut(bamboo, 0.5),
-            }),
-        })
-        .fadeOut(axe, 0.7);
+    throwOffWithAxe(cue, axe, bamboo, "firewood_1.mp3");
 }
 
 // The ball drops into the ground, and the panda comes for the bamboo.

@@ -2,6 +2,7 @@
 // with a bucket, sugar shaken from a pot, gnomes, a caged man, and eggs that hatch.
 
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/AxeThrow.h"
 #include "Classes/Stages/Shared/CubeAndMenu.h"
 #include "Classes/Stages/Shared/FarPlaces.h"
 #include "Classes/Stages/Shared/FireplaceWall.h"
@@ -29,24 +30,8 @@ void splitLog(Cue& cue)
     Prop axe = cue.anchored("sup_%d_axe.png", {0.85, 0.3});
     Prop split = cue.hidden("back_%d_1.png");
 
-    cue.put(axe)
-        .together({moveBy(axe, 0.5, cue.at(0.1, 0.01)), rotateBy(axe, 0.5, 15, Ease::out(1.5))})
-        .wait(0.3)
-        .together({
-            together({
-                moveBy(axe, 0.3, cue.at(-0.75, -0.02), Ease::in(1.5)),
-                sound("swing_1.mp3"),
-                rotateBy(axe, 0.1, -60, Ease::in(1.5)),
-            }),
-            wait(0.1).together({
-                rotateBy(log, 1.0, -30),
-                sound("firewood_3.mp3"),
-                on(log, act::jumpBy(1.0, cue.at(-1, 0), 0.5 * cue.height(), 1)),
-                fadeOut(log, 0.5),
-            }),
-        })
-        .fadeOut(axe, 0.7)
-        .put(split);
+    throwOffWithAxe(cue, axe, log, "firewood_3.mp3");
+    cue.put(split);
 }
 
 void putOutFire(const Prop& view, int back)
