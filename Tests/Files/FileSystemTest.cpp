@@ -1,10 +1,13 @@
 #include "Engine/Files/FileSystem.h"
 
+#include "Engine/Base/Format.h"
 #include "Engine/Files/AtomicFile.h"
 #include "Engine/Files/StoredSettings.h"
 #include "Tests/Support/Engine/EngineTest.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -79,6 +82,24 @@ TEST_F(FileSystemTest, AnUnfinishedOrFailedWriteLeavesWhatWasThere)
     EXPECT_EQ(writable.read("record"), "old");
     EXPECT_THAT(files().listDirectory(writable.path()), ElementsAre("folder", "record"));
     EXPECT_THAT(warnings(), ElementsAre(HasSubstr("record/inside"), HasSubstr("folder")));
+}
+
+TEST_F(FileSystemTest, AWriteClearsWhatAKilledWriterLeftAside)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string killed = formatText(".writing-%d-3", gone);
+    const std::string running = formatText(".writing-%d-1", ::getppid());
+    for (const std::string& name : {killed, running, std::string(".writing-x-1"), std::string("Sub/") + killed})
+        writable.write("Play/" + name, "half");
+
+    EXPECT_TRUE(files().writeBytes("Play/flags.plist", "new"));
+    EXPECT_FALSE(writable.contains("Play/" + killed));
+    EXPECT_TRUE(writable.contains("Play/" + running));
+    EXPECT_TRUE(writable.contains("Play/.writing-x-1"));
+    EXPECT_TRUE(writable.contains("Play/Sub/" + killed)) << "only the folder written into is cleared";
 }
 
 TEST_F(FileSystemTest, MovingReplacesAFolderOnlyWhenItSucceeds)
