@@ -218,7 +218,7 @@ void sendSleigh(Cue& cue)
 /// Presents 0 to 2 each set a flag, 33 to 35, once they are in place.
 bool isLastPresent(int present)
 {
-    return present >= 0 && present <= 2 && completesSet(present, {33, 34, 35});
+    return completesSet(present, {33, 34, 35});
 }
 
 // The present that the key numbers goes into the sack; the last of the three ends the title.

@@ -63,7 +63,7 @@ void setRose(Cue& cue)
 {
     const int rose = cue.number();
     cue.put(cue.hidden("sup_%d_rose_%d.png", rose), 0.5, 0.5, "koto.mp3");
-    if (rose < 0 || rose > 2 || !completesSet(rose, {24, 25, 26}))
+    if (!completesSet(rose, {24, 25, 26}))
         return;
 
     Prop openLid = cue.hidden("sup_%d_lid_1.png");

@@ -20,8 +20,7 @@ void placePiece(Cue& cue)
 {
     const int piece = cue.number();
     cue.put(cue.hidden("sup_%d_piece_%d.png", piece), 0.5, 0.3, "koto.mp3");
-    if (piece < 0 || piece > 2 ||
-        !completesSet(piece, {firstPiecePlacedFlag, secondPiecePlacedFlag, thirdPiecePlacedFlag}))
+    if (!completesSet(piece, {firstPiecePlacedFlag, secondPiecePlacedFlag, thirdPiecePlacedFlag}))
         return;
 
     Prop view = cue.overlay(puzzleBack);

@@ -74,7 +74,7 @@ void placePuzzlePlate(Cue& cue)
 {
     const int plate = cue.number();
     cue.put(cue.hidden("sup_%d_plate_%d.png", plate), 0.5, 0.7, "kacha_3.mp3");
-    if (plate >= 0 && plate < std::ssize(plateFlags) && completesSet(plate, plateFlags)) {
+    if (completesSet(plate, plateFlags)) {
         cue.sound(mysterySound);
         queueWarp(parentBack(cue.back()));
     }

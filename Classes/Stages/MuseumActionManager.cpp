@@ -56,7 +56,7 @@ void placeBird(Cue& cue)
 {
     const int bird = cue.number();
     cue.put(cue.hidden("sup_%d_bird_%d.png", bird), 0.7, 0.7, "koto.mp3");
-    if (bird >= 1 && bird <= 3 && completesSet(bird - 1, {9, 10, 11}))
+    if (completesSet(bird - 1, {9, 10, 11}))
         cue.put(cue.hidden("back_%d_1.png"), 0.5, 0.7, "pop.mp3").sound(mysterySound);
 }
 

@@ -229,7 +229,7 @@ void placeStone(Cue& cue)
 {
     const int stone = cue.number();
     cue.put(cue.hidden("sup_%d_puzzle_%d.png", stone), 0.7, 0.7, "stone.mp3");
-    if (stone < 0 || stone >= std::ssize(stoneFlags) || !completesSet(stone, stoneFlags))
+    if (!completesSet(stone, stoneFlags))
         return;
 
     setTemporaryFlag(formatText("switch_sup_%d_0", cue.back()), 1);

@@ -135,8 +135,7 @@ void placeDiamond(Cue& cue)
     if (EscapeDataManager::getInstance()->getPlayTitleName() == "remains_2")
         return;
 
-    const bool isSocket = socket >= 0 && socket < diamondCount;
-    if (isSocket && completesSet(socket, {firstDiamondFlag, secondDiamondFlag, thirdDiamondFlag}))
+    if (completesSet(socket, {firstDiamondFlag, secondDiamondFlag, thirdDiamondFlag}))
         revealPoleMark(cue);
     cue.wait(0.3);
 }

@@ -162,7 +162,7 @@ void layPlate(Cue& cue)
 {
     const int index = cue.number();
     cue.put(cue.anchored({"sup_%d_plate_%d.png", index}, {0.5, 0.5}), 0.5, 1.0, "stone.mp3");
-    if (index < 0 || index >= std::ssize(plateFlags) || !completesSet(index, plateFlags))
+    if (!completesSet(index, plateFlags))
         return;
 
     Prop complete = cue.hidden("back_%d_1.png");

@@ -107,7 +107,7 @@ void insertBattery(Cue& cue)
 {
     const int battery = cue.number();
     cue.put(cue.hidden("sup_%d_battery_%d.png", battery), 0.5, 0.5, "kacha.mp3");
-    if (battery < 0 || battery >= std::ssize(batteryFlags) || !completesSet(battery, batteryFlags))
+    if (!completesSet(battery, batteryFlags))
         return;
 
     Prop row = cue.overlay(batteriesBack);

@@ -3,6 +3,8 @@
 #include "Classes/Stages/Shared/Kit/PlayState.h"
 #include "Engine/Actions/Actions.h"
 
+#include <iterator>
+
 namespace obrin::rooms {
 
 Handler turnKey(double pause)
@@ -77,6 +79,8 @@ Handler revealBack(Reveal reveal)
 
 bool completesSet(int index, std::initializer_list<double> flags)
 {
+    if (index < 0 || index >= std::ssize(flags))
+        return false;
     int piece = 0;
     for (double id : flags) {
         if (piece++ != index && !flag(id))

@@ -55,7 +55,8 @@ struct Reveal {
 /// Another back ("back_%d.png") fades in, and after a sound its changed state ("back_%d_1.png").
 Handler revealBack(Reveal reveal);
 
-/// Whether piece `index` of a set is the last to be placed: the flags of all the others are set.
+/// Whether piece `index` of a set is the last to be placed: the flags of all the others are set. An index outside
+/// the set is no piece of it.
 bool completesSet(int index, std::initializer_list<double> flags);
 
 /// Back 11 fades in, and its balloon rises on a propeller. It completes while the propeller still turns.
