@@ -40,9 +40,10 @@ Seconds runFor(MainLoop& loop, Seconds time)
     return std::chrono::steady_clock::now() - start;
 }
 
-void measureRest(benchmark::State& state, MainLoop& loop, const std::string& figure)
+/// Measures after `settling`, once what the scene does on entering is over.
+void measureRest(benchmark::State& state, MainLoop& loop, const std::string& figure, Seconds settling)
 {
-    runFor(loop, Seconds(0.5));
+    runFor(loop, settling);
     for ([[maybe_unused]] auto round : state) {
         const long long framesBefore = loop.framesDrawn();
         const std::clock_t processorBefore = std::clock();
@@ -62,7 +63,7 @@ void stillScene(benchmark::State& state)
         StillLife application;
         application.applicationDidFinishLaunching();
         MainLoop loop(*window, application);
-        measureRest(state, loop, "Core used by a still scene");
+        measureRest(state, loop, "Core used by a still scene", Seconds(0.5));
     } else
         state.SkipWithError("no window");
     resetSingletons();
@@ -81,7 +82,8 @@ void roomAtRest(benchmark::State& state)
     }
     Program& program = game.player().program();
     MainLoop loop(program.window(), program.application());
-    measureRest(state, loop, formatText("Core used by a room at rest (%s)", title));
+    // The title's name shows for four seconds after entering.
+    measureRest(state, loop, formatText("Core used by a room at rest (%s)", title), Seconds(5));
     state.SetLabel(std::string(title));
 }
 
