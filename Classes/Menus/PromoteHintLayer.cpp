@@ -165,13 +165,20 @@ std::string PromoteHintLayer::getDisplayNameInList(int index) const
         return getHintTitleName(index);
 
     switch (DataManager::getHintType(hintAt(index))) {
+    case HintType::Plain:
+        return formatText(appText("lookHint"), index + 1);
     case HintType::Answer:
         return appText("answerImage");
     case HintType::Commentary:
         return appText("lookCommentary");
-    default:
-        return formatText(appText("lookHint"), index + 1);
+    case HintType::Location:
+    case HintType::GetItem:
+    case HintType::UseItem:
+    case HintType::UseCamera:
+        break;
     }
+    // These hints are told by their picture alone.
+    return {};
 }
 
 } // namespace obrin

@@ -6,6 +6,7 @@
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Utils/RewardMovieManager.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Text/Label.h"
 #include "Host/Overlay/RewardPanel.h"
 #include "Tests/Menus/MenuTest.h"
 
@@ -208,6 +209,24 @@ TEST_F(HintsTest, EachKindOfEntryOpensWithItsTitleAndText)
         EXPECT_EQ(shown(), texts);
         press(index < std::ssize(expected) ? "CLOSE" : "OK");
     }
+}
+
+TEST_F(HintsTest, AReleasedHintWithoutAPictureIsNamedOnlyWhenItIsAPlainOne)
+{
+    play(R"([{"fileName": "missing.png"}, {"fileName": "missing.png", "type": "location"},
+             {"fileName": "missing.png", "type": "getItem"}, {"fileName": "missing.png", "useItemID": 3},
+             {"fileName": "missing.png", "useCamera": true}])",
+         5);
+    openList();
+    const auto namesIn = [this](int index) {
+        Texts names;
+        for (const Label* label : labelsIn(cell(index)))
+            names.push_back(label->text());
+        return names;
+    };
+    EXPECT_THAT(namesIn(0), ElementsAre(formatText(appText("lookHint"), 1)));
+    for (int index = 1; index < 5; ++index)
+        EXPECT_THAT(namesIn(index), IsEmpty()) << "hint " << index + 1;
 }
 
 TEST_F(HintsTest, PicturesComeFromTheGadgetsOrElseFromTheScript)
