@@ -260,11 +260,8 @@ void CustomAlert::addCloseItem(MenuItem* item)
     item->setPosition(boxSprite_->size().at(1, 1) - item->boundingBox().size.at(0.75, 0.75));
     // A long title gives way to the mark, and stays centred.
     Common::sizeFit(titleLabel_, 2 * item->boundingBox().left() - boxSprite_->width());
-    boxSprite_->addChild(Menu::create({item}));
-
-    // A long title gives way, and stays centred.
-    Common::sizeFit(titleLabel_, 2 * item->boundingBox().left() - boxSprite_->width());
     titleLabel_->setBold(true);
+    boxSprite_->addChild(Menu::create({item}));
 }
 
 void CustomAlert::onCloseButtonTapped()
