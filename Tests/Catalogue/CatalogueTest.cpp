@@ -183,6 +183,18 @@ TEST_F(CatalogueTest, AnUnlockHoldsUntilTheLaterOfItsTwoDeadlines)
     EXPECT_FALSE(catalogue().isInDeadlineOfUnlock("june", true));
 }
 
+TEST(CoinPrices, EachSpendHasItsOwnPrice)
+{
+    for (const auto& [spot, price] : {std::pair{CoinSpot::None, 0},
+                                      {CoinSpot::UnlockMonthly, 20},
+                                      {CoinSpot::UnlockOther, 10},
+                                      {CoinSpot::PrePlay, 15},
+                                      {CoinSpot::Hint, 2},
+                                      {CoinSpot{7}, 0}}) {
+        EXPECT_EQ(EscapeDataManager::getCoinWithCoinSpot(spot), price) << static_cast<int>(spot);
+    }
+}
+
 TEST_F(CatalogueTest, ALimitedPeriodHasItsOwnTextOrAComposedOne)
 {
     writeResource("app_text.plist", ValueMap{{"dayOfWeek_0", ValueMap{{"en", "Sunday"}, {"ja", "日曜"}}},
