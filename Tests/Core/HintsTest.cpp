@@ -73,6 +73,18 @@ TEST_F(HintsTest, Kinds)
         EXPECT_EQ(DataManager::getHintType(hint), type) << Value(hint).describe();
 }
 
+TEST_F(HintsTest, TheNewerKeyTellsWhetherAHintIsShownOnAnItem)
+{
+    const std::pair<ValueMap, bool> cases[]{
+        {{}, false},
+        {{{"onItem", true}}, true},
+        {{{"isItem", true}, {"onItem", false}}, true},
+        {{{"isItem", false}, {"onItem", true}}, false},
+    };
+    for (const auto& [hint, onItem] : cases)
+        EXPECT_EQ(DataManager::getIsOnItem(hint), onItem) << Value(hint).describe();
+}
+
 TEST_F(HintsTest, ReleasedHintsCountUpToTheFirstGapAndAreForgottenOnlyInDebugMode)
 {
     EXPECT_EQ(data().getReleasedHintNum(1, 3), -1);
