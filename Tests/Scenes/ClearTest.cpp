@@ -1,3 +1,4 @@
+#include "Classes/Core/DataFiles.h"
 #include "Classes/Menus/QALayer.h"
 #include "Classes/Runtime/GameScene.h"
 #include "Classes/Runtime/Screens.h"
@@ -67,6 +68,30 @@ TEST_F(ClearTest, TheTutorialsClearIsRecordedAndLeadsToTheNextStage)
 
     enterTitle("hut_2");
     EXPECT_TRUE(data().getOtherFlagMap().empty());
+}
+
+TEST_F(ClearTest, OnlyClearsBeyondTheThirdCountTowardsAnInterstitialAtEach999th)
+{
+    StoredSettings::getInstance()->set("IS_onClear", 997);
+    startTutorialAtItsLastTitle();
+    // NEXT offers a due interstitial whether or not one is ready, and goes on when none is.
+    const auto offersOnNext = [this] {
+        data().recordValueForDataLists(dataFiles::titleRecords, "hut_2", recordKeys::cleared, false);
+        user()->loadStageClearCounts();
+        clear("hut_2");
+        clearLog();
+        press("NEXT>");
+        EXPECT_TRUE(reaches<GameScene>());
+        return logged("ClearInterstitial success:0");
+    };
+
+    EXPECT_FALSE(offersOnNext()) << "the third normal clear";
+    EXPECT_EQ(StoredSettings::getInstance()->get("IS_onClear").asInt(), 997);
+    markCleared({"attic_0"});
+    EXPECT_FALSE(offersOnNext());
+    EXPECT_TRUE(offersOnNext());
+    EXPECT_EQ(StoredSettings::getInstance()->get("IS_onClear").asInt(), 999);
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
 }
 
 TEST_F(ClearTest, NextAfterTheOnlyStageLeadsToTheCollection)

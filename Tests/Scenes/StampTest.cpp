@@ -1,9 +1,12 @@
 #include "Classes/Core/AchievementDataManager.h"
+#include "Classes/Core/GameEvents.h"
 #include "Classes/Scenes/StampLayer.h"
 #include "Classes/Utils/CustomAlert.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/HostMethods.h"
 #include "Tests/Scenes/ScreensTest.h"
+
+#include <algorithm>
 
 namespace obrin {
 namespace {
@@ -86,6 +89,41 @@ TEST_F(StampTest, AnAchievementIsClaimedOnceWhateverStampsFollow)
     EXPECT_EQ(target(), secondTarget);
     EXPECT_THAT(stampedByMovie, ElementsAre(false, true));
     EXPECT_TRUE(isClosed);
+}
+
+TEST_F(StampTest, EachMenuBadgeIsTestedAgainOnlyAtItsOwnNotice)
+{
+    writeResource("achievement.plist",
+                  FileSystem::getInstance()->readMap(OBRIN_BUILD_DIR "/Resources/achievement.plist"));
+    openCollection();
+    AchievementDataManager* achievements = AchievementDataManager::getInstance();
+    // On the icon of the button's normal image, and never twice.
+    const auto badges = [](std::string_view button) {
+        return std::ranges::count_if(collection().descendantNamed(button)->childAt(0)->childAt(0)->children(),
+                                     [](const auto& child) { return child->name() == "badge"; });
+    };
+    ASSERT_TRUE(achievements->existAchievableItems()) << "the first day played";
+    EXPECT_EQ(badges("stampcard_icon.png"), 1);
+    EXPECT_EQ(badges("trophy.png"), 1);
+
+    user()->decreaseRestCount();
+    user()->decreaseRestCount();
+    DataManager::dispatchCollectionBadgeNotification(NotificationCollectionBadge::AchievementRecorded);
+    EXPECT_EQ(badges("stampcard_icon.png"), 1);
+    EXPECT_EQ(badges("trophy.png"), 1);
+    DataManager::dispatchCollectionBadgeNotification(NotificationCollectionBadge::StampCardChanged);
+    EXPECT_EQ(badges("stampcard_icon.png"), 0);
+
+    // Bounded, so that a claim that changes nothing fails rather than hangs.
+    for (int pass = 0; pass < 100 && achievements->existAchievableItems(); ++pass) {
+        for (int index = 0; index < achievements->getAchievementCount(); ++index) {
+            const Achievement kind = achievements->getAchievementAtIndex(index);
+            const int target = achievements->getAchievementTargetPoint(kind);
+            if (target != 0 && achievements->getAchievementNowPoint(kind) >= target)
+                achievements->achieve(kind);
+        }
+    }
+    EXPECT_EQ(badges("trophy.png"), 0);
 }
 
 TEST_F(StampTest, ASkippedOrMissingVideoGivesNoStamp)
