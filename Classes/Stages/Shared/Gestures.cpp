@@ -150,6 +150,7 @@ Steps playFrames(const Prop& prop, const char* pattern, const std::vector<int>& 
                  long long loops, bool restore)
 {
     std::vector<SpriteFrame*> frames;
+    frames.reserve(numbers.size());
     for (int number : numbers)
         frames.push_back(prop.frame({pattern, number}));
     return on(prop, act::animate(frames, secondsPerFrame, loops, restore));
