@@ -96,7 +96,7 @@ void lightMatch(Cue& cue)
         .put(next, 0.7, 1.0)
         .sound(mysterySound)
         .call([view = cue.node()] {
-            const int count = std::ssize(DataManager::getInstance()->getParticleVector(false, litBack));
+            const int count = static_cast<int>(DataManager::getInstance()->getParticleVector(false, litBack).size());
             for (int entry = 0; entry < count; ++entry)
                 addBackParticles(view, litBack, entry);
             moveSilentlyTo(litBack);

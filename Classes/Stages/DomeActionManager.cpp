@@ -45,7 +45,7 @@ Steps leverAction(const Prop& view, ShowType type, int state)
 void blinkLights(Cue& cue)
 {
     const std::vector<int> digits = answerDigits(lightsAnswerBack);
-    const int count = std::ssize(digits);
+    const int count = static_cast<int>(digits.size());
     cue.wait(0.7);
     for (int j = 0; j < count; ++j) {
         Prop light = cue.hidden("sup_%d_light_%d_%d.png", digits[j], j >= count / 2 ? 1 : 0);

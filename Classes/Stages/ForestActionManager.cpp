@@ -90,7 +90,7 @@ void dropWrench(Cue& cue)
 
 Handler putWithChime(Name picture, double hold, std::string sound)
 {
-    return [=](Cue& cue) {
+    return [=, picture = std::move(picture), sound = std::move(sound)](Cue& cue) {
         cue.put(cue.anchored(picture, {0.5, 0.5}), 0.5, hold, sound);
         cue.chime();
     };

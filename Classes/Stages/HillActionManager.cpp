@@ -52,7 +52,7 @@ void wipeStain(Cue& cue)
 Steps unboltAll(const Prop& view)
 {
     Steps steps;
-    const int count = std::ssize(view.children());
+    const int count = static_cast<int>(view.children().size());
     for (int i = 0; i < count; ++i) {
         Prop bolt = view.child("sup_%d_bolt_%d.png", i);
         if (bolt)

@@ -66,7 +66,7 @@ void placeMagatama(Cue& cue)
 
 Handler openWithSound(std::string name)
 {
-    return [=](Cue& cue) { cue.sound(name).put(cue.hidden("back_%d_1.png")); };
+    return [name = std::move(name)](Cue& cue) { cue.sound(name).put(cue.hidden("back_%d_1.png")); };
 }
 
 const Particles bathWater{

@@ -17,8 +17,10 @@ constexpr int joinedItem = 11;
 // The target rocks for two seconds, while the next shot is drawn.
 void rockTarget(const Prop& view, int target)
 {
+    constexpr int frameCount = 10;
     std::vector<SpriteFrame*> frames;
-    for (int i = 0; i < 10; ++i)
+    frames.reserve(frameCount);
+    for (int i = 0; i < frameCount; ++i)
         frames.push_back(view.frame({"sup_%d_%d_%d.png", target, i % 6 + 1}));
 
     Prop picture = view.child("sup_%d_%d_1.png", target);

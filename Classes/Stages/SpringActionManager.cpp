@@ -115,7 +115,7 @@ void wipeWithTowel(Cue& cue)
 
 Handler standUp(const char* picture, std::string sound)
 {
-    return [=](Cue& cue) { cue.put(cue.anchored(picture, foot), 0.5, 0.7, sound); };
+    return [=, sound = std::move(sound)](Cue& cue) { cue.put(cue.anchored(picture, foot), 0.5, 0.7, sound); };
 }
 
 bool switchIsOn(std::string_view key)

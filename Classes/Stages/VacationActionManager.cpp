@@ -34,6 +34,7 @@ void circleYoyos(Cue& cue)
 {
     constexpr int frameCount = 8;
     std::vector<Prop> frames;
+    frames.reserve(frameCount);
     for (int i = 0; i < frameCount; ++i)
         frames.push_back(cue.reusedPicture({"sup_%d_%d.png", i}, i == 0 ? Start::Shown : Start::Hidden));
 

@@ -62,7 +62,7 @@ void runClock(Cue& cue)
 void puffSteam(Cue& cue)
 {
     ActionList puffs;
-    const int count = std::ssize(DataManager::getInstance()->getParticleVector(false, cue.back()));
+    const int count = static_cast<int>(DataManager::getInstance()->getParticleVector(false, cue.back()).size());
     for (int entry = 0; entry < count; ++entry) {
         puffs.push_back(call([view = cue.node(), entry] {
             adjustParticles(addBackParticles(view, view.back(), entry), nullptr, {.duration = 0.5});

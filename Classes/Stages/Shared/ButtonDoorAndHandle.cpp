@@ -24,7 +24,7 @@ void twistHandleOff(Cue& cue, const Prop& handle)
 
 Handler pushDoorButton(std::string pressSound)
 {
-    return [=](Cue& cue) {
+    return [pressSound = std::move(pressSound)](Cue& cue) {
         Prop button = cue.child("sup_1010_button.png");
         cue.sound(pressSound).fadeOut(button, 0.3).wait(0.5).fadeIn(button, 0.3);
         if (flag(doorOpenFlag))

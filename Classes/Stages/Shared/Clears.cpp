@@ -4,7 +4,7 @@ namespace obrin::rooms {
 
 Handler leaveByDoor(std::string sound, DoorTimes times)
 {
-    return [=](Cue& cue) {
+    return [=, sound = std::move(sound)](Cue& cue) {
         playNow(sound);
         cue.wait(times.before).put(cue.hidden("sup_%d_open.png"), times.fade, times.hold);
         cue.endTitle();
@@ -18,7 +18,7 @@ Handler leaveBySlowDoor(std::string sound)
 
 Handler leaveByJoltingDoor(std::string sound)
 {
-    return [=](Cue& cue) {
+    return [sound = std::move(sound)](Cue& cue) {
         joltDoorOpen(cue, cue.hidden("sup_%d_open.png"), sound);
         cue.endTitle();
     };
@@ -26,7 +26,7 @@ Handler leaveByJoltingDoor(std::string sound)
 
 Handler leaveThroughBack(ExitThroughBack exit)
 {
-    return [=](Cue& cue) {
+    return [exit = std::move(exit)](Cue& cue) {
         openDoorOfNamedBack(cue, exit);
         cue.endTitle();
     };

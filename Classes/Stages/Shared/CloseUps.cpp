@@ -24,7 +24,7 @@ Handler swingCompassNeedle()
 
 Handler openItemBox(double hold, std::string closed, std::string open)
 {
-    return [=](Cue& cue) {
+    return [=, closed = std::move(closed), open = std::move(open)](Cue& cue) {
         Prop closedBox = cue.picture(closed, Start::Hidden);
         Prop openBox = cue.picture(open, Start::Hidden);
         cue.put(closedBox, 0.7, hold).sound("box_1.mp3").put(openBox, 0.7, hold);
@@ -33,7 +33,7 @@ Handler openItemBox(double hold, std::string closed, std::string open)
 
 Handler turnItemInto(std::string picture, std::string sound)
 {
-    return [=](Cue& cue) {
+    return [picture = std::move(picture), sound = std::move(sound)](Cue& cue) {
         cue.change(0.7, 0.5, cue, cue.itemFrame().picture(picture, Start::Hidden)).sound(sound).wait(0.5);
     };
 }

@@ -7,7 +7,9 @@ namespace obrin::rooms {
 
 Handler flashMarkForEachDigit(int answerBack, std::string entry)
 {
-    return [=](Cue& cue) { flashMarksInTurn(cue, {.count = static_cast<int>(answerText(answerBack, entry).size())}); };
+    return [=, entry = std::move(entry)](Cue& cue) {
+        flashMarksInTurn(cue, {.count = static_cast<int>(answerText(answerBack, entry).size())});
+    };
 }
 
 Handler flashPatternMarks()

@@ -14,17 +14,21 @@ Handler turnKey(double pause)
 
 Handler putPicture(Name picture, double fade, double hold, std::string sound)
 {
-    return [=](Cue& cue) { cue.put(cue.picture(picture, Start::Hidden), fade, hold, sound); };
+    return [=, picture = std::move(picture), sound = std::move(sound)](Cue& cue) {
+        cue.put(cue.picture(picture, Start::Hidden), fade, hold, sound);
+    };
 }
 
 Handler putNumberedPicture(std::string pattern, double fade, double hold, std::string sound)
 {
-    return [=](Cue& cue) { cue.put(cue.hidden(pattern.c_str(), cue.number()), fade, hold, sound); };
+    return [=, pattern = std::move(pattern), sound = std::move(sound)](Cue& cue) {
+        cue.put(cue.hidden(pattern.c_str(), cue.number()), fade, hold, sound);
+    };
 }
 
 Handler withMystery(Handler handler)
 {
-    return [=](Cue& cue) {
+    return [handler = std::move(handler)](Cue& cue) {
         handler(cue);
         cue.sound(mysterySound);
     };
@@ -32,7 +36,7 @@ Handler withMystery(Handler handler)
 
 Handler refuse(std::string sound)
 {
-    return [=](Cue& cue) {
+    return [sound = std::move(sound)](Cue& cue) {
         Prop locked = cue.reused("sup_%d_disable.png");
         cue.put(locked, 0, 0.2, sound).fadeOut(locked, 0);
     };
@@ -56,14 +60,14 @@ Handler numberedSpeechBubble(Vec2 anchor)
 
 Handler bouncingSpeaker(Name speaker, Vec2 feet, Name bubble, Vec2 bubbleAnchor, std::string sound)
 {
-    return [=](Cue& cue) {
+    return [=, speaker = std::move(speaker), bubble = std::move(bubble), sound = std::move(sound)](Cue& cue) {
         cue.then(stock::cloudBounceAction(cue, {cue.name(speaker)}, feet, cue.name(bubble), bubbleAnchor, sound));
     };
 }
 
 Handler revealBack(Reveal reveal)
 {
-    return [=](Cue& cue) {
+    return [reveal = std::move(reveal)](Cue& cue) {
         const int back = reveal.back != 0 ? reveal.back : cue.back() / reveal.divisor;
         Prop view = reveal.dressed ? cue.overlay(back) : cue.hidden("back_%d.png", back);
         Prop changed = cue.hidden("back_%d_1.png", back);
@@ -150,6 +154,7 @@ Steps playFrames(const Prop& prop, const char* pattern, const std::vector<int>& 
                  long long loops, bool restore)
 {
     std::vector<SpriteFrame*> frames;
+    frames.reserve(numbers.size());
     for (int number : numbers)
         frames.push_back(prop.frame({pattern, number}));
     return on(prop, act::animate(frames, secondsPerFrame, loops, restore));

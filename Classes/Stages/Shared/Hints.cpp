@@ -6,7 +6,7 @@ namespace obrin::rooms {
 
 Handler flashMark(Name mark, double in, double hold, double out)
 {
-    return [=](Cue& cue) { cue.flash(cue.picture(mark, Start::Hidden), in, hold, out).loop(); };
+    return [=, mark = std::move(mark)](Cue& cue) { cue.flash(cue.picture(mark, Start::Hidden), in, hold, out).loop(); };
 }
 
 Handler flashItemMark()

@@ -32,7 +32,7 @@ void hearRainByWaterfall(Cue& cue)
 
 Handler leaveByDoorOutOfRain(std::string sound, DoorTimes times, RainStops stops)
 {
-    return [=](Cue& cue) {
+    return [=, sound = std::move(sound)](Cue& cue) {
         playNow(sound);
         cue.wait(times.before).put(cue.hidden("sup_%d_open.png"), times.fade, times.hold);
         endOutOfRain(cue, stops);

@@ -62,7 +62,7 @@ void perchBirdByKeyBox(Cue& cue)
 
 Handler towelOffStain(Name stain, Name hidden, Name towel)
 {
-    return [=](Cue& cue) {
+    return [stain = std::move(stain), hidden = std::move(hidden), towel = std::move(towel)](Cue& cue) {
         Prop uncovered = cue.picture(hidden, Start::Hidden);
         Prop cloth = cue.picture(towel, Start::Hidden);
         const PointList path = zigzag({0.5, 0.5}, {0.05, 0}, {0, 0.1}, 10);

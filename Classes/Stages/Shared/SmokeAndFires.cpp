@@ -113,12 +113,12 @@ void lightFire(Cue& cue)
 
 Handler stopSmokeFadingInWith(std::string viewSound)
 {
-    return [=](Cue& cue) { stopSmokeWith(cue, viewSound); };
+    return [viewSound = std::move(viewSound)](Cue& cue) { stopSmokeWith(cue, viewSound); };
 }
 
 Handler lightFireFadingInWith(std::string viewSound)
 {
-    return [=](Cue& cue) { lightFireWith(cue, viewSound); };
+    return [viewSound = std::move(viewSound)](Cue& cue) { lightFireWith(cue, viewSound); };
 }
 
 } // namespace obrin::rooms

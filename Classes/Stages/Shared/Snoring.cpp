@@ -5,8 +5,9 @@ namespace obrin::rooms {
 SnoreLetters snore(Cue& cue, const char* letter, double tilt, const SnorePlaces& places)
 {
     constexpr double scales[]{0.4, 0.6, 0.8};
+    static_assert(std::size(scales) == std::tuple_size_v<SnoreLetters>);
     SnoreLetters letters;
-    for (std::size_t i = 0; i < letters.size(); ++i)
+    for (std::size_t i = 0; i < std::size(scales); ++i)
         letters[i] = cue.hidden(letter).scaled(scales[i]).setRotation(tilt).placeAt(places[i]);
 
     snore(cue, sound("snoring.mp3", {.view = cue.view(), .loop = true, .volume = 0.3, .noOverlap = true}), letters);

@@ -3,8 +3,10 @@
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Geometry.h"
 
+#include <concepts>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace obrin {
@@ -21,7 +23,14 @@ struct Length {
     double points = 0;
 
     constexpr Length() = default;
-    constexpr Length(std::nullptr_t) {}
+    /// A plain `0` in a table; any other number without a unit does not compile, nor does a non-integer.
+    template <std::same_as<int> Zero>
+    consteval Length(Zero zero)
+    {
+        if (zero != 0) {
+            throw "a length other than 0 needs a unit";
+        }
+    }
     constexpr Length(double widths, double heights, double points) : widths(widths), heights(heights), points(points) {}
 
     constexpr double in(Size size) const { return widths * size.width + heights * size.height + points; }
@@ -32,6 +41,8 @@ struct Length {
         return {factor * length.widths, factor * length.heights, factor * length.points};
     }
 };
+// A bare 0.5 must not slip through as an int and come out as no length at all.
+static_assert(!std::is_convertible_v<double, Length>);
 
 constexpr Length operator""_w(long double share)
 {
