@@ -55,7 +55,7 @@ std::string hostText(HostText text)
 std::string deviceLanguage()
 {
     const std::string& tag = Device::getInstance()->language;
-    const std::string language = tag.substr(0, tag.find_first_of("-_."));
+    std::string language = tag.substr(0, tag.find_first_of("-_."));
     // "ch" and "tw" are the game's own names for the two kinds of Chinese.
     if (language != "zh" && tag != "ch" && tag != "tw") {
         return language;

@@ -215,7 +215,8 @@ void StockActions::runSetItemAction(Node* node, Node* sprite, Completion complet
 {
     if (!node)
         return completion(true);
-    node->run(act::sequence({setItemAction(sprite), correctSoundAction(), act::call([=] { completion(true); })}));
+    node->run(act::sequence({setItemAction(sprite), correctSoundAction(),
+                             act::call([completion = std::move(completion)] { completion(true); })}));
 }
 
 Action StockActions::supportAction(Node* node)

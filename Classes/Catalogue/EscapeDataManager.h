@@ -173,7 +173,7 @@ public:
     void manageCacheAtlas(bool load, const std::function<void()>& done = {}) const;
     /// The same for counted atlases in a folder; loading goes on in the background and reports its progress.
     static void operateCache(int jpegCount, int pngCount, bool load, const std::string& folder,
-                             std::function<void()> done = {});
+                             const std::function<void()>& done = {});
 
     // Prices and unlocks
 
@@ -245,7 +245,7 @@ private:
     const CatalogueLists& lists() const;
     TitleArchive titleArchive(int index) const;
     void downloadTitleData(const TitleArchive& title, DownloadDone done);
-    void downloadTitleData(std::vector<TitleArchive> job, std::size_t position, std::function<void()> done);
+    void downloadTitleData(std::vector<TitleArchive> job, std::size_t position, const std::function<void()>& done);
     void deleteResourceData(int index) const;
 
     std::atomic<CollectionMode> selectedCollectionMode_ = CollectionMode::Normal;

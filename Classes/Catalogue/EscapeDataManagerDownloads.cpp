@@ -155,7 +155,7 @@ void EscapeDataManager::downloadAllTitleData()
 }
 
 void EscapeDataManager::downloadTitleData(std::vector<TitleArchive> job, std::size_t position,
-                                          std::function<void()> done)
+                                          const std::function<void()>& done)
 {
     reportJobProgress(position, job.size());
     if (position == job.size()) {

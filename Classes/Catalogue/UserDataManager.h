@@ -193,11 +193,11 @@ public:
     void setBackupCount(int value) { backupCount_ = value; }
 
     /// Replaces this device's progress with the newest backup of the id. After an error nothing has changed.
-    void restoreUserData(const std::string& id, RestoreDone done);
+    void restoreUserData(const std::string& id, const RestoreDone& done);
     /// A record can be restored only once.
     bool getRestorable() const;
     /// For the support desk: writes the id's newest backups into the writable folder.
-    void downloadUserData(const std::string& id, RestoreDone done) const;
+    void downloadUserData(const std::string& id, const RestoreDone& done) const;
 
     /// Reports the balances, in test builds only. Otherwise `done` is not called.
     void postAssetsToFireStore(Done done = {}) const;

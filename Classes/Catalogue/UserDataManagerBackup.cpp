@@ -222,7 +222,7 @@ bool UserDataManager::checkPostInterbal(bool manual) const
 {
     const double gap =
         static_cast<double>(serverTime()) - record_[manual ? manualBackupTime : anyBackupTime].asDouble();
-    if (gap < (manual ? manualBackupGap : automaticBackupGap)) {
+    if (gap < static_cast<double>(manual ? manualBackupGap : automaticBackupGap)) {
         logInfo("Error: ポストintervalが充分じゃないよ dif:%f", gap);
         return false;
     }
@@ -247,7 +247,7 @@ bool UserDataManager::getRestorable() const
     return !record_.has(restoreTime);
 }
 
-void UserDataManager::restoreUserData(const std::string& id, RestoreDone done)
+void UserDataManager::restoreUserData(const std::string& id, const RestoreDone& done)
 {
     const auto restoreNewest = [this](const ValueVector& backups) { return restore(backups.front().asMap()); };
     withBackups(id, userId_, getBackupsCollectionDirectory(id, false), 1, restoreNewest, done);
@@ -290,7 +290,7 @@ RestoreError UserDataManager::restore(ValueMap backup)
     return RestoreError::None;
 }
 
-void UserDataManager::downloadUserData(const std::string& id, RestoreDone done) const
+void UserDataManager::downloadUserData(const std::string& id, const RestoreDone& done) const
 {
     const std::string collection = formatText("%s/%s/%s/%s/%s", "Modes", "Release", "Users", id, "Backups_Release");
     withBackups(id, userId_, collection, backupsForSupport, writeForSupport, done);

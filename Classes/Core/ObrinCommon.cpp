@@ -77,7 +77,7 @@ int ObrinCommon::getRandomCoins()
 std::string ObrinCommon::getDataListPath()
 {
     FileSystem* files = FileSystem::getInstance();
-    const std::string path = files->writablePath() + "DataLists/";
+    std::string path = files->writablePath() + "DataLists/";
     if (!files->directoryExists(path)) {
         logInfo("ディレクトリを作成します");
         files->createDirectory(path);

@@ -85,7 +85,7 @@ bool OrderSprite::init(const ValueMap& entry, Node* parent, const Value& answer,
     return true;
 }
 
-void OrderSprite::up(std::function<void(bool)> done)
+void OrderSprite::up(const std::function<void(bool)>& done)
 {
     if (index_ == emptyPlace)
         return gadgetData::notify(done, false);

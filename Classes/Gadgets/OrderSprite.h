@@ -18,7 +18,7 @@ public:
               std::string_view groupKey, int number, const ValueVector& setItems, ShowType view);
 
     /// Lifts the piece; an empty place answers false.
-    void up(std::function<void(bool)> done);
+    void up(const std::function<void(bool)>& done);
     void down();
     /// Shows another picture, at rest.
     void change(int index, bool save, bool playSE);

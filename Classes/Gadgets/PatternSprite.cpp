@@ -119,7 +119,7 @@ void PatternSprite::reach(int area, bool onItem)
 void PatternSprite::addNewLine(Vec2 point)
 {
     Common::playSE(playSE_);
-    lines_.push_back(drawLineOnPattern(point, point));
+    lines_.emplace_back(drawLineOnPattern(point, point));
     drawDotOnPattern(point);
 }
 

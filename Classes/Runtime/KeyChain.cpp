@@ -25,7 +25,7 @@ void manageCustomAction(const SharedChain& chain, const std::string& key, void (
 }
 
 /// A right answer may have asked for a key, which runs where the area has none of its own.
-std::string ownKeyOr(const Value& own, std::string fromAnswer)
+std::string ownKeyOr(const Value& own, const std::string& fromAnswer)
 {
     std::string key = own.asString();
     return key.empty() ? fromAnswer : key;

@@ -25,7 +25,7 @@ Action repeat(Action action, long long count);
 Action forever(Action action);
 /// Acts on the target, but belongs to the node that runs it. With a null target it still takes its time and makes
 /// its calls.
-Action on(Node* target, Action action);
+Action on(Node* target, const Action& action);
 
 // Easing: any action can be eased, groups and sequences too.
 

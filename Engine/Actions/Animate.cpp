@@ -8,7 +8,7 @@ namespace {
 
 Action showFrame(Handle<SpriteFrame> frame)
 {
-    return tween(0, [frame](Node& node, double) {
+    return tween(0, [frame = std::move(frame)](Node& node, double) {
         if (auto* sprite = dynamic_cast<Sprite*>(&node))
             sprite->setFrame(frame);
     });

@@ -274,7 +274,7 @@ Action forever(Action action)
     return makeAction<Series>(never, ActionList{std::move(action)}, endlessCount);
 }
 
-Action on(Node* target, Action action)
+Action on(Node* target, const Action& action)
 {
     return action ? makeAction<Bound>(target, action) : wait(0);
 }

@@ -41,8 +41,8 @@ void AbsentAds::offerBanners()
 void AbsentAds::offerFullScreenAds()
 {
     interstitials_.accept<Text>("loadingInterstitial");
-    interstitials_.offer("isReady", [](Text /*unit*/) { return false; });
-    interstitials_.offer("showIS", [this](Text /*unit*/) { interstitials_.answer("didClose", false); });
+    interstitials_.offer("isReady", [](const Text& /*unit*/) { return false; });
+    interstitials_.offer("showIS", [this](const Text& /*unit*/) { interstitials_.answer("didClose", false); });
 
     secondRewardNetwork_.accept<Text, Text>("loadFluctReward");
     secondRewardNetwork_.offer("isReady", [] { return false; });
@@ -51,8 +51,8 @@ void AbsentAds::offerFullScreenAds()
 
 void AbsentAds::offerKit()
 {
-    kitRewards_.offer("isPrepared", [](Text /*appId*/) { return false; });
-    kitRewards_.offer("play", [this](Text appId) {
+    kitRewards_.offer("isPrepared", [](const Text& /*appId*/) { return false; });
+    kitRewards_.offer("play", [this](const Text& appId) {
         kitRewards_.answer("failedPlaying", appId);
         kitRewards_.answer("adClose", appId);
     });
@@ -61,10 +61,10 @@ void AbsentAds::offerKit()
     kitPanels_.accept<Text, int, int, int, int>("setFrame");
     kitPanels_.accept<Text>("show");
     kitPanels_.accept<Text>("hide");
-    kitPanels_.offer("load",
-                     [this](Text appId) { kitPanels_.answer("onNativeMovieAdViewLoadError", appId, noAdError); });
+    kitPanels_.offer(
+        "load", [this](const Text& appId) { kitPanels_.answer("onNativeMovieAdViewLoadError", appId, noAdError); });
     kitPanels_.offer("play",
-                     [this](Text appId) { kitPanels_.answer("onNativeMovieAdViewPlayFail", appId, noAdError); });
+                     [this](const Text& appId) { kitPanels_.answer("onNativeMovieAdViewPlayFail", appId, noAdError); });
 }
 
 } // namespace obrin::host

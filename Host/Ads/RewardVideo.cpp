@@ -7,7 +7,7 @@ namespace obrin::host {
 
 RewardVideo::RewardVideo()
 {
-    bridge_.offer("loadRewardAd", [this](Text /*unit*/) {
+    bridge_.offer("loadRewardAd", [this](const Text& /*unit*/) {
         isLoaded_ = true;
         bridge_.answer("didLoadSuccess");
     });

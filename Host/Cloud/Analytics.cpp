@@ -12,9 +12,9 @@ constexpr std::ptrdiff_t mostEvents = 1000;
 
 Analytics::Analytics()
 {
-    bridge_.offer("analyticsWithName", [this](Text name) { record(name); });
+    bridge_.offer("analyticsWithName", [this](const Text& name) { record(name); });
     bridge_.offer("analyticsWithParameters",
-                  [this](Text name, Texts keys, Texts values) { record(name, keys, values); });
+                  [this](const Text& name, const Texts& keys, const Texts& values) { record(name, keys, values); });
     bridge_.offer("setUserID", [this](Text id) { journal_.edit([&](ValueMap& all) { all.set("userId", id); }); });
     bridge_.offer("setUserProperty", [this](Text name, Text value) {
         journal_.edit([&](ValueMap& all) { all.edit("properties").editMap().set(name, value); });

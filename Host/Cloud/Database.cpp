@@ -75,7 +75,7 @@ void Database::offerConnection()
         }
         bridge_.answer("gotConnected", isConnected);
     });
-    bridge_.offer("onDisconnectRemoveValue", [this](Text path) {
+    bridge_.offer("onDisconnectRemoveValue", [this](const Text& path) {
         const std::lock_guard lock(mutex_);
         removedOnDisconnect_.insert(path);
     });
@@ -90,33 +90,34 @@ void Database::offerConnection()
 
 void Database::offerChanges()
 {
-    bridge_.offer("loadingValue", [this](Text path) {
+    bridge_.offer("loadingValue", [this](const Text& path) {
         Director::getInstance()->runInBackground([=, this] {
             const std::optional<Value> value = apply(path);
             bridge_.answer("gotValue", value.value_or(Value()), path, value.has_value());
         });
     });
-    bridge_.offer("setValue", [this](Text path, Value value, Text key) {
+    bridge_.offer("setValue", [this](const Text& path, const Value& value, const Text& key) {
         const Change replace = [=](Value& node) { node = value; };
         applyAndAnswer(path, replace, "finishedUpdateChildren", key);
     });
-    bridge_.offer("setValue", [this](Text path, Texts names, Texts amounts, Text key) {
+    bridge_.offer("setValue", [this](const Text& path, const Texts& names, const Texts& amounts, const Text& key) {
         applyAndAnswer(path, changeCounters(Counting::Set, names, amounts), "finishedUpdateChildren", key);
     });
-    bridge_.offer("transactionPost", [this](Text path, Texts names, Texts amounts, Text key) {
-        applyAndAnswer(path, changeCounters(Counting::Add, names, amounts), "finishedTransaction", key);
-    });
-    bridge_.offer("removeValue", [this](Text path) { applyAndAnswer(path, clear, "removedValue", path); });
+    bridge_.offer("transactionPost",
+                  [this](const Text& path, const Texts& names, const Texts& amounts, const Text& key) {
+                      applyAndAnswer(path, changeCounters(Counting::Add, names, amounts), "finishedTransaction", key);
+                  });
+    bridge_.offer("removeValue", [this](const Text& path) { applyAndAnswer(path, clear, "removedValue", path); });
 }
 
 void Database::offerObservers()
 {
-    bridge_.offer("startObserver", [this](Text path) {
+    bridge_.offer("startObserver", [this](const Text& path) {
         const std::lock_guard lock(mutex_);
         observed_[path] = std::nullopt;
         Director::getInstance()->runInBackground([=, this] { apply(path); });
     });
-    bridge_.offer("removeAllObserver", [this](Text path) {
+    bridge_.offer("removeAllObserver", [this](const Text& path) {
         const std::lock_guard lock(mutex_);
         observed_.erase(path);
     });
@@ -154,7 +155,8 @@ std::optional<Value> Database::apply(const std::string& path, const Change& chan
     return nodeAt(*tree, *steps);
 }
 
-void Database::applyAndAnswer(const std::string& path, Change change, std::string_view answer, const std::string& key)
+void Database::applyAndAnswer(const std::string& path, const Change& change, std::string_view answer,
+                              const std::string& key)
 {
     Director::getInstance()->runInBackground(
         [=, this] { bridge_.answer(answer, key, apply(path, change).has_value()); });

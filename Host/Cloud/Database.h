@@ -26,7 +26,7 @@ private:
 
     /// Changes the value at the path and gives the result; nothing for a failure. Without a change it only reads.
     std::optional<Value> apply(const std::string& path, const Change& change = {});
-    void applyAndAnswer(const std::string& path, Change change, std::string_view answer, const std::string& key);
+    void applyAndAnswer(const std::string& path, const Change& change, std::string_view answer, const std::string& key);
     void tellObservers(const Value& tree);
     void tellChanges(const std::string& path, const Value& before, const Value& after) const;
 

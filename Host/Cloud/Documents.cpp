@@ -32,20 +32,22 @@ auto rankOf(const Value& value)
 
 Documents::Documents(const CloudFolder& folder) : folder_(folder)
 {
-    bridge_.offer("setValueToFireStore", [this](Text collection, Text id, Value document, Text key) {
-        Director::getInstance()->runInBackground(
-            [=, this] { bridge_.answer("finishedUpdateChildren", key, write(collection, id, document)); });
-    });
-    bridge_.offer("getDocumentWithPath", [this](Text collection, Text id, Text key) {
+    bridge_.offer("setValueToFireStore",
+                  [this](const Text& collection, const Text& id, const Value& document, const Text& key) {
+                      Director::getInstance()->runInBackground([=, this] {
+                          bridge_.answer("finishedUpdateChildren", key, write(collection, id, document));
+                      });
+                  });
+    bridge_.offer("getDocumentWithPath", [this](const Text& collection, const Text& id, const Text& key) {
         answerWith(key, [=, this] { return read(collection, id); });
     });
     bridge_.offer("getOrderedValueFromFireStore",
-                  [this](Text collection, Text field, bool descending, int limit, Text key) {
+                  [this](const Text& collection, const Text& field, bool descending, int limit, const Text& key) {
                       answerWith(key, [=, this] { return run({collection, field, descending, limit}); });
                   });
 }
 
-void Documents::answerWith(const std::string& key, std::function<std::optional<Value>()> request) const
+void Documents::answerWith(const std::string& key, const std::function<std::optional<Value>()>& request) const
 {
     Director::getInstance()->runInBackground([=, this] {
         const std::optional<Value> result = request();

@@ -23,7 +23,7 @@ private:
     /// Null for a document that is not there; nothing for a failure.
     std::optional<Value> read(const std::string& collection, const std::string& id) const;
     std::optional<Value> run(const Query& query) const;
-    void answerWith(const std::string& key, std::function<std::optional<Value>()> request) const;
+    void answerWith(const std::string& key, const std::function<std::optional<Value>()>& request) const;
 
     const CloudFolder& folder_;
     Bridge bridge_{"FireBaseBridge"};

@@ -13,7 +13,7 @@ RemoteConfig::RemoteConfig(const CloudFolder& folder)
     bridge_.offer("fetchAndActivate", [this] {
         Director::getInstance()->runInBackground([this] { bridge_.answer("completeFetchAndActivate", fetch()); });
     });
-    bridge_.offer("fetchRemoteConfig", [this](Text key) {
+    bridge_.offer("fetchRemoteConfig", [this](const Text& key) {
         const std::lock_guard lock(mutex_);
         return values_[key].asInt();
     });

@@ -55,12 +55,13 @@ Storage::Storage()
 {
     bridge_.offer("setUpFirebase", [this](Text bucket) {
         const std::lock_guard lock(mutex_);
-        bucket_ = bucket;
+        bucket_ = std::move(bucket);
     });
-    bridge_.offer("getURL", [this](Text path) { start([=, this] { findUrl(path); }); });
-    bridge_.offer("downloadFile", [this](Text path) { start([=, this] { downloadToMemory(path); }); });
-    bridge_.offer("downloadFile",
-                  [this](Text path, Text folder) { start([=, this] { downloadToFolder(path, folder); }); });
+    bridge_.offer("getURL", [this](const Text& path) { start([=, this] { findUrl(path); }); });
+    bridge_.offer("downloadFile", [this](const Text& path) { start([=, this] { downloadToMemory(path); }); });
+    bridge_.offer("downloadFile", [this](const Text& path, const Text& folder) {
+        start([=, this] { downloadToFolder(path, folder); });
+    });
 }
 
 Storage::~Storage()

@@ -99,10 +99,10 @@ DesktopServices::DesktopServices()
 void DesktopServices::offerActions()
 {
     bridge_.offer("openUrl", openUrl);
-    bridge_.offer("copyToClip", [](Text text) { Device::getInstance()->copyToClipboard(text); });
+    bridge_.offer("copyToClip", [](const Text& text) { Device::getInstance()->copyToClipboard(text); });
     bridge_.offer("postTweet", share);
-    bridge_.offer("postTweet", [](Text text, Text /*picture*/) { share(text); });
-    bridge_.offer("share", [](Text /*app*/, Text text, Text /*picture*/) { share(text); });
+    bridge_.offer("postTweet", [](const Text& text, const Text& /*picture*/) { share(text); });
+    bridge_.offer("share", [](const Text& /*app*/, const Text& text, const Text& /*picture*/) { share(text); });
     bridge_.accept<>("vibration");
     bridge_.accept<bool>("vibration");
     bridge_.accept<float, float, float, float>("createPlusOneButton");

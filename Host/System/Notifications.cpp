@@ -9,15 +9,17 @@ namespace obrin::host {
 Notifications::Notifications()
 {
     bridge_.offer("createNotificationChannels",
-                  [this](Texts ids, Texts names, Texts descriptions) { createChannels(ids, names, descriptions); });
+                  [this](const Texts& ids, const Texts& names, const Texts& descriptions) {
+                      createChannels(ids, names, descriptions);
+                  });
     bridge_.offer("fireLocalNotification", [this](Text text, int seconds, int id, Text channel) {
         const ValueMap notification{{"text", text}, {"time", wallClock::now() + seconds}, {"channel", channel}};
         journal_.edit([&](ValueMap& all) { all.edit("scheduled").editMap().set(std::to_string(id), notification); });
     });
     bridge_.offer("cancelLocalNotification", [this](int id) { cancel(id, id); });
     bridge_.offer("cancelAllLocalNotification", [this](int firstId, int lastId) { cancel(firstId, lastId); });
-    bridge_.offer("subscribeToTopic", [this](Texts topics) { subscribe(topics); });
-    bridge_.offer("subscribeToTopic", [this](Text topic) { subscribe({topic}); });
+    bridge_.offer("subscribeToTopic", [this](const Texts& topics) { subscribe(topics); });
+    bridge_.offer("subscribeToTopic", [this](Text topic) { subscribe({std::move(topic)}); });
 }
 
 void Notifications::createChannels(const Texts& ids, const Texts& names, const Texts& descriptions)

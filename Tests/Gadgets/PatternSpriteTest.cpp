@@ -11,8 +11,10 @@ protected:
     /// Twelve areas in a row.
     PatternSpriteTest()
     {
+        constexpr int areaCount = 12;
         std::vector<Vec2> areas;
-        for (int area = 0; area < 12; ++area)
+        areas.reserve(areaCount);
+        for (int area = 0; area < areaCount; ++area)
             areas.push_back({0.08 * area, 0.5});
         pad->setStartAreas(areas);
         pad->setStartAreaWidth(6);

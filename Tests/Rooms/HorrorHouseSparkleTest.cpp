@@ -18,7 +18,7 @@ constexpr const char* sparkle = "kirakira.plist";
 
 class HorrorHouseSparkle : public testing::Test {
 protected:
-    void enter(std::vector<double> flags = {})
+    void enter(const std::vector<double>& flags = {})
     {
         RoomSetup setup{.stage = "horrorhouse"};
         for (double id : flags)

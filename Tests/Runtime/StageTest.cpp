@@ -68,7 +68,7 @@ void FixtureScript::answer(std::string_view hook, const std::string& key, Node* 
     if (key == "clear")
         node->run(clearAction());
     else if (key == "slow")
-        node->run(act::sequence({act::wait(1), act::call([completion] { completion(true); })}));
+        node->run(act::sequence({act::wait(1), act::call([completion = std::move(completion)] { completion(true); })}));
     else
         completion(key != "no");
 }
@@ -112,7 +112,7 @@ void StageTest::setUpGame()
     HostMethods* host = HostMethods::getInstance();
     host->define({"BannerBridge", "getBannerHeight", "()F"}, [](const ValueVector&) { return bannerHeight; });
     const auto note = [&](const MethodName& method, std::function<std::string(const ValueVector&)> describe) {
-        host->define(method, [this, describe](const ValueVector& arguments) {
+        host->define(method, [this, describe = std::move(describe)](const ValueVector& arguments) {
             hostCalls.push_back(describe(arguments));
             return Value();
         });

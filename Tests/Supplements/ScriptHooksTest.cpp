@@ -7,7 +7,7 @@ namespace {
 
 class RecordingScript : public CustomActionManager {
 public:
-    void onPicked() override { calls.push_back("picked"); }
+    void onPicked() override { calls.emplace_back("picked"); }
     void backAction(const std::string& key, int back, Node*, ShowType view) override
     {
         calls.push_back(formatText("back %s %d view %d", key, back, view));

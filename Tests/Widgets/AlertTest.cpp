@@ -21,14 +21,16 @@ protected:
     Handle<T> open(T* alert)
     {
         alert->showAlert();
-        const Handle<T> kept = alert;
+        Handle<T> kept = alert;
         advance(0.35);
         return kept;
     }
 
     CustomAlert::Callback notingButton(std::string prefix)
     {
-        return [this, prefix](CustomAlert* alert) { notes += prefix + std::to_string(alert->getSelectedButtonNum()); };
+        return [this, prefix = std::move(prefix)](CustomAlert* alert) {
+            notes += prefix + std::to_string(alert->getSelectedButtonNum());
+        };
     }
 
     static Node* closeButton(CustomAlert* alert) { return alert->descendantNamed(CustomAlert::closeButtonName); }

@@ -15,7 +15,7 @@ void define(std::string_view name, std::string_view signature, MethodTable::Meth
 
 MethodTable::Method always(Value answer)
 {
-    return [answer](const ValueVector&) { return answer; };
+    return [answer = std::move(answer)](const ValueVector&) { return answer; };
 }
 
 } // namespace
