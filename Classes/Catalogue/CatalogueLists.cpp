@@ -70,7 +70,8 @@ void CatalogueLists::addStages(const ValueVector& stages)
     }
 
     const std::int64_t now = serverTime();
-    std::ranges::stable_partition(shown, [now](const ValueMap* stage) { return !isFeatured(*stage, now); });
+    std::stable_partition(shown.begin(), shown.end(),
+                          [now](const ValueMap* stage) { return !isFeatured(*stage, now); });
     for (const ValueMap* stage : shown) {
         addRow(collectionOf(*stage), *stage, EscapeDataManager::getStageNameWithStageMap(*stage),
                EscapeDataManager::getStageConditionWithTitleMap(*stage));
@@ -103,7 +104,7 @@ void CatalogueLists::addRow(CollectionMode mode, ValueMap stage, const std::stri
     }
     stageNamesVectors[mode].push_back(name);
     stageConditionVectors[mode].push_back(condition);
-    stageDataVectors[mode].push_back(std::move(stage));
+    stageDataVectors[mode].emplace_back(std::move(stage));
 }
 
 } // namespace obrin

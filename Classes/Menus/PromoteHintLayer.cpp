@@ -8,11 +8,11 @@
 #include "Classes/Core/SettingDataManager.h"
 #include "Classes/Menus/Prompts.h"
 #include "Classes/Utils/NativeBridge.h"
+#include "Engine/Base/Backwards.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/StoredSettings.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace obrin {
 namespace {
@@ -138,7 +138,7 @@ std::string PromoteHintLayer::createMessage(bool autoPromotion) const
 
 std::string PromoteHintLayer::finalMessage() const
 {
-    for (const Value& hint : hints_ | std::views::reverse) {
+    for (const Value& hint : backwards(hints_)) {
         if (canUseOriginalText(hint.asMap()))
             return Common::getLocalizeText(hint["text"].asMap());
         if (DataManager::getHintType(hint.asMap()) == HintType::UseCamera)

@@ -3,10 +3,10 @@
 #include "Classes/Core/DataManager.h"
 #include "Classes/Gadgets/SwitchSprite.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Engine/Base/Backwards.h"
 #include "Engine/Base/Log.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace obrin {
 
@@ -63,13 +63,13 @@ void PromoteHintLayer::resetFlagOnHint()
 {
     // Last to first, so that a key that was changed twice ends with the player's own value.
     DataManager* data = DataManager::sharedManager();
-    for (const auto& [key, value] : savedTemporaryFlags_ | std::views::reverse) {
+    for (const auto& [key, value] : backwards(savedTemporaryFlags_)) {
         if (value.isNull())
             data->eraseTemporaryFlag(key);
         else
             data->setTemporaryFlag(key, value.asString());
     }
-    for (const auto& [key, value] : savedOtherFlags_ | std::views::reverse) {
+    for (const auto& [key, value] : backwards(savedOtherFlags_)) {
         if (value.isNull())
             data->eraseOtherFlag(key);
         else

@@ -11,9 +11,8 @@
 #include "Classes/Gadgets/RotateSprite.h"
 #include "Classes/Gadgets/SliderSprite.h"
 #include "Classes/Gadgets/SwitchSprite.h"
+#include "Engine/Base/Backwards.h"
 #include "Engine/Base/Format.h"
-
-#include <ranges>
 
 namespace obrin {
 
@@ -52,7 +51,7 @@ public:
     ~AnswerFlags()
     {
         DataManager* data = DataManager::getInstance();
-        for (const Value& flag : earlier_ | std::views::reverse) {
+        for (const Value& flag : backwards(earlier_)) {
             if (flag["value"].isNull())
                 data->eraseTemporaryFlag(flag["key"].asString());
             else

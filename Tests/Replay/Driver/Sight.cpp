@@ -12,6 +12,7 @@
 #include "Classes/Utils/CustomAlert.h"
 #include "Classes/Utils/VLLoadingScene.h"
 #include "Classes/Widgets/LoadingLayer.h"
+#include "Engine/Base/Backwards.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteFrame.h"
 #include "Engine/Scene/Director.h"
@@ -22,7 +23,6 @@
 #include "Host/Overlay/Panel.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace obrin::replay::sight {
 namespace {
@@ -97,7 +97,7 @@ std::string whatIsPending()
         return "a change of scene";
 
     const NodeList nodes = allNodes();
-    for (const Node* node : nodes | std::views::reverse) {
+    for (const Node* node : backwards(nodes)) {
         if (swallowsTouches(node))
             return "a layer that swallows touches";
         if (isOpeningOrClosing(node))
