@@ -43,22 +43,24 @@ void EscapeDataManager::manageCacheAtlas(bool load, const std::function<void()>&
 }
 
 void EscapeDataManager::operateCache(int jpegCount, int pngCount, bool load, const std::string& folder,
-                                     std::function<void()> done)
+                                     const std::function<void()>& done)
 {
     std::vector<AtlasPage> pages;
     addPages(pages, folder, pngAtlas, pngCount, ".png");
     addPages(pages, folder, jpegAtlas, jpegCount, ".jpg");
 
+    const char* const function = __func__;
     std::size_t number = 0;
     for (const AtlasPage& page : pages) {
         if (!load) {
             Pictures::getInstance()->releaseAtlas(page.frameList);
             continue;
         }
-        const auto loaded = [number = ++number, count = pages.size(), done](bool) {
-            HttpAccessManager::postNotification(events::downloadProgress, 100.0 * number / count);
+        const auto loaded = [number = ++number, count = pages.size(), done, function](bool) {
+            const double percent = 100.0 * static_cast<double>(number) / static_cast<double>(count);
+            HttpAccessManager::postNotification(events::downloadProgress, percent);
             if (number == count && done) {
-                logInfo("%s:callback", __func__);
+                logInfo("%s:callback", function);
                 done();
             }
         };
