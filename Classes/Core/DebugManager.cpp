@@ -87,7 +87,7 @@ void DebugManager::addDebugLabel(Node* node, std::string_view text, bool atBotto
     if (!isDebug() || !node)
         return;
 
-    Label* label = node->childNamed<Label>(labelName);
+    auto* label = node->childNamed<Label>(labelName);
     if (!label) {
         label = Label::create(text, Common::getLocalizeFontPath(), node->width() * 0.05);
         label->setName(labelName);

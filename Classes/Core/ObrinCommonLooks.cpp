@@ -85,7 +85,7 @@ Sprite* ObrinCommon::addBadgeSprite(Node* node, double width, double height)
 
 Sprite* ObrinCommon::addBadgeSprite(Node* node, std::string_view frameName, bool bounce, double width, double height)
 {
-    Sprite* badge = node->childNamed<Sprite>(frameName);
+    auto* badge = node->childNamed<Sprite>(frameName);
     if (!badge) {
         badge = addSprite(node, frameName);
         if (!badge)

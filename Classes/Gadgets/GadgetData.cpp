@@ -37,7 +37,7 @@ Color3B namedColor(std::string_view name)
 
 int digitsFor(int number, std::string_view answer, int digitsEach)
 {
-    const auto offset = static_cast<std::size_t>(number * digitsEach);
+    const auto offset = static_cast<std::size_t>(number) * static_cast<std::size_t>(digitsEach);
     return offset < answer.size() ? Value(answer.substr(offset, digitsEach)).asInt() : 0;
 }
 

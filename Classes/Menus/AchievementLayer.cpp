@@ -159,7 +159,7 @@ TableViewCell* AchievementLayer::createCell(int index) const
 
 void AchievementLayer::reloadText(const Row& row) const
 {
-    Label* text = row.cell->childNamed<Label>(textName);
+    auto* text = row.cell->childNamed<Label>(textName);
     text->setText(row.text);
     text->setFontSize(fontShare * cellSize_.height);
     // A second line would run into the gauge and the button.

@@ -67,7 +67,7 @@ void EscapeCollectionCell::createContents()
 
 Sprite* EscapeCollectionCell::addPlate(Color3B color, Color3B textColor)
 {
-    Label* label = make<Label>();
+    auto* label = make<Label>();
     label->setTextColor(textColor);
     label->setAlignment(TextAlign::Center);
 

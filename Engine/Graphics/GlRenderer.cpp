@@ -203,7 +203,8 @@ bool GlRenderer::State::clearsInstead(std::span<const Vertex> vertices, const Tr
         return false;
 
     batch.flush();
-    glClearColor(color.r / 255.0F, color.g / 255.0F, color.b / 255.0F, 1);
+    const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+    glClearColor(share(color.r), share(color.g), share(color.b), 1);
     glClear(GL_COLOR_BUFFER_BIT);
     return true;
 }

@@ -120,7 +120,8 @@ std::string Image::encodePng() const
 
     startCodecs();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color4B*>(pixels_.data()), width(), height(),
-                                                             32, width() * sizeof(Color4B), SDL_PIXELFORMAT_RGBA32),
+                                                             32, width() * static_cast<int>(sizeof(Color4B)),
+                                                             SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     // More than the pixels take even when they do not compress at all.
     std::string bytes(pixels_.size() * (sizeof(Color4B) + 2) + 1024, '\0');

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <span>
 
 namespace obrin {
 namespace {
@@ -66,7 +67,8 @@ std::vector<Line> breakLines(std::u32string_view text, const std::vector<double>
         std::size_t inkEnd = end;
         while (isWrapped && inkEnd > begin && isBlank(text[inkEnd - 1]))
             --inkEnd;
-        const double width = std::accumulate(advances.begin() + begin, advances.begin() + inkEnd, 0.0);
+        const auto inked = std::span(advances).subspan(begin, inkEnd - begin);
+        const double width = std::accumulate(inked.begin(), inked.end(), 0.0);
 
         lines.push_back({begin, isLast || isWrapped ? end : end + 1, width});
         if (isLast)

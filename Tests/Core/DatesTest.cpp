@@ -40,7 +40,7 @@ TEST_F(DatesTest, ADateNumberIsCutToItsUnit)
     for (int unit = 0; unit < std::ssize(byUnit); ++unit)
         EXPECT_EQ(Common::dateWithTimeStamp(TimeUnit{unit}, time), byUnit[unit]);
 
-    EXPECT_EQ(Common::dateWithTimeInterval(TimeUnit::Day, time, 11 * 86'400), 20270101);
+    EXPECT_EQ(Common::dateWithTimeInterval(TimeUnit::Day, time, 11 * std::int64_t{86'400}), 20270101);
     EXPECT_EQ(Common::dateWithTimeInterval(TimeUnit::Day, time, -86'400), 20261220);
     EXPECT_EQ(Common::dateWithDateDetail(TimeUnit::Day, 2026, 13, 32), 20270201);
     EXPECT_EQ(Common::transformTimeToDate(time), 1261121);

@@ -120,7 +120,7 @@ protected:
         press("OK");
         finishHostWork();
         settle();
-        const Texts notice = shown();
+        Texts notice = shown();
         press(notice.back());
         return notice;
     }
@@ -135,7 +135,7 @@ TEST_F(BackupDialogsTest, ABackupNeedsProgressAndThreeDaysSinceTheLast)
     EXPECT_THAT(confirm(), Contains(appText("backup_fail_stage")));
 
     clearAHardTitle();
-    wallClock::advance(Common::timeStampWithDate(2025, 3, 5, 7, 9) - wallClock::now());
+    wallClock::advance(static_cast<double>(Common::timeStampWithDate(2025, 3, 5, 7, 9) - wallClock::now()));
     choose("backup_make");
     press("CANCEL");
     EXPECT_EQ(user().getTimeStampOfBackUp(), 0);

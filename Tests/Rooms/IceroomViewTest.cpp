@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace obrin {
@@ -43,7 +44,7 @@ protected:
 
     static void run(double seconds)
     {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame)
+        for (long frame = 0; frame < std::lround(seconds * 60); ++frame)
             Director::getInstance()->tick(1.0 / 60);
     }
 

@@ -98,7 +98,7 @@ TEST_F(StageLookTest, TheBarsLieOnTheRoomAndThePopUpDimsBoth)
     look("stage-pop-up");
     EXPECT_EQ(canvas.colorAt(at({0.5, 0.5})), brass);
     EXPECT_EQ(canvas.colorAt(at({0.05, 0.5})), (Color3B{240, 240, 240}));
-    EXPECT_NEAR(colorOf(named("menu.png")).b, icon.b * 155 / 255, 2);
+    EXPECT_NEAR(colorOf(named("menu.png")).b, icon.b * 155 / 255.0, 2);
 }
 
 TEST_F(StageLookTest, ThePhotoIsCutToItsFrame)

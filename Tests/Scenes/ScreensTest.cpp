@@ -141,7 +141,7 @@ void ScreensTest::openCollection(CollectionMode mode)
 
 void ScreensTest::wait(double seconds)
 {
-    for (double waited = 0; waited < seconds; waited += stepSeconds) {
+    for (int step = 0; step * stepSeconds < seconds; ++step) {
         finishHostWork();
         advance(stepSeconds);
     }

@@ -16,7 +16,7 @@ using testing::HasSubstr;
 
 constexpr Vec2 middle = windowSize.center();
 constexpr Color3B backdrop{0, 0, 255};
-constexpr std::string_view systemFont = "";
+constexpr std::string_view systemFont{};
 
 class LabelTest : public EngineTest {
 protected:
