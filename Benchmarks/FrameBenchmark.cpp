@@ -48,7 +48,9 @@ Handle<Node> buildRoom()
 
     Texture* atlas = Texture::createWithImage(Image({640, 640}, {40, 120, 200, 200}));
     for (int i = 0; i < smallSprites; ++i) {
-        const Vec2 cell{static_cast<double>(i % 10), static_cast<double>(i / 10)};
+        const int column = i % 10;
+        const int row = i / 10;
+        const Vec2 cell{static_cast<double>(column), static_cast<double>(row)};
         Sprite* sprite = Sprite::createWithFrame(SpriteFrame::create(atlas, Rect{cell * 64, {64, 64}}));
         sprite->setPosition(windowSize.at((cell + Vec2{0.5, 0.5}) / 10));
         room->addChild(sprite);
@@ -111,7 +113,7 @@ void frameAgainstBareLoop(benchmark::State& state)
     glFinish();
 
     std::vector<double> ratios;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts the runs
         const double engine = secondsToFinish([&] {
             renderer.beginFrame({{}, windowSize * pixelsPerPoint});
             room->visit(renderer);
@@ -233,7 +235,7 @@ void busiestRealViewAgainstBareLoop(benchmark::State& state)
     glFinish();
 
     std::vector<double> ratios;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts the runs
         const double engine = secondsToFinish([&] { game.drawFrame(); });
         ratios.push_back(engine / secondsToFinish([&] { bareLoop.draw(); }));
         state.SetIterationTime(engine);

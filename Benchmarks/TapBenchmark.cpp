@@ -87,7 +87,7 @@ void tapToRebuiltView(benchmark::State& state)
     for (int back = 0; back < backs; ++back)
         tapDoor();
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
+    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts the runs
         tapDoor();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
 

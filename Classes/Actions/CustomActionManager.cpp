@@ -44,6 +44,8 @@ void CustomActionManager::bugFix()
     }
 }
 
+// A script's overrides keep the completion past the call, so the hooks take it by value even where these only call it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void CustomActionManager::touchAction(const std::string&, Node*, Completion completion)
 {
     completion(true);
@@ -68,5 +70,6 @@ void CustomActionManager::storyAction(const std::string&, Node*, Completion comp
 {
     completion(true);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 } // namespace obrin

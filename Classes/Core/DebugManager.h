@@ -59,7 +59,7 @@ private:
     void init();
     bool isDebug() const { return buildMode_ == BuildMode::Debug; }
 
-    BuildMode buildMode_;
+    BuildMode buildMode_; // NOLINT(modernize-use-default-member-init): only DebugManager.cpp is built with the mode
     bool clearsRecorded_ = false;
 };
 

@@ -23,6 +23,7 @@ std::size_t utf8Length(unsigned char firstByte)
 
 std::string indent(int depth)
 {
+    // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would make a string of these two characters.
     return std::string(4 * static_cast<std::size_t>(std::max(depth, 0)), ' ');
 }
 

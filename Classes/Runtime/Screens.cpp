@@ -22,6 +22,7 @@ void Screens::install(std::unique_ptr<Screens> screens)
     InstalledScreens::getInstance()->screens = screens ? std::move(screens) : std::make_unique<Screens>();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the game's screens keep the callback until the dialog closes.
 void Screens::showHintDialog(HintOpening, std::function<void()> onClosed)
 {
     logWarning("No screens are installed: the hint dialog is not shown");

@@ -107,12 +107,12 @@ void stopChangingPicture(const Press& press)
     ChangingSprite* gadget = press.fromPopUp ? nullptr : press.key.findIn(supplements().getChangingSprites());
     if (!gadget || !isTouchable(group))
         return press.refuse();
-    gadget->stopAnimate(
-        blockTouchesUntil([completion = press.completion, check = press.answerCheck("changing", group)] {
-            // The stage is free again at once; a right answer then takes the tap further after all.
-            completion(false);
-            check();
-        }));
+    std::function<void()> check = press.answerCheck("changing", group);
+    gadget->stopAnimate(blockTouchesUntil([completion = press.completion, check = std::move(check)] {
+        // The stage is free again at once; a right answer then takes the tap further after all.
+        completion(false);
+        check();
+    }));
 }
 
 void countUpLabel(const Press& press)
@@ -180,8 +180,9 @@ void typePasscode(const Press& press)
         return press.refuse();
     }
 
+    std::function<void()> check = press.answerCheck(turns ? "input_rotate" : "input", group);
     const auto shown = [digit, onItem = press.fromPopUp, completion = press.completion,
-                        check = press.answerCheck(turns ? "input_rotate" : "input", group)](bool played) {
+                        check = std::move(check)](bool played) {
         if (!played) {
             logInfo("input::フラグ不足");
             return completion(false);
@@ -197,8 +198,9 @@ void typePasscode(const Press& press)
 void fillOrLift(OrderSprite* piece, const Press& press, const ValueMap& group)
 {
     // The piece is the one that calls back, so it is still there.
+    std::function<void()> check = press.answerCheck("order", group);
     piece->useItem(group["setItem"], [piece, layer = blockTouches(), completion = press.completion,
-                                      check = press.answerCheck("order", group)](bool filled) {
+                                      check = std::move(check)](bool filled) {
         if (filled) {
             layer->removeFromParent();
             return check();

@@ -182,6 +182,7 @@ const Value& Value::at(std::ptrdiff_t index) const
 ValueVector& Value::editVector()
 {
     if (!isVector()) {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the new list passes to this value, which frees it.
         *this = ValueVector();
     }
     return *payload_.vector;
@@ -190,6 +191,7 @@ ValueVector& Value::editVector()
 ValueMap& Value::editMap()
 {
     if (!isMap()) {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the new map passes to this value, which frees it.
         *this = ValueMap();
     }
     return *payload_.map;

@@ -3,7 +3,7 @@
 #include "Engine/Base/Log.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <signal.h> // NOLINT(modernize-deprecated-headers): kill() is POSIX, which <csignal> need not declare
 #include <unistd.h>
 
 #include <atomic>

@@ -24,7 +24,7 @@ void MenuItemToggle::setSelectedIndex(int index)
     if (index < 0 || index >= std::ssize(items_))
         return;
     selectedIndex_ = index;
-    MenuItem* selected = selectedItem();
+    MenuItem* selected = items_[index].get();
     for (MenuItem* item : items_)
         item->setVisible(item == selected);
     setSize(selected->size());

@@ -142,7 +142,7 @@ void Monkey::tapSomethingToPress()
 {
     std::vector<Vec2> centers;
     for (const Node* node : sight::nodesInReach()) {
-        const bool isButton = dynamic_cast<const MenuItem*>(node) || node->name().starts_with("arrow_");
+        const bool isButton = node->name().starts_with("arrow_") || dynamic_cast<const MenuItem*>(node);
         if (isButton && sight::isEnabled(*node) && node->displayedOpacity() > 0)
             centers.push_back(sight::centerOf(*node));
     }
