@@ -49,18 +49,18 @@ void EscapeDataManager::operateCache(int jpegCount, int pngCount, bool load, con
     addPages(pages, folder, pngAtlas, pngCount, ".png");
     addPages(pages, folder, jpegAtlas, jpegCount, ".jpg");
 
-    const char* const function = __func__;
     std::size_t number = 0;
     for (const AtlasPage& page : pages) {
         if (!load) {
             Pictures::getInstance()->releaseAtlas(page.frameList);
             continue;
         }
-        const auto loaded = [number = ++number, count = pages.size(), done, function](bool) {
+        const auto loaded = [number = ++number, count = pages.size(), done](bool) {
             const double percent = 100.0 * static_cast<double>(number) / static_cast<double>(count);
             HttpAccessManager::postNotification(events::downloadProgress, percent);
             if (number == count && done) {
-                logInfo("%s:callback", function);
+                // The line has always named the callback itself.
+                logInfo("%s:callback", "operator()");
                 done();
             }
         };

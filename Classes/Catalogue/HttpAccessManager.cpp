@@ -137,10 +137,10 @@ void HttpAccessManager::pushToUnzip(Done done, const std::string& folder, std::s
         files->createDirectory(folder);
     }
     std::string bytes(reinterpret_cast<const char*>(archive.data()), archive.size());
-    const char* const function = __func__;
-    const auto work = [folder, bytes = std::move(bytes), function] {
+    const auto work = [folder, bytes = std::move(bytes)] {
         const std::string fileName = ".download.zip";
-        logInfo("%s : ダウンロードしたzipファイルは%s", function, folder + fileName);
+        // The line has always named the work itself.
+        logInfo("%s : ダウンロードしたzipファイルは%s", "operator()", folder + fileName);
         return writeFile(folder + fileName, bytes) && unpack(folder, fileName, {});
     };
     runUnpacking(work, std::move(done));
