@@ -5,6 +5,7 @@
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/RosesAndBirds.h"
 #include "Classes/Stages/Shared/TalkingBear.h"
+#include "Classes/Stages/Shared/Water.h"
 
 namespace obrin::rooms {
 namespace {
@@ -15,24 +16,15 @@ constexpr double pizzaCutFlag = 21.1;
 constexpr double waterRunsFlag = 25;
 constexpr int pizzaBack = 1420;
 
-Particles waterJet()
+// The water of the tap, which runs without end.
+Particles tapWater()
 {
-    Particles jet = fallingWater();
-    jet.count = 200;
-    jet.duration = -1;
-    jet.position = {0.316_w, 0.54_h};
-    jet.angle = {270, 5};
-    jet.life = {0.75, 0.25};
-    jet.startSize = {0.02_w, 0.01_w};
-    jet.endSize = {0.04_w, 0.02_w};
-    jet.startColor = {0.2, 0.2, 0.8, 1.0};
-    jet.endColor = {0.2, 0.2, 0.8, 0.0};
-    return jet;
+    return waterJet({0.316_w, 0.54_h}, 270, -1, {0.2, 0.2, 0.8, 1.0});
 }
 
 Particles beerJet(double x)
 {
-    Particles jet = waterJet();
+    Particles jet = tapWater();
     jet.duration = 2.0;
     jet.position = {x * 1.0_w, 0.5_h};
     jet.positionVariance = {0, 0};
@@ -45,7 +37,7 @@ Particles beerJet(double x)
 void runWater(Cue& cue)
 {
     if (flag(waterRunsFlag))
-        addParticles(cue.clip("sup_%d_cover.png"), waterJet(), cue);
+        addParticles(cue.clip("sup_%d_cover.png"), tapWater(), cue);
 }
 
 // The cut is made in the dark. From anywhere else the pizza is brought close first, and the player stays there.

@@ -2,8 +2,8 @@
 
 #include "Classes/Stages/Shared/ButtonDoorAndHandle.h"
 #include "Classes/Stages/Shared/Room.h"
-#include "Classes/Stages/Shared/RosesAndBirds.h"
 #include "Classes/Stages/Shared/TalkingBear.h"
+#include "Classes/Stages/Shared/Water.h"
 
 namespace obrin::rooms {
 namespace {
@@ -89,9 +89,8 @@ void dig(Cue& cue)
 
 Particles longShower()
 {
-    Particles shower = wateringCanSpray();
+    Particles shower = wateringCanSpray({0.4_w, 0.55_h});
     shower.duration = 3.0;
-    shower.position = {0.4_w, 0.55_h};
     shower.gravity = {0.1_w, -0.5_h};
     shower.life = {0.75, 0.25};
     return shower;

@@ -5,6 +5,7 @@
 #include "Classes/Stages/Shared/RosesAndBirds.h"
 #include "Classes/Stages/Shared/ShovelAndEarth.h"
 #include "Classes/Stages/Shared/TapAndCan.h"
+#include "Classes/Stages/Shared/Water.h"
 #include "Engine/Graphics/ParticleSystem.h"
 
 namespace obrin::rooms {
@@ -100,20 +101,6 @@ void sowSeed(Cue& cue)
     cue.put(seed, 0.5, 0.5).wait(0.5).together({fadeOut(seed, 0.5), sound("sa.mp3"), fadeOut(hole, 0.5)});
 }
 
-Particles seedlingSpray()
-{
-    Particles spray = fallingWater();
-    spray.count = 250;
-    spray.duration = 1.5;
-    spray.position = {0.55_w, 0.5_h};
-    spray.positionVariance = {0.01_w, 0};
-    spray.angle = {210, 5};
-    spray.life = {0.5, 0.25};
-    spray.startSize = {0.015_w, 0.005_w};
-    spray.endSize = {0.03_w, 0.01_w};
-    return spray;
-}
-
 // Watered, the seed comes up and grows.
 void waterSeedling(Cue& cue)
 {
@@ -123,7 +110,7 @@ void waterSeedling(Cue& cue)
     Prop can = cue.hidden("sup_38_watering.png");
 
     cue.put(can, 0.7, 0, "jaa.mp3")
-        .emit(bed, seedlingSpray(), cue)
+        .emit(bed, wateringCanSpray({0.55_w, 0.5_h}, 0.01_w, {210, 5}), cue)
         .wait(2.5)
         .put(sprout, 0.5, 0, "po.mp3")
         .fadeOut(can, 0.5)

@@ -3,6 +3,7 @@
 #include "Classes/Stages/Shared/PondAndGate.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/ShovelAndEarth.h"
+#include "Classes/Stages/Shared/Water.h"
 #include "Engine/Graphics/ParticleBatchNode.h"
 #include "Engine/Graphics/ParticleSystem.h"
 
@@ -171,23 +172,7 @@ void openGraveyardGate(Cue& cue)
     cue.fadeIn(gateView, 0.5).wait(0.5).change(0.5, 0.5, closed, opened, "zuzuzu.mp3");
 }
 
-const Particles pouringWater{
-    .base = ParticleBase::PlainFile,
-    .file = "particle_shower.plist",
-    .texture = "particle_fire.png",
-    .blend = ParticleBlend::Additive,
-    .count = 200,
-    .duration = 2.0,
-    .position = {0.5_w, 0.55_h},
-    .angle = {270, 5},
-    .speed = {0.125_w, 0.33 * 0.125_w},
-    .gravity = {0, -0.5_h},
-    .life = {0.75, 0.25},
-    .startSize = {0.02_w, 0.01_w},
-    .endSize = {0.04_w, 0.02_w},
-    .startColor = {0.5, 0.5, 1.0, 1.0},
-    .endColor = {0.5, 0.5, 1.0, 0.0},
-};
+const Particles pouringWater = waterJet({0.5_w, 0.55_h}, 270, 2.0);
 
 // On back 70 the can pours, and the water stays inside the basin's shape.
 void pourWater(Cue& cue)

@@ -5,6 +5,7 @@
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/ShieldAndScope.h"
 #include "Classes/Stages/Shared/ShovelAndEarth.h"
+#include "Classes/Stages/Shared/Water.h"
 
 namespace obrin::rooms {
 namespace {
@@ -161,23 +162,7 @@ void windReel(Cue& cue)
         });
 }
 
-const Particles bootWater{
-    .base = ParticleBase::PlainFile,
-    .file = "particle_shower.plist",
-    .texture = "particle_fire.png",
-    .blend = ParticleBlend::Additive,
-    .count = 100,
-    .duration = 2.0,
-    .position = {0.52_w, 0.55_h},
-    .angle = {0, 10},
-    .speed = {0.125_w, 0.33 * 0.125_w},
-    .gravity = {0, -0.5_h},
-    .life = {0.75, 0.25},
-    .startSize = {0.04_w, 0.02_w},
-    .endSize = {0.08_w, 0.02_w},
-    .startColor = {0.5, 0.5, 1.0, 1.0},
-    .endColor = {0.5, 0.5, 1.0, 0.0},
-};
+const Particles bootWater = pouredWater(100, {0.52_w, 0.55_h}, 0);
 
 // The fire that the view was built with stops; what is already in the air burns out.
 void putOutFire()

@@ -4,6 +4,7 @@
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/RosesAndBirds.h"
 #include "Classes/Stages/Shared/TalkingBear.h"
+#include "Classes/Stages/Shared/Water.h"
 
 namespace obrin::rooms {
 namespace {
@@ -30,17 +31,7 @@ void addParticle(const Prop& view, int back)
 
 Particles spoutJet(Length x, double angle)
 {
-    Particles jet = fallingWater();
-    jet.count = 200;
-    jet.duration = 1.0;
-    jet.position = {x, 0.4925_h};
-    jet.angle = {angle, 5};
-    jet.life = {0.75, 0.25};
-    jet.startSize = {0.02_w, 0.01_w};
-    jet.endSize = {0.04_w, 0.02_w};
-    jet.startColor = {0.2, 0.2, 0.8, 1.0};
-    jet.endColor = {0.2, 0.2, 0.8, 0.0};
-    return jet;
+    return waterJet({x, 0.4925_h}, angle, 1.0, {0.2, 0.2, 0.8, 1.0});
 }
 
 // Water spouts to the left and the right in the order of a code.

@@ -3,6 +3,7 @@
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/TalkingMan.h"
+#include "Classes/Stages/Shared/Water.h"
 #include "Engine/Graphics/Sprite.h"
 
 namespace obrin::rooms {
@@ -172,23 +173,7 @@ void fillPot(Cue& cue)
         .fadeOut(cue.child("sup_16_pot.png"), 0.5);
 }
 
-const Particles shower{
-    .base = ParticleBase::PlainFile,
-    .file = "particle_shower.plist",
-    .texture = "particle_fire.png",
-    .blend = ParticleBlend::Additive,
-    .count = 200,
-    .duration = 2.0,
-    .position = {0.6_w, 0.7_h},
-    .angle = {180, 10},
-    .speed = {0.125_w, 0.33 * 0.125_w},
-    .gravity = {0, -0.5_h},
-    .life = {0.75, 0.25},
-    .startSize = {0.04_w, 0.02_w},
-    .endSize = {0.08_w, 0.02_w},
-    .startColor = {0.5, 0.5, 1, 1},
-    .endColor = {0.5, 0.5, 1, 0},
-};
+const Particles shower = pouredWater(200, {0.6_w, 0.7_h}, 180);
 
 void waterFlower(Cue& cue)
 {

@@ -6,6 +6,7 @@
 #include "Classes/Stages/Shared/DustCloud.h"
 #include "Classes/Stages/Shared/PigWaterAndArms.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/Water.h"
 
 #include <algorithm>
 
@@ -117,23 +118,7 @@ void fillMet(Cue& cue)
     cue.sound("jaa.mp3").fadeIn(water, 1.0);
 }
 
-const Particles canShower{
-    .base = ParticleBase::PlainFile,
-    .file = "particle_shower.plist",
-    .texture = "particle_fire.png",
-    .blend = ParticleBlend::Additive,
-    .count = 100,
-    .duration = 2.0,
-    .position = {0.57_w, 0.56_h},
-    .angle = {180, 10},
-    .speed = {0.125_w, 0.33 * 0.125_w},
-    .gravity = {0, -0.5_h},
-    .life = {0.75, 0.25},
-    .startSize = {0.04_w, 0.02_w},
-    .endSize = {0.08_w, 0.02_w},
-    .startColor = {0.5, 0.5, 1, 1},
-    .endColor = {0.5, 0.5, 1, 0},
-};
+const Particles canShower = pouredWater(100, {0.57_w, 0.56_h}, 180);
 
 // The can is tipped over the bed, and the plants come up.
 void waterPlants(Cue& cue)

@@ -2,36 +2,9 @@
 
 #include "Classes/Stages/Shared/Gestures.h"
 #include "Classes/Stages/Shared/Kit/PlayState.h"
+#include "Classes/Stages/Shared/Water.h"
 
 namespace obrin::rooms {
-
-Particles fallingWater()
-{
-    return {
-        .base = ParticleBase::PlainFile,
-        .file = "particle_shower.plist",
-        .texture = "particle_fire.png",
-        .blend = ParticleBlend::Additive,
-        .speed = {0.125_w, 0.33 * 0.125_w},
-        .gravity = {0, -0.5_h},
-        .startColor = {0.5, 0.5, 1.0, 1.0},
-        .endColor = {0.5, 0.5, 1.0, 0.0},
-    };
-}
-
-Particles wateringCanSpray()
-{
-    Particles spray = fallingWater();
-    spray.count = 250;
-    spray.duration = 1.5;
-    spray.position = {0.35_w, 0.55_h};
-    spray.positionVariance = {0.025_w, 0};
-    spray.angle = {245, 15};
-    spray.life = {0.5, 0.25};
-    spray.startSize = {0.015_w, 0.005_w};
-    spray.endSize = {0.03_w, 0.01_w};
-    return spray;
-}
 
 void waterRoses(Cue& cue)
 {

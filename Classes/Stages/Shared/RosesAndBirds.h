@@ -6,10 +6,6 @@
 /// The garden chores that the mushroom room and its relatives have in common.
 namespace obrin::rooms {
 
-/// Blue water that falls. Its amount, place, direction and drops are left to the caller.
-Particles fallingWater();
-/// What comes out of a watering can, measured on the can's picture.
-Particles wateringCanSpray();
 /// The can passes over the bed of back 46, and roses come up.
 void waterRoses(Cue& cue);
 /// The bird that the key numbers takes its place. The last of the three opens the box with the key.

@@ -1,24 +1,8 @@
 #include "Classes/Stages/Shared/TapAndCan.h"
 
-#include "Classes/Stages/Shared/RosesAndBirds.h"
+#include "Classes/Stages/Shared/Water.h"
 
 namespace obrin::rooms {
-namespace {
-
-Particles tapJet()
-{
-    Particles jet = fallingWater();
-    jet.count = 200;
-    jet.duration = 2.0;
-    jet.position = {0.5_w, 0.5_h};
-    jet.angle = {270, 5};
-    jet.life = {0.75, 0.25};
-    jet.startSize = {0.02_w, 0.01_w};
-    jet.endSize = {0.04_w, 0.02_w};
-    return jet;
-}
-
-} // namespace
 
 void fillWateringCan(Cue& cue)
 {
@@ -33,7 +17,7 @@ void fillWateringCan(Cue& cue)
         .wait(0.5)
         .put(tap, 0.7, 0.5)
         .sound("jaa.mp3")
-        .emit(clip, tapJet(), tap)
+        .emit(clip, waterJet({0.5_w, 0.5_h}, 270, 2.0), tap)
         .wait(3.0)
         .fadeOut(tap.child("sup_67_watering.png"), 0.5);
 }
