@@ -5,6 +5,7 @@
 #include "Classes/Stages/Shared/FarPlaces.h"
 #include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/OwlAndScales.h"
+#include "Classes/Stages/Shared/PuzzleBox.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Engine/Graphics/ParticleSystem.h"
 
@@ -141,26 +142,12 @@ void burstBalloon(Cue& cue)
         .fadeOut(piece, 0.5);
 }
 
-// With both pieces in, the lid comes off the box, and the view is now the box.
-void openPuzzleBox(Cue& cue)
-{
-    Prop box = cue.hidden("back_%d.png", puzzleBoxBack);
-    Prop hint = box.hidden("sup_%d_hint.png", puzzleBoxBack);
-    Prop lid = box.shown("sup_%d_lid.png", puzzleBoxBack);
-    lid.shown("sup_%d_puzzle_0.png", puzzleBoxBack);
-    lid.shown("sup_%d_puzzle_1.png", puzzleBoxBack);
-
-    cue.wait(0.5).put(box, 0.7, 0.5).change(0.5, 0.3, lid, hint, "box.mp3").wait(0.5).call([] {
-        moveSilentlyTo(puzzleBoxBack);
-    });
-}
-
 void fitPuzzlePiece(Cue& cue)
 {
     const int piece = cue.number();
     cue.put(cue.hidden("sup_%d_puzzle_%d.png", piece), 0.5, 0.5, "koto.mp3");
     if ((piece == 0 && flag(firstPieceSetFlag)) || (piece == 1 && flag(secondPieceSetFlag)))
-        openPuzzleBox(cue);
+        liftPuzzleLid(cue, puzzleBoxBack);
 }
 
 // The key drops out of the clock.

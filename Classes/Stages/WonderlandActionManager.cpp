@@ -5,6 +5,7 @@
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Gadgets/SwitchSprite.h"
+#include "Classes/Stages/Shared/PuzzleBox.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Engine/Graphics/ParticleSystem.h"
 
@@ -159,14 +160,7 @@ void placePuzzlePiece(Cue& cue)
     if (!((piece == 0 && flag(firstPieceFlag)) || (piece == 1 && flag(secondPieceFlag))))
         return;
 
-    Prop puzzle = cue.hidden("back_%d.png", puzzleBack);
-    Prop hint = puzzle.hidden("sup_%d_hint.png", puzzleBack);
-    Prop lid = puzzle.shown("sup_%d_lid.png", puzzleBack);
-    lid.shown("sup_%d_puzzle_0.png", puzzleBack);
-    lid.shown("sup_%d_puzzle_1.png", puzzleBack);
-    cue.wait(0.5).put(puzzle, 0.7, 0.5).change(0.5, 0.3, lid, hint, "box.mp3").wait(0.5).call([] {
-        moveSilentlyTo(puzzleBack);
-    });
+    liftPuzzleLid(cue, puzzleBack);
 }
 
 // The hand carries the apple away.
