@@ -5,6 +5,7 @@
 #include "Classes/Gadgets/AnchorSprite.h"
 #include "Classes/Stages/Shared/BandageLid.h"
 #include "Classes/Stages/Shared/CutAvocado.h"
+#include "Classes/Stages/Shared/DolphinAndStone.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/Rudder.h"
 #include "Classes/Stages/Shared/SeaCreatures.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double middleSeahorseFlag = 13;
 constexpr int seahorseAnswerBack = 13020;
-constexpr int dolphinBack = 130;
 constexpr int balloonfishBack = 1320;
 constexpr int keyBoxBack = 1210;
 constexpr int shellTuneBack = 13200;
@@ -170,50 +170,6 @@ void lookThroughTelescope(Cue& cue)
     cue.put(cue.anchored("back_%d_1.png", middle), 0.7, 1.0, "goto.mp3").sound(mysterySound);
 }
 
-// The wound is bandaged, and in the pool the dolphin is well again.
-void bandageDolphin(Cue& cue)
-{
-    Prop bandaged = cue.anchored("back_%d_1.png", middle);
-    Prop pool = cue.anchored({"back_%d.png", dolphinBack}, middle);
-    Prop hurt = pool.anchored({"sup_%d_dolphin_1.png", dolphinBack}, middle, Start::Shown);
-    Prop healed = pool.anchored({"sup_%d_dolphin_2.png", dolphinBack}, middle);
-
-    cue.sound("pop.mp3")
-        .put(bandaged, 0.7, 1.0)
-        .put(pool, 0.7, 1.0)
-        .change(1.0, 0.5, hurt, healed, "dolphin.mp3")
-        .wait(0.7)
-        .sound(mysterySound);
-}
-
-void breakWithHammer(Cue& cue)
-{
-    constexpr Vec2 grip{0.6, 0.2};
-    Prop hammer = cue.anchored("sup_%d_hammer.png", grip);
-    Prop cracked = cue.hidden("anim_%d_0.png");
-    Prop crumbling = cue.hidden("anim_%d_1.png");
-    Prop broken = cue.hidden("anim_%d_2.png");
-    Prop opened = cue.hidden("back_%d_1.png");
-    const HammerWork blow{
-        .grip = grip,
-        .smokeAt = middle,
-        .smokeSpread = {0.3, 0.3},
-        .shown = {cracked},
-        .angle = -30,
-        .zOrder = 1,
-        .sounds = "stone-break1.mp3",
-    };
-
-    cue.put(hammer, 0.7, 0)
-        .then(stock::hammerAction(hammer, cue, blow))
-        .wait(0.5)
-        .sound("pop.mp3")
-        .put(crumbling, 0.5, 0.5)
-        .put(broken, 0.5, 0.5)
-        .put(opened, 0.5, 0.7)
-        .sound(mysterySound);
-}
-
 // Taps
 
 // The ink is made when the octopus squirts it.
@@ -315,8 +271,8 @@ const KeyTable touchKeys{
     use("stick", reachWithStick),
     use("seadragon", bringMiddleSeahorse),
     use("telescope", lookThroughTelescope),
-    use("bandage", bandageDolphin),
-    use("hammer", breakWithHammer),
+    use("bandage", bandageDolphin()),
+    use("hammer", crackStoneWithHammer()),
     use("handle", fitRudderHandle),
     prefix("cloud", speechBubble({0.7, 0.6})),
     exact("disable", refuse()),

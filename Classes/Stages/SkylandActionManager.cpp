@@ -3,6 +3,7 @@
 
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Gadgets/AnchorSprite.h"
+#include "Classes/Stages/Shared/DolphinAndStone.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Stages/Shared/Rudder.h"
 
@@ -196,52 +197,6 @@ void placeCrown(Cue& cue)
         .sound(mysterySound);
 }
 
-// The dolphin, bandaged, turns round.
-void bandageDolphin(Cue& cue)
-{
-    constexpr int dolphinBack = 130;
-    Prop bandaged = cue.anchored("back_%d_1.png", {0.5, 0.5});
-    Prop view = cue.anchored({"back_%d.png", dolphinBack}, {0.5, 0.5});
-    Prop lying = view.anchored({"sup_%d_dolphin_1.png", dolphinBack}, {0.5, 0.5}, Start::Shown);
-    Prop turned = view.anchored({"sup_%d_dolphin_2.png", dolphinBack}, {0.5, 0.5});
-
-    cue.sound("pop.mp3")
-        .put(bandaged, 0.7, 1.0, ".mp3")
-        .put(view, 0.7, 1.0, ".mp3")
-        .change(1.0, 0.5, lying, turned, "dolphin.mp3")
-        .wait(0.7)
-        .sound(mysterySound);
-}
-
-// The hammer cracks the stone, which falls apart in three pictures.
-void crackStone(Cue& cue)
-{
-    const Vec2 grip{0.6, 0.2};
-    Prop hammer = cue.anchored("sup_%d_hammer.png", grip);
-    Prop cracked = cue.hidden("anim_%d_0.png");
-    Prop breaking = cue.hidden("anim_%d_1.png");
-    Prop broken = cue.hidden("anim_%d_2.png");
-    Prop opened = cue.hidden("back_%d_1.png");
-    const HammerWork blow{
-        .grip = grip,
-        .smokeAt = {0.5, 0.5},
-        .smokeSpread = {0.3, 0.3},
-        .shown = {cracked},
-        .angle = -30,
-        .zOrder = 1,
-        .sounds = "stone-break1.mp3",
-    };
-
-    cue.put(hammer, 0.7, 0, ".mp3")
-        .then(stock::hammerAction(hammer, cue, blow))
-        .wait(0.5)
-        .sound("pop.mp3")
-        .put(breaking, 0.5, 0.5, ".mp3")
-        .put(broken, 0.5, 0.5, ".mp3")
-        .put(opened, 0.5, 0.7, ".mp3")
-        .sound(mysterySound);
-}
-
 // The cube rolls on from the face that it shows. While the stone is still in it, the stone rolls along.
 Action getCubeAction(int back, Node* node, int index)
 {
@@ -296,8 +251,8 @@ const KeyTable touchKeys{
     use("ring", fitRing),
     usePrefix("plate", layPlate),
     use("crown", placeCrown),
-    use("bandage", bandageDolphin),
-    use("hammer", crackStone),
+    use("bandage", bandageDolphin(".mp3")),
+    use("hammer", crackStoneWithHammer(".mp3")),
     use("handle", fitRudderHandle),
     prefix("cloud", speechBubble({0.7, 0.6})),
     exact("disable", refuse()),
