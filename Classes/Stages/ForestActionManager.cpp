@@ -120,22 +120,9 @@ void crackEgg(Cue& cue)
     Prop cracked = cue.hidden("sup_19_egg_1.png");
     Prop berry = cracked.shown("sup_19_berry.png");
     Prop hammer = cue.anchored("sup_19_hammer.png", {0.8, 0.66});
-    const Vec2 reach{0.05 * cue.width(), 0.05 * cue.width()};
+    const Steps crack = emit(cue, dustCloud()).change(0.7, 0.7, cue.child("sup_19_egg.png"), cracked);
 
-    cue.fadeIn(hammer, 0.5)
-        .wait(0.5)
-        .together({rotateBy(hammer, 0.3, 10), moveBy(hammer, 0.3, reach)})
-        .wait(0.2)
-        .sound("swing_0.mp3")
-        .together({rotateBy(hammer, 0.2, -55), moveBy(hammer, 0.2, -reach)})
-        .sound("stone-break.mp3")
-        .emit(cue, dustCloud())
-        .together({
-            change(0.7, 0.7, cue.child("sup_19_egg.png"), cracked),
-            rotateBy(hammer, 0.3, 25).wait(0.3).fadeOut(hammer, 0.5),
-        })
-        .wait(0.5)
-        .fadeOut(berry, 0.5);
+    cue.then(hammerBlow(cue, hammer, crack)).fadeOut(berry, 0.5);
 }
 
 void unboltBoards(Cue& cue)

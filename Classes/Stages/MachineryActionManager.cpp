@@ -203,22 +203,9 @@ void throwWater(Cue& cue)
     Prop full = cue.hidden("sup_3_bucket_0.png");
     Prop tipped = cue.hidden("sup_3_bucket_1.png").z(1);
     Prop hint = cue.hidden("sup_3_hint.png");
-    const Vec2 lift = cue.at(0, 0.05);
+    const Steps washOff = emit(cue, splash).wait(1.0).change(1.0, 0.2, cue.child("sup_3_stain.png"), hint);
 
-    cue.fadeIn(full, 1.0)
-        .moveBy(full, 0.2, -lift)
-        .wait(0.7)
-        .moveBy(full, 0.2, lift, Ease::inOut(1.5))
-        .together({
-            change(0.5, 0.1, full, tipped, "pop_3.mp3"),
-            stock::swingAction(cue.at(0, 0.01), 0.2, tipped, 1.2, Swing::OneSided),
-        })
-        .sound("bashaa.mp3")
-        .emit(cue, splash)
-        .wait(1.0)
-        .change(1.0, 0.2, cue.child("sup_3_stain.png"), hint)
-        .together({fadeOut(tipped, 0.5), moveBy(tipped, 0.5, -lift)})
-        .wait(0.3);
+    cue.then(tipBucket(cue, full, tipped, 1.0, washOff)).wait(0.3);
 }
 
 void unscrew(Cue& cue)

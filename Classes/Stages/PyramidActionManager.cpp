@@ -42,21 +42,6 @@ void showMarkAndCrack(Cue& cue)
         cue.child("sup_%d_board.png").shown("sup_%d_crack_1.png");
 }
 
-// The hammer swings back and strikes, and what it strikes gives way while it follows through.
-Steps hammerBlow(const Prop& view, const Prop& hammer, const Action& outcome)
-{
-    const Vec2 reach = Vec2{0.05, 0.05} * view.width();
-    return fadeIn(hammer, 0.5)
-        .wait(0.5)
-        .together({rotateBy(hammer, 0.3, 10), moveBy(hammer, 0.3, reach)})
-        .wait(0.2)
-        .sound("swing_0.mp3")
-        .together({rotateBy(hammer, 0.2, -55), moveBy(hammer, 0.2, -reach)})
-        .sound("stone-break.mp3")
-        .together({outcome, rotateBy(hammer, 0.3, 25).wait(0.3).fadeOut(hammer, 0.5)})
-        .wait(0.5);
-}
-
 void breakWall(Cue& cue)
 {
     Prop broken = cue.overlay(55);

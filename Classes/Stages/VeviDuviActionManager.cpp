@@ -272,23 +272,10 @@ void pourWaterOnFire(Cue& cue)
     playNow("pa.mp3");
     Prop full = cue.hidden("sup_5_bucket_0.png");
     Prop tipped = cue.hidden("sup_5_bucket_1.png").z(1);
-    const Vec2 lift = cue.at(0, 0.05);
+    const Steps douse =
+        emit(cue, particlesOf(pouredWater)).wait(0.5).call([view = cue.node()] { putOutFire(view); }).wait(1.0);
 
-    cue.fadeIn(full, 0.5)
-        .moveBy(full, 0.2, -lift)
-        .wait(0.7)
-        .moveBy(full, 0.2, lift, Ease::inOut(1.5))
-        .together({
-            change(0.5, 0.1, full, tipped, "pop_3.mp3"),
-            stock::swingAction(cue.at(0, 0.01), 0.2, tipped, 1.2, Swing::OneSided),
-        })
-        .sound("bashaa.mp3")
-        .emit(cue, particlesOf(pouredWater))
-        .wait(0.5)
-        .call([view = cue.node()] { putOutFire(view); })
-        .wait(1.0)
-        .together({fadeOut(tipped, 0.5), moveBy(tipped, 0.5, -lift)})
-        .wait(0.5);
+    cue.then(tipBucket(cue, full, tipped, 0.5, douse)).wait(0.5);
 }
 
 void digInSnow(Cue& cue)

@@ -145,6 +145,36 @@ Steps quake(Node* node, Vec2 offset, double seconds, long long times, double rat
     return step(stock::swingAction(offset, seconds, node, rate, Swing::TwoSided, times));
 }
 
+Steps hammerBlow(const Prop& view, const Prop& hammer, const Action& outcome)
+{
+    const Vec2 reach = Vec2{0.05, 0.05} * view.width();
+    return fadeIn(hammer, 0.5)
+        .wait(0.5)
+        .together({rotateBy(hammer, 0.3, 10), moveBy(hammer, 0.3, reach)})
+        .wait(0.2)
+        .sound("swing_0.mp3")
+        .together({rotateBy(hammer, 0.2, -55), moveBy(hammer, 0.2, -reach)})
+        .sound("stone-break.mp3")
+        .together({outcome, rotateBy(hammer, 0.3, 25).wait(0.3).fadeOut(hammer, 0.5)})
+        .wait(0.5);
+}
+
+Steps tipBucket(const Prop& view, const Prop& full, const Prop& tipped, double fade, const Action& pour)
+{
+    const Vec2 lift = view.at(0, 0.05);
+    return fadeIn(full, fade)
+        .moveBy(full, 0.2, -lift)
+        .wait(0.7)
+        .moveBy(full, 0.2, lift, Ease::inOut(1.5))
+        .together({
+            change(0.5, 0.1, full, tipped, "pop_3.mp3"),
+            stock::swingAction(view.at(0, 0.01), 0.2, tipped, 1.2, Swing::OneSided),
+        })
+        .sound("bashaa.mp3")
+        .then(pour)
+        .together({fadeOut(tipped, 0.5), moveBy(tipped, 0.5, -lift)});
+}
+
 Steps behindCurtain(const Prop& curtain, double fall, const Action& behind, double lift)
 {
     return fadeIn(curtain, fall).then(behind).fadeOut(curtain, lift);

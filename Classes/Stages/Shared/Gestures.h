@@ -73,6 +73,13 @@ PointList zigzag(Vec2 start, Vec2 step, Vec2 zag, int count);
 /// The ground trembles: the node is thrown by the offset to both sides, `times` over.
 Steps quake(Node* node, Vec2 offset, double seconds, long long times, double rate = 1.5);
 
+/// The hammer swings back and strikes with the sound of breaking stone, and `outcome` gives way while it follows
+/// through and fades.
+Steps hammerBlow(const Prop& view, const Prop& hammer, const Action& outcome);
+
+/// The full bucket fades in, is lifted and tipped with a splash, `pour` happens, and the bucket is taken away.
+Steps tipBucket(const Prop& view, const Prop& full, const Prop& tipped, double fade, const Action& pour);
+
 /// Black falls over the view, `behind` happens, and the black lifts.
 Steps behindCurtain(const Prop& curtain, double fall, const Action& behind, double lift);
 
