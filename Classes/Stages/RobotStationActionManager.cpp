@@ -2,6 +2,7 @@
 
 #include "Classes/Stages/Shared/LidsAndLevers.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/UfoAndCoins.h"
 
 namespace obrin::rooms {
 namespace {
@@ -138,18 +139,10 @@ void fitGear(Cue& cue)
     cue.put(gear.placeAt(dial["pos_x"].asDouble(), dial["pos_y"].asDouble()), 0.7, 0.5, "koto.mp3");
 }
 
-void pressController(Cue& cue)
+void moveByController(Cue& cue)
 {
-    Prop controller = cue.hidden("sup_%d_controller.png").z(1);
-    Prop moved = cue.hidden("back_%d_1.png");
-
-    cue.put(controller)
-        .sound("kacha_4.mp3")
-        .then(stock::swingAction(cue.at(0, -0.01), 0.1, controller, 1.2, Swing::OneSided))
-        .fadeOut(controller, 0.5)
-        .wait(0.5)
-        .sound(mysterySound)
-        .put(moved);
+    Steps pushed = pushController(cue);
+    cue.then(pushed).put(cue.hidden("back_%d_1.png"));
 }
 
 void leaveWithCard(Cue& cue)
@@ -176,7 +169,7 @@ const KeyTable touchKeys{
     usePrefix("battery", fitBattery),
     use("handle", turnHandle),
     usePrefix("gear", fitGear),
-    use("controller", pressController),
+    use("controller", moveByController),
     use("card", leaveWithCard),
     exact("clear", [](Cue& cue) { cue.endTitle(); }),
     exact("openDoor", openAutomaticDoor),

@@ -43,20 +43,25 @@ void insertCoin(Cue& cue)
     cue.put(view, 0.7, 0.5).sound("gacha_1.mp3").put(changed);
 }
 
+Steps pushController(const Prop& view)
+{
+    Prop controller = view.hidden("sup_%d_controller.png").z(1);
+    return put(controller)
+        .sound("kacha_4.mp3")
+        .then(stock::swingAction(view.at(0, -0.01), 0.1, controller, 1.2, Swing::OneSided))
+        .fadeOut(controller, 0.5)
+        .wait(0.5)
+        .sound(mysterySound);
+}
+
 void pressController(Cue& cue)
 {
-    Prop controller = cue.hidden("sup_%d_controller.png").z(1);
+    Steps pushed = pushController(cue);
     ActionList flashes;
     for (int light = 0; light < 8; ++light)
         flashes.push_back(stock::flashAction(cue.hidden("sup_%d_light_%d.png", light), 0.5, 0.7, 0.5, 0.5));
 
-    cue.put(controller)
-        .sound("kacha_4.mp3")
-        .then(stock::swingAction(cue.at(0, -0.01), 0.1, controller, 1.2, Swing::OneSided))
-        .fadeOut(controller, 0.5)
-        .wait(0.5)
-        .sound(mysterySound)
-        .together(flashes);
+    cue.then(pushed).together(flashes);
 }
 
 void unscrewPanel(Cue& cue)
