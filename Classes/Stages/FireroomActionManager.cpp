@@ -6,6 +6,7 @@
 #include "Classes/Core/ReplaceType.h"
 #include "Classes/Runtime/PopUpLayer.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/FireEyes.h"
 #include "Classes/Stages/Shared/HiddenFinds.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Engine/Graphics/ParticleSystem.h"
@@ -119,41 +120,12 @@ void putOutFire(Cue& cue)
     cue.sound(mysterySound);
 }
 
-// The eyes of back 21 open, its fires flare, and its hint shows. The player is left there.
-void openEyesOfBack21(Cue& cue)
-{
-    Prop view = cue.hidden("back_%d.png", eyesBack);
-    if (view) {
-        SupplementsManager::getInstance()->addSwitchSupplements(
-            view, eyesBack, false, DataManager::getInstance()->getBackData(eyesBack), ShowType::Live);
-    }
-    view.shown("sup_%d_eye_%d.png", eyesBack, 0);
-    view.shown("sup_%d_eye_%d.png", eyesBack, 1);
-    Prop hint = view.hidden("sup_%d_hint.png", eyesBack);
-
-    cue.put(view, 0.7, 0)
-        .call([view] {
-            if (view)
-                SupplementsManager::getInstance()->addParticle(view, eyesBack, false, ShowType::HintPreview);
-        })
-        .wait(0.7)
-        .call([view] {
-            playNow("fire.mp3");
-            addBackParticles(view, eyesBack, 1);
-            addBackParticles(view, eyesBack, 2);
-        })
-        .wait(0.5)
-        .put(hint, 2.5, 0.5)
-        .sound(mysterySound);
-    moveSilentlyTo(eyesBack);
-}
-
 void lookWithBlueEye(Cue& cue)
 {
     cue.put(cue.anchored("back_%d_1.png", middle), 0.7, 0.5, "koto.mp3");
     if ((cue.back() == leftEyeBack && flag(eyesFromLeftFlag)) ||
         (cue.back() == rightEyeBack && flag(eyesFromRightFlag)))
-        openEyesOfBack21(cue);
+        flareFiresBehindEyes(cue, eyesBack);
 }
 
 void liftHotStone(Cue& cue)

@@ -5,7 +5,9 @@
 #include "Classes/Core/ReplaceType.h"
 #include "Classes/Runtime/PopUpLayer.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Stages/Shared/FireEyes.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/SeedBag.h"
 #include "Engine/Graphics/ParticleSystem.h"
 
 #include <array>
@@ -161,25 +163,7 @@ void setBlueEye(Cue& cue)
     if (!((back == 210 && flag(eyeOn210Flag)) || (back == 212 && flag(eyeOn212Flag))))
         return;
 
-    Prop view = cue.hidden("back_%d.png", fireBack);
-    SupplementsManager::getInstance()->addSwitchSupplements(
-        view, fireBack, false, DataManager::getInstance()->getBackData(fireBack), ShowType::Live);
-    view.shown("sup_%d_eye_%d.png", fireBack, 0);
-    view.shown("sup_%d_eye_%d.png", fireBack, 1);
-    Prop hint = view.hidden("sup_%d_hint.png", fireBack);
-
-    cue.put(view, 0.7, 0)
-        .call([view] { SupplementsManager::getInstance()->addParticle(view, fireBack, false, ShowType::HintPreview); })
-        .wait(0.7)
-        .call([view] {
-            playNow("fire.mp3");
-            addBackParticles(view, fireBack, 1);
-            addBackParticles(view, fireBack, 2);
-        })
-        .wait(0.5)
-        .put(hint, 2.5, 0.5)
-        .sound(mysterySound);
-    moveSilentlyTo(fireBack);
+    flareFiresBehindEyes(cue, fireBack);
 }
 
 // The towel wipes down the view in a zigzag. Only the wet one leaves the view clean.
@@ -327,20 +311,6 @@ void unscrewBehindMask(Cue& cue)
         .wait(0.7);
     Prop opened = cue.hidden("back_%d_1.png");
     cue.sound("box_1.mp3").put(opened, 0.7, 0.7).sound(mysterySound);
-}
-
-// The bag is shaken twice, and the seeds are strewn.
-void strewSeeds(Cue& cue)
-{
-    Prop seeds = cue.hidden("sup_%d_seeds.png");
-    Prop bag = cue.anchored("sup_%d_bag.png", {0.5, 0.5});
-    Prop strewn = cue.hidden("back_%d_1.png");
-    cue.put(bag, 0.7, 0.7, ".mp3")
-        .repeat(2, on(bag, act::jumpBy(0.3, {0, 0}, 0.05 * cue.height(), 1)).sound("sa.mp3").wait(0.25))
-        .put(seeds, 0.7, 0.7)
-        .sound("basabasa.mp3")
-        .put(strewn, 0.7, 0.5)
-        .sound(mysterySound);
 }
 
 // The item pop-up

@@ -3,6 +3,7 @@
 
 #include "Classes/Stages/Shared/LidsCoversAndLights.h"
 #include "Classes/Stages/Shared/Room.h"
+#include "Classes/Stages/Shared/SeedBag.h"
 
 namespace obrin::rooms {
 namespace {
@@ -158,20 +159,6 @@ void unscrewPanel(Cue& cue)
         .sound(mysterySound);
 }
 
-// Two shakes of the bag scatter the seeds.
-void scatterFeed(Cue& cue)
-{
-    Prop seeds = cue.hidden("sup_%d_seeds.png");
-    Prop bag = cue.anchored("sup_%d_bag.png", middle);
-    Prop fed = cue.hidden("back_%d_1.png");
-    cue.put(bag, 0.7, 0.7, ".mp3")
-        .repeat(2, on(bag, act::jumpBy(0.3, {0, 0}, 0.05 * cue.height(), 1)).sound("sa.mp3").wait(0.25))
-        .put(seeds, 0.7, 0.7)
-        .sound("basabasa.mp3")
-        .put(fed, 0.7, 0.5)
-        .sound(mysterySound);
-}
-
 void throwDarts(Cue& cue)
 {
     Prop board = cue.hidden("back_%d.png", dartsBack);
@@ -204,7 +191,7 @@ const KeyTable touchKeys{
     use("handle", fitHandle),
     use("handle_1", fitBoxHandle),
     use("driver", unscrewPanel),
-    use("feed", scatterFeed),
+    use("feed", strewSeeds),
     prefix("cloud", speechBubble({0.7, 0.6})),
     exact("disable", refuse()),
     exact("darts", throwDarts),
