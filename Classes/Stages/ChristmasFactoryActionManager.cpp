@@ -254,15 +254,6 @@ void openGameBox(Cue& cue)
         .fadeOut(game, 0.7);
 }
 
-void lightScreen(Cue& cue)
-{
-    const int back = parentBack(cue.back());
-    Prop view = cue.hidden("back_%d.png", back);
-    Prop lit = view.hidden("back_%d_1.png", back);
-    view.dress(back);
-    cue.wait(0.5).put(view, 0.7, 0.7).sound("robot_start.mp3").put(lit, 1.0, 0.7).sound(mysterySound);
-}
-
 // The robot walks three steps, and its arm reaches up.
 void walkRobot(Cue& cue)
 {
@@ -343,7 +334,7 @@ const KeyTable touchKeys{
     exact("disable", refuse()),
     exact("openBox", openGameBox),
     exact("openSwitch", openCrossBox),
-    exact("screen", lightScreen),
+    exact("screen", changeInParentBack({.before = 0.5, .sound = "robot_start.mp3", .changedFade = 1.0})),
     exact("robot", walkRobot),
     exact("combine", combineBrushAndInk()),
     exact("clear", leaveByJoltingDoor("door_1.mp3")),

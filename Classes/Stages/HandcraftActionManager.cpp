@@ -172,15 +172,6 @@ void useCrowbar(Cue& cue)
 
 // Taps
 
-void openDoor(Cue& cue)
-{
-    const int back = parentBack(cue.back());
-    Prop view = cue.hidden("back_%d.png", back);
-    Prop door = view.hidden("sup_%d_0_1.png", back);
-    view.dress(back);
-    cue.wait(0.3).put(view, 0.7, 0.7).sound("gii.mp3").put(door, 0.7, 0.5).sound(mysterySound);
-}
-
 void showCubes(Cue& cue)
 {
     Prop view = cue.hidden("back_%d.png", cubesBack);
@@ -278,7 +269,7 @@ const KeyTable touchKeys{
     use("crowbar", useCrowbar),
     prefix("cloud", speechBubble({0.57, 0.58})),
     exact("disable", refuse()),
-    exact("openDoor", openDoor),
+    exact("openDoor", changeInParentBack({.sound = "gii.mp3", .changed = "sup_%d_0_1.png", .changedHold = 0.5})),
     exact("cubes", showCubes),
     exact("paper", tearPaper),
     exact("combine", combineBrushAndInk()),

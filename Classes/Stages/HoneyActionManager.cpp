@@ -152,16 +152,6 @@ void brushOver(Cue& cue)
     cue.then(stock::swipeAction(brush, cue, strokes)).sound(mysterySound);
 }
 
-void liftCloche(Cue& cue)
-{
-    const int back = parentBack(cue.back());
-    Prop view = cue.hidden("back_%d.png", back);
-    Prop lifted = view.hidden("back_%d_1.png", back);
-    view.dress(back);
-
-    cue.wait(0.3).put(view, 1.0, 0.7).sound("kapa.mp3").put(lifted, 0.7, 0.7).sound(mysterySound);
-}
-
 const KeyTable backKeys{
     exact("bees", swarmBees),
     exact("lights", chaseLights),
@@ -180,7 +170,7 @@ const KeyTable touchKeys{
     exact("disable", refuse()),
     exact("openBox", withMystery(revealBack({.before = 0.3, .sound = "goto.mp3"}))),
     exact("openLid", liftLidOffTowel),
-    exact("openCloche", liftCloche),
+    exact("openCloche", changeInParentBack({.fade = 1.0, .sound = "kapa.mp3"})),
     exact("stopSmoke", stopSmoke),
     prefix("fire", lightFire),
     exact("clear", leaveByJoltingDoor("door_1.mp3")),

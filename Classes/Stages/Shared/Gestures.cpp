@@ -81,6 +81,21 @@ Handler revealBack(Reveal reveal)
     };
 }
 
+Handler changeInParentBack(ParentChange change)
+{
+    return [=](Cue& cue) {
+        const int back = parentBack(cue.back());
+        Prop view = cue.hidden("back_%d.png", back);
+        Prop changed = view.picture({change.changed.c_str(), back}, Start::Hidden);
+        view.dress(back);
+        cue.wait(change.before)
+            .put(view, change.fade, 0.7)
+            .sound(change.sound)
+            .put(changed, change.changedFade, change.changedHold)
+            .sound(mysterySound);
+    };
+}
+
 bool completesSet(int index, std::initializer_list<double> flags)
 {
     if (index < 0 || index >= std::ssize(flags))

@@ -55,6 +55,21 @@ struct Reveal {
 /// Another back ("back_%d.png") fades in, and after a sound its changed state ("back_%d_1.png").
 Handler revealBack(Reveal reveal);
 
+struct ParentChange {
+    double before = 0.3;
+    double fade = 0.7;
+    /// Between the back and the change.
+    std::string sound;
+    /// The picture that shows in the back, with that back's number.
+    std::string changed = "back_%d_1.png";
+    double changedFade = 0.7;
+    double changedHold = 0.7;
+};
+
+/// The view steps back to the back that holds this close-up, dressed, and after a sound `changed` shows in it; then
+/// the sound of a discovery.
+Handler changeInParentBack(ParentChange change);
+
 /// Whether piece `index` of a set is the last to be placed: the flags of all the others are set. An index outside
 /// the set is no piece of it.
 bool completesSet(int index, std::initializer_list<double> flags);
