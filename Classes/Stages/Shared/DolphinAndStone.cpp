@@ -6,7 +6,7 @@ namespace obrin::rooms {
 
 Handler bandageDolphin(std::string quiet)
 {
-    return [quiet](Cue& cue) {
+    return [quiet = std::move(quiet)](Cue& cue) {
         constexpr int poolBack = 130;
         constexpr Vec2 middle{0.5, 0.5};
         Prop bandaged = cue.anchored("back_%d_1.png", middle);
@@ -25,7 +25,7 @@ Handler bandageDolphin(std::string quiet)
 
 Handler crackStoneWithHammer(std::string quiet)
 {
-    return [quiet](Cue& cue) {
+    return [quiet = std::move(quiet)](Cue& cue) {
         constexpr Vec2 grip{0.6, 0.2};
         Prop hammer = cue.anchored("sup_%d_hammer.png", grip);
         Prop cracked = cue.hidden("anim_%d_0.png");

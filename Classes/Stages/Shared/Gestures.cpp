@@ -83,7 +83,7 @@ Handler revealBack(Reveal reveal)
 
 Handler changeInParentBack(ParentChange change)
 {
-    return [=](Cue& cue) {
+    return [change = std::move(change)](Cue& cue) {
         const int back = parentBack(cue.back());
         Prop view = cue.hidden("back_%d.png", back);
         Prop changed = view.picture({change.changed.c_str(), back}, Start::Hidden);
