@@ -1,7 +1,9 @@
 #include "Classes/Stages/Shared/Water.h"
 
 namespace obrin::rooms {
+namespace {
 
+/// Blue water that falls. Its amount, place, direction and drops are left to the caller.
 Particles fallingWater()
 {
     return {
@@ -15,6 +17,8 @@ Particles fallingWater()
         .endColor = {0.5, 0.5, 1.0, 0.0},
     };
 }
+
+} // namespace
 
 Particles wateringCanSpray(LengthPair spout, Length spread, Varied<double> angle)
 {

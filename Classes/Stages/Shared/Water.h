@@ -5,8 +5,6 @@
 /// Water that falls from cans, taps and spouts.
 namespace obrin::rooms {
 
-/// Blue water that falls. Its amount, place, direction and drops are left to the caller.
-Particles fallingWater();
 /// What comes out of a watering can, measured on the can's picture: drops from the spout, spread across `spread`.
 Particles wateringCanSpray(LengthPair spout = {0.35_w, 0.55_h}, Length spread = 0.025_w,
                            Varied<double> angle = {245, 15});

@@ -56,13 +56,8 @@ Completion Cue::handOver()
 
 void Cue::endTitle()
 {
-    then(clearStep());
-}
-
-Action Cue::clearStep()
-{
     ending_ = Ending::SeenTo;
-    return stock::clearAction();
+    then(stock::clearAction());
 }
 
 void Cue::perform()

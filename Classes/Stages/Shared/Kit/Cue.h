@@ -65,8 +65,6 @@ public:
     Completion handOver();
     /// Appends the step that clears the title. The completion is never called.
     void endTitle();
-    /// The same step, for a handler that has more to say after it or beside it.
-    Action clearStep();
 
     /// Starts the steps. The room's frame calls it.
     void perform();
