@@ -26,6 +26,8 @@ import tempfile
 from dataclasses import dataclass
 from pathlib import Path
 
+from scenarios import setup_lines
+
 HERE = Path(__file__).resolve().parent
 # A damaged folder must not take longer than this; a game that hangs is a failure too.
 CHECK_SECONDS = 120
@@ -118,17 +120,6 @@ def bundled_folders(scenario, replay):
                 root = root.replace(mark, f"{path}/")
             folders.append((Path(root), Path(folder)))
     return folders
-
-
-def setup_lines(scenario):
-    """The steps before the first launch that the game needs again to read the folder: resources and settings."""
-    lines = []
-    for line in scenario.read_text().splitlines():
-        if line.startswith(("resources ", "setting ", "language ")):
-            lines.append(line)
-        elif line.startswith(("launch", "include")):
-            break
-    return lines
 
 
 def path_lines(scenario):

@@ -27,6 +27,8 @@ import tempfile
 import time
 from pathlib import Path
 
+from scenarios import setup_lines
+
 HERE = Path(__file__).resolve().parent
 USER_RECORD = Path("DataLists") / "userRecordData.plist"
 # A replay of a prepared folder must not run past this; a game that hangs is a failure too.
@@ -40,17 +42,6 @@ def states_of(scenario):
             installation, user, coins = line[2:].split()
             states.setdefault(installation, []).append((user, coins))
     return states
-
-
-def setup_lines(scenario):
-    """The steps before the first launch that the game needs again to read the folders: resources and settings."""
-    lines = []
-    for line in scenario.read_text().splitlines():
-        if line.startswith(("resources ", "setting ", "folder ")):
-            lines.append(line)
-        elif line.startswith(("launch", "include")):
-            break
-    return lines
 
 
 def decode_coins(text):
