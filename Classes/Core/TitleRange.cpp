@@ -1,0 +1,45 @@
+#include "Classes/Core/TitleRange.h"
+
+#include "Engine/Base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace obrin::titleRange {
+
+int clamp(int value, int low, int high, std::string_view where, std::string_view key)
+{
+    const int kept = std::clamp(value, low, high);
+    if (kept != value)
+        logWarning("%s: %s %d is out of range, %d is used", where, key, value, kept);
+    return kept;
+}
+
+double clamp(double value, double low, double high, double fallback, std::string_view where, std::string_view key)
+{
+    if (std::isnan(value)) {
+        logWarning("%s: %s is not a number, %f is used", where, key, fallback);
+        return fallback;
+    }
+    const double kept = std::clamp(value, low, high);
+    if (kept != value)
+        logWarning("%s: %s %f is out of range, %f is used", where, key, value, kept);
+    return kept;
+}
+
+int intIn(const ValueMap& entry, std::string_view key, int low, int high, int fallback, std::string_view where)
+{
+    if (!entry.has(key))
+        return fallback;
+    return clamp(entry[key].asInt(), low, high, where, key);
+}
+
+double numberIn(const ValueMap& entry, std::string_view key, double low, double high, double fallback,
+                std::string_view where)
+{
+    if (!entry.has(key))
+        return fallback;
+    return clamp(entry[key].asDouble(), low, high, fallback, where, key);
+}
+
+} // namespace obrin::titleRange
