@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/RotateSprite.h"
 
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -89,6 +90,50 @@ TEST_F(RotateSpriteTest, ItsKeyFollowsTheCodingVersion)
     for (const auto& [version, entry, groupKey, key] : cases) {
         play({.codingVersion = version});
         EXPECT_EQ(dial(entry, "null", groupKey)->getTemporaryKey(ShowType::AnswerPreview), key);
+    }
+}
+
+TEST_F(RotateSpriteTest, ABackwardDialAtTheLargestPositionTurnsOnce)
+{
+    RotateSprite* sprite = dial(R"({"index": 2147483647, "angle": 360, "maxAngle": -360, "duration": 0.1})");
+    bool done = false;
+    sprite->rotate([&] { done = true; });
+    advance(0.2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(stored("rotate_dial_1"), "0");
+    EXPECT_TRUE(logged("index 2147483647 is out of range"));
+}
+
+TEST_F(RotateSpriteTest, AnyNumberInItsEntryOrItsFlagTurnsWithinRange)
+{
+    const struct {
+        std::string_view key;
+        bool real;
+    } keys[] = {{"index", false}, {"angle", true}, {"maxAngle", true}, {"duration", true}, {"stored", false}};
+    for (const auto& [key, real] : keys) {
+        for (const TitleExtreme& extreme : titleExtremes()) {
+            clearLog();
+            data().eraseTemporaryFlag("rotate_dial_1");
+            ValueMap entry = map(R"({"angle": 90, "duration": 0.1, "autoReverse": {"delay": 0.1}})");
+            if (key == "stored" && extreme.value.isString())
+                data().setTemporaryFlag("rotate_dial_1", extreme.value.asString());
+            else if (key == "stored")
+                data().setTemporaryFlag("rotate_dial_1", extreme.value.asInt());
+            else
+                entry.set(key, extreme.value);
+            RotateSprite* sprite = RotateSprite::create("dial_1", view, entry, Value(), 1, {});
+            ASSERT_NE(sprite, nullptr);
+            view->addChild(sprite);
+            for (int tap = 0; tap < 3; ++tap)
+                sprite->rotate({});
+            outlastGadgetSteps();
+            EXPECT_TRUE(std::isfinite(sprite->rotation())) << key << " " << extreme.name;
+            EXPECT_LE(std::abs(sprite->getIndex()), titleRange::maxCount) << key << " " << extreme.name;
+            if (extreme.outOfRange || (real && extreme.name == "NaN")) {
+                EXPECT_FALSE(warnings().empty()) << key << " " << extreme.name;
+            }
+            sprite->removeFromParent();
+        }
     }
 }
 
