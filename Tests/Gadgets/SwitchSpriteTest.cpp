@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/SwitchSprite.h"
 
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -90,6 +91,49 @@ TEST_F(SwitchSpriteTest, DisabledOrWithoutStatesItOnlyAnswers)
         EXPECT_EQ(sprite->getIndex(), 0);
     }
     EXPECT_EQ(audio().names(), Names{});
+}
+
+TEST_F(SwitchSpriteTest, ALayeredSwitchMakesNoMorePicturesThanOneEntryMayAskFor)
+{
+    for (const int index : {5000, std::numeric_limits<int>::max()}) {
+        clearLog();
+        data().eraseTemporaryFlag("switch_sw_2");
+        SwitchSprite* sprite = gadget(R"({"count": 4, "addType": 1, "index": )" + std::to_string(index) + "}");
+        ASSERT_LE(childNames(sprite).size(), std::size_t{titleRange::maxCount}) << index;
+        EXPECT_TRUE(logged("index")) << index;
+        sprite->switching();
+        EXPECT_THAT(sprite->getIndex(), testing::AllOf(testing::Ge(0), testing::Le(3))) << index;
+        EXPECT_EQ(childNames(sprite).size(), std::size_t(sprite->getIndex())) << index;
+    }
+}
+
+TEST_F(SwitchSpriteTest, AnyNumberInItsEntryOrItsFlagSwitchesWithinRange)
+{
+    for (const std::string_view key : {"index", "minIndex", "count", "addType", "stored"}) {
+        for (const TitleExtreme& extreme : titleExtremes()) {
+            clearLog();
+            data().eraseTemporaryFlag("switch_sw_2");
+            ValueMap entry = map(R"({"count": 3, "addType": 1})");
+            if (key == "stored" && extreme.value.isString())
+                data().setTemporaryFlag("switch_sw_2", extreme.value.asString());
+            else if (key == "stored")
+                data().setTemporaryFlag("switch_sw_2", extreme.value.asInt());
+            else
+                entry.set(key, extreme.value);
+            SwitchSprite* sprite = SwitchSprite::create(entry, view, Value(), "sw", 2, {});
+            ASSERT_NE(sprite, nullptr);
+            view->addChild(sprite);
+            for (int tap = 0; tap < 3; ++tap)
+                sprite->switching();
+            EXPECT_LE(childNames(sprite).size(), std::size_t{titleRange::maxCount}) << key << " " << extreme.name;
+            // A state below the lowest is raised to it, as real titles expect.
+            const bool raised = (key == "index" || key == "stored") && extreme.value.asDouble() < 0;
+            if (extreme.outOfRange && key != "addType" && !raised) {
+                EXPECT_FALSE(warnings().empty()) << key << " " << extreme.name;
+            }
+            sprite->removeFromParent();
+        }
+    }
 }
 
 } // namespace
