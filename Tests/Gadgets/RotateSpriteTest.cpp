@@ -106,34 +106,34 @@ TEST_F(RotateSpriteTest, ABackwardDialAtTheLargestPositionTurnsOnce)
 
 TEST_F(RotateSpriteTest, AnyNumberInItsEntryOrItsFlagTurnsWithinRange)
 {
-    const struct {
-        std::string_view key;
-        bool real;
-    } keys[] = {{"index", false}, {"angle", true}, {"maxAngle", true}, {"duration", true}, {"stored", false}};
-    for (const auto& [key, real] : keys) {
-        for (const TitleExtreme& extreme : titleExtremes()) {
-            clearLog();
-            data().eraseTemporaryFlag("rotate_dial_1");
-            ValueMap entry = map(R"({"angle": 90, "duration": 0.1, "autoReverse": {"delay": 0.1}})");
-            if (key == "stored" && extreme.value.isString())
-                data().setTemporaryFlag("rotate_dial_1", extreme.value.asString());
-            else if (key == "stored")
-                data().setTemporaryFlag("rotate_dial_1", extreme.value.asInt());
-            else
-                entry.set(key, extreme.value);
-            RotateSprite* sprite = RotateSprite::create("dial_1", view, entry, Value(), 1, {});
-            ASSERT_NE(sprite, nullptr);
-            view->addChild(sprite);
-            for (int tap = 0; tap < 3; ++tap)
-                sprite->rotate({});
-            outlastGadgetSteps();
-            EXPECT_TRUE(std::isfinite(sprite->rotation())) << key << " " << extreme.name;
-            EXPECT_LE(std::abs(sprite->getIndex()), titleRange::maxCount) << key << " " << extreme.name;
-            if (extreme.outOfRange || (real && extreme.name == "NaN")) {
-                EXPECT_FALSE(warnings().empty()) << key << " " << extreme.name;
-            }
-            sprite->removeFromParent();
+    const auto turnsThrice = [&](const ValueMap& entry, const std::string& label, bool logged) {
+        clearLog();
+        RotateSprite* sprite = RotateSprite::create("dial_1", view, entry, Value(), 1, {});
+        ASSERT_NE(sprite, nullptr) << label;
+        view->addChild(sprite);
+        for (int tap = 0; tap < 3; ++tap)
+            sprite->rotate({});
+        outlastGadgetSteps();
+        EXPECT_TRUE(std::isfinite(sprite->rotation())) << label;
+        EXPECT_LE(std::abs(sprite->getIndex()), titleRange::maxCount) << label;
+        EXPECT_EQ(sprite->runningActionCount(), 0) << label;
+        if (logged) {
+            EXPECT_FALSE(warnings().empty()) << label;
         }
+        sprite->removeFromParent();
+        data().eraseTemporaryFlag("rotate_dial_1");
+    };
+    const ValueMap entry = map(R"({"angle": 90, "duration": 0.1, "autoReverse": {"delay": 0.1}})");
+    forEachExtreme(entry, {{"index", false}, {"angle"}, {"maxAngle"}, {"duration"}, {"autoReverse/delay"}},
+                   turnsThrice);
+
+    // What an older play of the title left in its flag.
+    for (const TitleExtreme& extreme : titleExtremes()) {
+        if (extreme.value.isString())
+            data().setTemporaryFlag("rotate_dial_1", extreme.value.asString());
+        else
+            data().setTemporaryFlag("rotate_dial_1", extreme.value.asInt());
+        turnsThrice(entry, "stored " + std::string(extreme.name), extreme.outOfRange);
     }
 }
 

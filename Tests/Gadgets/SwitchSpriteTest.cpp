@@ -109,30 +109,34 @@ TEST_F(SwitchSpriteTest, ALayeredSwitchMakesNoMorePicturesThanOneEntryMayAskFor)
 
 TEST_F(SwitchSpriteTest, AnyNumberInItsEntryOrItsFlagSwitchesWithinRange)
 {
-    for (const std::string_view key : {"index", "minIndex", "count", "addType", "stored"}) {
-        for (const TitleExtreme& extreme : titleExtremes()) {
-            clearLog();
-            data().eraseTemporaryFlag("switch_sw_2");
-            ValueMap entry = map(R"({"count": 3, "addType": 1})");
-            if (key == "stored" && extreme.value.isString())
-                data().setTemporaryFlag("switch_sw_2", extreme.value.asString());
-            else if (key == "stored")
-                data().setTemporaryFlag("switch_sw_2", extreme.value.asInt());
-            else
-                entry.set(key, extreme.value);
-            SwitchSprite* sprite = SwitchSprite::create(entry, view, Value(), "sw", 2, {});
-            ASSERT_NE(sprite, nullptr);
-            view->addChild(sprite);
-            for (int tap = 0; tap < 3; ++tap)
-                sprite->switching();
-            EXPECT_LE(childNames(sprite).size(), std::size_t{titleRange::maxCount}) << key << " " << extreme.name;
-            // A state below the lowest is raised to it, as real titles expect.
-            const bool raised = (key == "index" || key == "stored") && extreme.value.asDouble() < 0;
-            if (extreme.outOfRange && key != "addType" && !raised) {
-                EXPECT_FALSE(warnings().empty()) << key << " " << extreme.name;
-            }
-            sprite->removeFromParent();
+    const auto switchesThrice = [&](const ValueMap& entry, const std::string& label, bool logged) {
+        clearLog();
+        SwitchSprite* sprite = SwitchSprite::create(entry, view, Value(), "sw", 2, {});
+        ASSERT_NE(sprite, nullptr) << label;
+        view->addChild(sprite);
+        for (int tap = 0; tap < 3; ++tap)
+            sprite->switching();
+        EXPECT_LE(childNames(sprite).size(), std::size_t{titleRange::maxCount}) << label;
+        if (logged) {
+            EXPECT_FALSE(warnings().empty()) << label;
         }
+        sprite->removeFromParent();
+        data().eraseTemporaryFlag("switch_sw_2");
+    };
+    const ValueMap entry = map(R"({"count": 3, "addType": 1})");
+    forEachExtreme(entry, {{"minIndex", false}, {"count", false}}, switchesThrice);
+    // A state below the lowest is raised to it, as real titles expect; only one far above it is out of range.
+    forEachExtreme(entry, {{"index", false}, {"addType", false}},
+                   [&](const ValueMap& changed, const std::string& label, bool) {
+                       const int index = changed["index"].asInt();
+                       switchesThrice(changed, label, index > titleRange::maxCount);
+                   });
+    for (const TitleExtreme& extreme : titleExtremes()) {
+        if (extreme.value.isString())
+            data().setTemporaryFlag("switch_sw_2", extreme.value.asString());
+        else
+            data().setTemporaryFlag("switch_sw_2", extreme.value.asInt());
+        switchesThrice(entry, "stored " + std::string(extreme.name), extreme.value.asInt() > titleRange::maxCount);
     }
 }
 
