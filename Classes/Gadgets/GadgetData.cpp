@@ -63,7 +63,7 @@ int digitsFor(int number, std::string_view answer, int digitsEach)
 std::optional<int> valueFor(std::string_view key, const ValueVector& answer)
 {
     std::optional<int> value;
-    for (const Value& entry : answer) {
+    for (const Value& entry : titleRange::listIn(answer, "answer", "answer")) {
         if (entry["key"].asString() == key)
             value = entry["value"].asInt();
     }

@@ -63,7 +63,7 @@ void SliderSprite::addMarks(const ValueMap& picturesByFlag)
     for (const auto& [flag, pictures] : picturesByFlag) {
         if (!DataManager::getInstance()->getEnableFlagWithFlagID(Value(flag).asInt()))
             continue;
-        for (const Value& picture : pictures.asVector()) {
+        for (const Value& picture : titleRange::listIn(pictures.asVector(), where, "supplements")) {
             if (Sprite* mark = createWithSpriteFileName(picture.asString())) {
                 mark->setPosition(size().center());
                 addChild(mark);

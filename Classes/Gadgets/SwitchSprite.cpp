@@ -55,7 +55,8 @@ bool SwitchSprite::init(const ValueMap& entry, Node* parent, const Value& answer
 
     setName(stem);
     stateSupplements_ = entry["supplements"].asMap();
-    customSupplements_ = entry["supplements_custom"].asVector();
+    const auto custom = titleRange::listIn(entry["supplements_custom"].asVector(), where, "supplements_custom");
+    customSupplements_.assign(custom.begin(), custom.end());
     if (addType_ == AddType::Overlay)
         addImageForAddType(index_);
     addSupplements(index_);
@@ -136,7 +137,7 @@ void SwitchSprite::addSupplements(int index)
     for (const auto& [flag, supplements] : stateSupplements_[formatText("%d", index)].asMap()) {
         if (!gadgetData::showsUnder(flag))
             continue;
-        for (const Value& supplement : supplements.asVector()) {
+        for (const Value& supplement : titleRange::listIn(supplements.asVector(), where, "supplements")) {
             if (SupplementsManager::checkAddable(supplement.asMap(), ShowType::Live)) {
                 stateNodes_.emplace_back(SupplementsManager::addSupplementAtZ(this, supplement["name"].asString(),
                                                                               supplement["zOrder"].asInt()));

@@ -10,7 +10,12 @@ class SwitchSpriteTest : public ViewTest {
 protected:
     SwitchSprite* gadget(std::string_view entry, std::string_view answer = "null", ShowType shownIn = ShowType::Live)
     {
-        SwitchSprite* sprite = SwitchSprite::create(map(entry), view, value(answer), "sw", 2, {}, shownIn);
+        return gadget(map(entry), answer, shownIn);
+    }
+
+    SwitchSprite* gadget(const ValueMap& entry, std::string_view answer = "null", ShowType shownIn = ShowType::Live)
+    {
+        SwitchSprite* sprite = SwitchSprite::create(entry, view, value(answer), "sw", 2, {}, shownIn);
         view->addChild(sprite);
         return sprite;
     }
@@ -138,6 +143,21 @@ TEST_F(SwitchSpriteTest, AnyNumberInItsEntryOrItsFlagSwitchesWithinRange)
             data().setTemporaryFlag("switch_sw_2", extreme.value.asInt());
         switchesThrice(entry, "stored " + std::string(extreme.name), extreme.value.asInt() > titleRange::maxCount);
     }
+}
+
+TEST_F(SwitchSpriteTest, ALongListOfSwitchesOrOfTheirPicturesIsCutToWhatAnEntryMayAskFor)
+{
+    ValueMap entry = map(R"({"count": 2, "index": 1})");
+    entry = withValueAt(entry, "supplements/1/0", longList(value(R"({"name": "key.png"})"))).asMap();
+    entry = withValueAt(entry, "supplements_custom", longList(value(R"({"name": "lit.png"})"))).asMap();
+    EXPECT_EQ(childNames(gadget(entry)).size(), std::size_t{2 * titleRange::maxCount});
+    EXPECT_TRUE(logged("supplements has 50000 entries"));
+    EXPECT_TRUE(logged("supplements_custom has 50000 entries"));
+
+    const Value group =
+        withValueAt(value(R"({"switchSprites": {}})"), "switchSprites/sprites", longList(value(R"({"count": 2})")));
+    supplements().addSwitchSupplements(newView(), back, false, group.asMap(), ShowType::Live);
+    EXPECT_EQ(supplements().getSwitchSprites(false).size(), std::size_t{titleRange::maxCount});
 }
 
 } // namespace
