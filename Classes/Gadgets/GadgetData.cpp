@@ -23,14 +23,6 @@ Vec2 point(const ValueMap& entry)
     return {entry["x"].asDouble(), entry["y"].asDouble()};
 }
 
-std::vector<Vec2> points(const ValueVector& entries)
-{
-    std::vector<Vec2> result;
-    for (const Value& entry : entries)
-        result.push_back(point(entry.asMap()));
-    return result;
-}
-
 double fraction(const ValueMap& entry, std::string_view key, double fallback, std::string_view where)
 {
     return titleRange::numberIn(entry, key, -titleRange::maxReach, titleRange::maxReach, fallback, where);

@@ -54,9 +54,8 @@ bool RotateSprite::init(std::string_view header, Node* parent, const ValueMap& e
     rotateAngle_ = titleRange::numberIn(entry, "angle", -titleRange::maxAngle, titleRange::maxAngle, fullTurn, where);
     maxRotateAngle_ =
         titleRange::numberIn(entry, "maxAngle", -titleRange::maxAngle, titleRange::maxAngle, fullTurn, where);
-    if (const double positions = maxRotateAngle_ / rotateAngle_ * stepTolerance;
-        rotateAngle_ != 0 && std::abs(positions) > titleRange::maxCount)
-        logWarning("%s: %f positions are too many, %d are used", where, positions, getMaxIndex());
+    if (rotateAngle_ != 0 && std::abs(maxRotateAngle_ / rotateAngle_) > titleRange::maxCount)
+        logWarning("%s: %f positions are too many, %d are used", where, maxRotateAngle_ / rotateAngle_, getMaxIndex());
     if (const ValueMap& autoReverse = entry["autoReverse"].asMap(); !autoReverse.empty())
         reverseDelay_ = titleRange::numberIn(autoReverse, "delay", 0, titleRange::maxSeconds, 0, where);
     customFlagKey_ = explicitKey(entry, groupKey, number);
