@@ -25,14 +25,25 @@ using testing::Not;
 
 const std::string builtProgram = OBRIN_BUILD_DIR "/obrin";
 
+/// Every file under a folder, with its size and time of change.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> filesUnder(const std::string& folder)
+{
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file())
+            files[file.path().string()] = {file.file_size(), file.last_write_time()};
+    }
+    return files;
+}
+
 /// Runs the built program as a user would, in a home of its own.
 class ProgramTest : public testing::Test {
 protected:
-    void start(std::string_view environment, std::string_view arguments, const std::string& program = builtProgram)
+    void start(std::string_view environment, std::string_view arguments, const std::string& program = builtProgram,
+               std::string_view output = "output")
     {
-        const std::string command =
-            formatText("cd '%s' && exec env -u XDG_DATA_HOME HOME=\"$PWD\" %s '%s' %s >output 2>&1", home.path(),
-                       environment, program, arguments);
+        const std::string command = formatText("cd '%s' && exec env -u XDG_DATA_HOME HOME=\"$PWD\" %s '%s' %s >%s 2>&1",
+                                               home.path(), environment, program, arguments, output);
         process = fork();
         if (process == 0) {
             std::signal(SIGINT, SIG_DFL);
@@ -128,6 +139,36 @@ TEST_F(ProgramTest, ASignalEndsItCleanly)
     EXPECT_TRUE(home.contains(".local/share/obrin"));
 }
 
+TEST_F(ProgramTest, OneGameAtATimePlaysFromADataFolder)
+{
+    const std::string folder = home.path(".local/share/obrin");
+    start("", "--verbose --window 100x200");
+    const pid_t first = process;
+    ASSERT_TRUE(waitUntilItSays("[back_1.png]")) << home.read("output");
+    // Held still, the first writes nothing while the second one tries.
+    kill(first, SIGSTOP);
+    const auto before = filesUnder(folder);
+    ASSERT_TRUE(before.contains(folder + "/DataLists/userRecordData.plist"));
+
+    // The second leaves at once, says why, and changes nothing of the first one's folder.
+    start("", "--window 100x200", builtProgram, "second");
+    waitUntilItCatches(SIGTERM);
+    kill(process, SIGTERM);
+    EXPECT_EQ(exitCode(), 1);
+    EXPECT_EQ(home.read("second"), formatText("warning: Another Obrin is already playing from %s\n", folder));
+    EXPECT_EQ(filesUnder(folder), before);
+
+    // A game that was killed leaves no claim behind.
+    kill(first, SIGKILL);
+    process = first;
+    EXPECT_EQ(exitCode(), -1);
+    start("", "--window 100x200 --verbose");
+    waitUntilItCatches(SIGTERM);
+    kill(process, SIGTERM);
+    EXPECT_EQ(exitCode(), 0) << home.read("output");
+    EXPECT_THAT(home.read("output"), Not(HasSubstr("Another Obrin")));
+}
+
 TEST_F(ProgramTest, ItsLogIsSilentUnlessAskedFor)
 {
     for (const bool verbose : {false, true}) {
@@ -181,17 +222,6 @@ std::optional<std::string> entryValue(const std::string& entry, std::string_view
             return line.substr(key.size() + 1);
     }
     return std::nullopt;
-}
-
-/// Every file under a folder, with its size and time of change.
-std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> filesUnder(const std::string& folder)
-{
-    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
-    for (const auto& file : fs::recursive_directory_iterator(folder)) {
-        if (file.is_regular_file())
-            files[file.path().string()] = {file.file_size(), file.last_write_time()};
-    }
-    return files;
 }
 
 TEST_F(ProgramTest, InstalledItPlaysFromItsPrefixAndHasAMenuEntry)
