@@ -30,12 +30,12 @@ std::string absolutePath(const std::string& path)
     return fs::absolute(path, ignored).string();
 }
 
-/// Beside the program in a build, or under its prefix once installed.
+/// Beside the program in a build, or where the install put them, found from the program's own place.
 bool findResources()
 {
     const fs::path program = desktop::programFolder();
     const fs::path built = program / "Resources";
-    const fs::path installed = (program / "../share/obrin").lexically_normal();
+    const fs::path installed = (program / OBRIN_INSTALLED_RESOURCES).lexically_normal();
     for (const fs::path& folder : {built, installed}) {
         std::error_code ignored;
         if (fs::is_directory(folder, ignored)) {

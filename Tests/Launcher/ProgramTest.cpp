@@ -190,7 +190,7 @@ TEST_F(ProgramTest, WithoutItsResourcesItSaysWhereItLooked)
     EXPECT_GT(exitCode(), 0);
     const std::string output = home.read("output");
     EXPECT_THAT(output, HasSubstr(home.path("bin/Resources")));
-    EXPECT_THAT(output, HasSubstr(home.path("share/obrin")));
+    EXPECT_THAT(output, HasSubstr(home.path("share/games/obrin")));
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
 }
 
@@ -253,6 +253,55 @@ TEST_F(ProgramTest, InstalledItPlaysFromItsPrefixAndHasAMenuEntry)
     EXPECT_THAT(home.read("output"), Not(HasSubstr("warning:")));
     EXPECT_TRUE(home.contains(".local/share/obrin/DataLists/userRecordData.plist"));
     EXPECT_EQ(filesUnder(prefix), installed);
+}
+
+/// The user id that a data folder's record holds; empty when there is none.
+std::string userIn(const TemporaryFolder& home, const std::string& dataFolder)
+{
+    const std::string record = home.read(dataFolder.substr(home.path().size()) + "/DataLists/userRecordData.plist");
+    const std::string key = "<key>userID_2</key>";
+    const std::size_t start = record.find("<string>", record.find(key));
+    if (record.find(key) == std::string::npos || start == std::string::npos)
+        return {};
+    const std::size_t end = record.find("</string>", start);
+    return record.substr(start + 8, end - start - 8);
+}
+
+TEST_F(ProgramTest, InstalledUnderTheDataHomeItKeepsItsResourcesApartFromTheProgress)
+{
+    // An older install into ~/.local put its resources into the data folder, where the progress went too.
+    const std::string prefix = home.path(".local");
+    const std::string dataFolder = home.path(".local/share/obrin");
+    fs::create_directories(dataFolder);
+    fs::copy(OBRIN_BUILD_DIR "/Resources", dataFolder, fs::copy_options::recursive);
+    start("", "--verbose --window 100x200");
+    ASSERT_TRUE(waitUntilItSays("[back_1.png]")) << home.read("output");
+    waitUntilItCatches(SIGTERM);
+    kill(process, SIGTERM);
+    ASSERT_EQ(exitCode(), 0);
+    const std::string user = userIn(home, dataFolder);
+    ASSERT_FALSE(user.empty());
+
+    // Installing writes nothing into the data folder, and puts nothing of the player's among the resources.
+    const auto progress = filesUnder(dataFolder);
+    ASSERT_EQ(runQuietly({OBRIN_CMAKE_COMMAND, "--install", OBRIN_BUILD_DIR, "--prefix", prefix}), 0);
+    EXPECT_EQ(filesUnder(dataFolder), progress);
+    const std::string resources = prefix + "/share/games/obrin";
+    EXPECT_TRUE(fs::is_regular_file(resources + "/app_text.plist"));
+    EXPECT_EQ(entryValue(home.read(".local/share/applications/obrin.desktop"), "TryExec"), prefix + "/bin/obrin");
+
+    // The installed game plays on from the same progress, and its resources stay as they were installed.
+    const auto installed = filesUnder(resources);
+    start("", "--verbose --window 100x200", prefix + "/bin/obrin");
+    EXPECT_TRUE(waitUntilItSays("[back_1.png]")) << home.read("output");
+    waitUntilItCatches(SIGTERM);
+    kill(process, SIGTERM);
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_THAT(home.read("output"), Not(HasSubstr("warning:")));
+    EXPECT_EQ(userIn(home, dataFolder), user);
+    EXPECT_EQ(filesUnder(resources), installed);
+    for (const char* store : {"DataLists", "Host", "Cloud", "Titles/Hut_0/PlayDataPlists", ".lock"})
+        EXPECT_FALSE(fs::exists(resources + "/" + store)) << store;
 }
 
 } // namespace
