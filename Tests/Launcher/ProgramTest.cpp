@@ -232,6 +232,7 @@ TEST_F(ProgramTest, InstalledItPlaysFromItsPrefixAndHasAMenuEntry)
 
     const std::string entry = home.read("my $games/share/applications/obrin.desktop");
     EXPECT_TRUE(entry.starts_with("[Desktop Entry]\n")) << entry;
+    EXPECT_EQ(runQuietly({"/usr/bin/desktop-file-validate", prefix + "/share/applications/obrin.desktop"}), 0);
     EXPECT_EQ(entryValue(entry, "Exec"), formatText("\"%smy \\\\$games/bin/obrin\"", home.path()));
     EXPECT_EQ(entryValue(entry, "TryExec"), prefix + "/bin/obrin");
     const auto icon = entryValue(entry, "Icon");
