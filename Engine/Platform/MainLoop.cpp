@@ -42,6 +42,7 @@ void MainLoop::run()
     while (!isQuitting_)
         runFrame();
     enterBackground();
+    application_.applicationWillTerminate();
 }
 
 void MainLoop::runFrame()
