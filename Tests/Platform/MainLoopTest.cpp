@@ -202,6 +202,8 @@ void closeTheWindow(int /*signal*/)
 
 TEST(MainLoopGuardDeathTest, ASignalDuringAFrameThatNeverEndsEndsTheProgram)
 {
+    // The other tests leave threads behind, which a plain fork would not take along.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto stuck = [] {
         std::signal(SIGTERM, closeTheWindow);
         MainLoopGuard::listenToQuitSignals();
