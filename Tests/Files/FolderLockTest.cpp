@@ -26,7 +26,7 @@ TEST(FolderLockTest, OneOwnerAtATimeUntilItLetsGo)
     moved.release();
     EXPECT_EQ(second.take(folder.path()), Outcome::Taken);
 
-    // Another folder is free whatever this one does.
+    // A folder that is not there holds no lock, and takes one once it is.
     FolderLock elsewhere;
     EXPECT_EQ(elsewhere.take(folder.path("inner/")), Outcome::Unavailable);
     folder.write("inner/file", "");
