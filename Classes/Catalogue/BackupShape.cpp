@@ -262,6 +262,20 @@ void bringIntoRange(ValueMap& backup, double now)
     for (const std::string_view key : dates) {
         clampNumber(backup, key, 0, now, where);
     }
+    // An unlock in the future would keep its stage open for as long.
+    ValueMap stages = backup["stagerecord"].asMap();
+    for (const auto& [stage, record] : backup["stagerecord"].asMap()) {
+        ValueMap kept = record.asMap();
+        for (const std::string_view key : {recordKeys::unlockTime, recordKeys::freePlayStartTime}) {
+            clampNumber(kept, key, 0, now, formatText("The backup's stage %s", stage));
+        }
+        if (record.isMap()) {
+            stages.set(stage, std::move(kept));
+        }
+    }
+    if (backup.has("stagerecord")) {
+        backup.set("stagerecord", std::move(stages));
+    }
     if (backup.has(userRecord::coinLog)) {
         for (Value& entry : backup.edit(userRecord::coinLog).editVector()) {
             for (const std::string_view key : {"coin_free", "coin_paid"}) {

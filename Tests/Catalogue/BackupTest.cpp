@@ -281,6 +281,7 @@ TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
         {"launchCount", 1e12},
         {"timeStamp_backup", farFuture},
         {"LaunchCountDate", std::to_string(farFuture)},
+        {"stagerecord", ValueMap{{"tough", ValueMap{{"unlockedtimestampforspecial", farFuture}}}}},
         {"logs", ValueVector{ValueMap{{"type", "getHint"}, {"coin_paid", -1e12}, {"time", "202406151200"}}}},
     });
 
@@ -291,10 +292,13 @@ TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
     EXPECT_EQ(user().getLaunchCount(), most);
     EXPECT_EQ(user().getLaunchDate(), static_cast<double>(startTime));
     EXPECT_EQ(user().getDifferenceWithLog(), (Coins{.free = 0, .paid = 2 * most}));
+    EXPECT_EQ(data().getValueFromTitleRecordMapOrStageRecordMap(dataFiles::stageRecords, "tough",
+                                                                "unlockedtimestampforspecial"),
+              Value(static_cast<double>(startTime)));
     wallClock::set(startTime + 259'200);
     EXPECT_TRUE(user().checkPostInterbal(true));
     for (const char* key : {"coins_free", "coins_paid", "usedCoins_paid", "launchCount", "timeStamp_backup",
-                            "LaunchCountDate", "coin_paid"}) {
+                            "LaunchCountDate", "coin_paid", "unlockedtimestampforspecial"}) {
         EXPECT_TRUE(logged(formatText("%s ", key))) << key;
     }
 }
