@@ -303,6 +303,22 @@ TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
     }
 }
 
+TEST_F(BackupTest, ALongCoinLogIsSummedWithoutOverflow)
+{
+    const ValueMap purchase{{"type", "getHint"}, {"coin_paid", -backupShape::mostCounted}, {"time", "202406151200"}};
+    restoreFrom(ValueMap{
+        {"userID_2", otherId},
+        {"migration_5_5", 1},
+        {"migration_coin", 1},
+        {"migration_4_4", 1},
+        {"migration_9_0", 1},
+        {"logs", ValueVector(30, purchase)},
+    });
+
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None));
+    EXPECT_EQ(user().getDifferenceWithLog().paid, std::numeric_limits<int>::max());
+}
+
 TEST_F(BackupTest, RestoredFilesStayInTheirFolders)
 {
     const ValueMap contents{{"k", 1}};
