@@ -50,6 +50,15 @@ protected:
         finishQuery({document});
     }
 
+    /// A backup of another device that has run every migration, so that none changes what it holds.
+    static ValueMap migrated(ValueMap backup)
+    {
+        for (const char* key : {"migration_5_5", "migration_coin", "migration_4_4", "migration_9_0"})
+            backup.set(key, 1);
+        backup.set("userID_2", otherId);
+        return backup;
+    }
+
     std::vector<RestoreError> errors;
     const UserDataManager::RestoreDone noteError = [this](RestoreError error) { errors.push_back(error); };
 
@@ -269,12 +278,7 @@ TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)
 TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
 {
     constexpr double farFuture = 1e15;
-    restoreFrom(ValueMap{
-        {"userID_2", otherId},
-        {"migration_5_5", 1},
-        {"migration_coin", 1},
-        {"migration_4_4", 1},
-        {"migration_9_0", 1},
+    restoreFrom(migrated({
         {"coins_free", -5},
         {"coins_paid", 5e9},
         {"usedCoins_paid", -7},
@@ -283,7 +287,7 @@ TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
         {"LaunchCountDate", std::to_string(farFuture)},
         {"stagerecord", ValueMap{{"tough", ValueMap{{"unlockedtimestampforspecial", farFuture}}}}},
         {"logs", ValueVector{ValueMap{{"type", "getHint"}, {"coin_paid", -1e12}, {"time", "202406151200"}}}},
-    });
+    }));
 
     EXPECT_THAT(errors, ElementsAre(RestoreError::None));
     constexpr int most = backupShape::mostCounted;
@@ -306,14 +310,9 @@ TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
 TEST_F(BackupTest, ALongCoinLogIsSummedWithoutOverflow)
 {
     const ValueMap purchase{{"type", "getHint"}, {"coin_paid", -backupShape::mostCounted}, {"time", "202406151200"}};
-    restoreFrom(ValueMap{
-        {"userID_2", otherId},
-        {"migration_5_5", 1},
-        {"migration_coin", 1},
-        {"migration_4_4", 1},
-        {"migration_9_0", 1},
+    restoreFrom(migrated({
         {"logs", ValueVector(30, purchase)},
-    });
+    }));
 
     EXPECT_THAT(errors, ElementsAre(RestoreError::None));
     EXPECT_EQ(user().getDifferenceWithLog().paid, std::numeric_limits<int>::max());
