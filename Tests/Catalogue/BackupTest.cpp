@@ -275,6 +275,25 @@ TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)
     EXPECT_TRUE(user().getRestorable());
 }
 
+TEST_F(BackupTest, ABackupWhoseRecordsCouldNotBeReadBackIsRefusedAndTouchesNothing)
+{
+    data().recordValueForDataLists(dataFiles::titleRecords, "room_0", recordKeys::cleared, true);
+    const std::string id = user().getUserID();
+    FileSystem::getInstance()->finishQueuedWrites();
+    const auto before = folderContents(writable);
+    // Small enough for the cloud, yet each '<' takes four characters in the record list's file.
+    const ValueMap note{{"note", std::string(20 << 20, '<')}};
+    restoreFrom(migrated({{"settingdata", ValueMap{{"StopBGM", 1}}}, {"titlerecord", ValueMap{{"room_1", note}}}}));
+
+    EXPECT_THAT(errors, ElementsAre(RestoreError::Failed));
+    FileSystem::getInstance()->finishQueuedWrites();
+    EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty());
+    restart();
+    EXPECT_EQ(user().getUserID(), id);
+    EXPECT_EQ(user().getClearCount_Normal(), 1);
+    EXPECT_TRUE(user().getRestorable());
+}
+
 TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
 {
     constexpr double farFuture = 1e15;
