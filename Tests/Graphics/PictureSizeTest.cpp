@@ -12,9 +12,9 @@ using namespace std::string_literals;
 using testing::Contains;
 using testing::HasSubstr;
 
-std::string greenJpeg()
+std::string fileBytes(const std::string& path)
 {
-    std::ifstream file(OBRIN_SOURCE_DIR "/Tests/Graphics/green.jpg", std::ios::binary);
+    std::ifstream file(OBRIN_SOURCE_DIR + path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
@@ -32,7 +32,7 @@ std::string comment(std::string_view text)
 // stands alone, so a walk that reads a length after it lands in the second comment, on a frame header of 16 x 16.
 std::string lyingJpeg(PixelSize size)
 {
-    std::string real = greenJpeg();
+    std::string real = fileBytes("/Tests/Graphics/green.jpg");
     const std::size_t frame = real.find("\xff\xc0");
     real.replace(frame + 5, 4, bigEndian16(size.height) + bigEndian16(size.width));
 
@@ -69,6 +69,22 @@ TEST_F(PictureSizeTest, AJpegTooLargeBehindAFakeFrameIsRefusedBeforeDecoding)
                   ValueMap{{"frames", ValueMap{{"back_1.png", ValueMap{{"width", 8}, {"height", 8}}}}}});
     EXPECT_FALSE(Pictures::getInstance()->loadAtlas("atlas_j0.plist", "atlas_j0.jpg"));
     EXPECT_THAT(warnings(), Contains(HasSubstr("atlas_j0.jpg")));
+}
+
+// Each scan of a progressive picture is a pass over the whole frame, and a small file can hold thousands.
+TEST_F(PictureSizeTest, AJpegOfEndlessScansIsRefused)
+{
+    const std::string progressive = fileBytes("/Tests/Fuzzers/Seeds/picture/progressive.jpg");
+    ASSERT_EQ(Image::decode(progressive, "progressive.jpg").size(), (PixelSize{20, 12}));
+
+    const std::size_t lastScan = progressive.rfind("\xff\xda");
+    const std::size_t end = progressive.size() - 2;
+    std::string endless = progressive.substr(0, end);
+    for (int scan = 0; scan < 600; ++scan)
+        endless += progressive.substr(lastScan, end - lastScan);
+    endless += progressive.substr(end);
+    EXPECT_TRUE(Image::decode(endless, "endless.jpg").empty());
+    EXPECT_THAT(warnings(), Contains(HasSubstr("endless.jpg")));
 }
 
 } // namespace
