@@ -15,7 +15,7 @@ using testing::HasSubstr;
 std::string fileBytes(const std::string& path)
 {
     std::ifstream file(OBRIN_SOURCE_DIR + path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 std::string bigEndian16(int number)
