@@ -73,6 +73,12 @@ class TitlesTest(unittest.TestCase):
         areas = [(area["customActionKey"], area["x"], area["disableFlagID"]) for area in back["touches"][1:]]
         self.assertEqual(areas, [("switch_0", 0.4, 2), ("switch_1", 0.6, 2)])
 
+    def test_a_replay_taps_the_middle_of_the_thing_that_an_area_covers(self):
+        # The area reaches up over the wall; the tile that it stands for is below, and half under the bar.
+        title = self.read(TITLE.replace("100 900 200 300", "150 1500 100 250"))
+        first = next(sheets.tap_list(title))
+        self.assertEqual(first.split("  #")[0], "back 1: tap view 0.200 0.281")
+
     def test_stock_texts_are_filled_in_and_korean_particles_chosen(self):
         translate = self.workshop.phrasebook.translate
         self.assertEqual(translate("clue picture chest")["en"], "The picture holds the clue for the chest.")

@@ -174,8 +174,10 @@ class Library:
 
         parts = {}
         svg = self._expand(template, values, parts)
-        whole = Mark(Box.sized(*map(_number, _fill(template.get("box"), values).split())))
-        return Drawing(svg, {name: whole} | {f"{name}.{part}": mark for part, mark in parts.items()})
+        drawn = bool(svg.strip())
+        whole = Mark(Box.sized(*map(_number, _fill(template.get("box"), values).split())), drawn=drawn)
+        parts = {f"{name}.{part}": Mark(mark.box, mark.matrix, drawn) for part, mark in parts.items()}
+        return Drawing(svg, {name: whole} | parts)
 
     def _expand(self, parent, values, parts):
         """The SVG of the element's children. Their parts are added to `parts`."""
