@@ -45,9 +45,8 @@ class Box:
         return Box(self.left - margin, self.top - margin, self.right + margin, self.bottom + margin)
 
     def contains(self, other):
-        return (
-            self.left <= other.left and self.top <= other.top and other.right <= self.right and other.bottom <= self.bottom
-        )
+        horizontally = self.left <= other.left and other.right <= self.right
+        return horizontally and self.top <= other.top and other.bottom <= self.bottom
 
     def within(self, other):
         """The part that lies in the other box; None when there is none."""

@@ -42,8 +42,10 @@ class View:
         #: name -> (drawing, conditions): what is laid over the picture while the conditions hold.
         self.layers = {}
         self.parent = None
-        #: The names of the layers of its back that a close-up leaves out.
-        self.dropped = []
+        #: name -> (drawing, conditions) of the layers of its back that a close-up leaves out.
+        self.dropped = {}
+        #: The names of the layers that its own source draws.
+        self.own_layers = set()
         #: index in the touch areas of `data()` -> Area, for those made from a place.
         self.areas = {}
 
@@ -89,7 +91,8 @@ class View:
 
     def things(self):
         """The boxes of what is drawn, without what fills the whole screen behind it."""
-        boxes = (mark.bounds for mark in self.drawn_marks().values())
+        groups = [self.drawing, *(drawing for drawing, _ in self.layers.values())]
+        boxes = (mark.bounds for group in groups for mark in group.placed if mark.drawn)
         return [box for box in boxes if not box.contains(self.canvas.reach)]
 
     def tap_point(self, area):
@@ -156,10 +159,10 @@ class View:
 
     def _add_layer(self, name, layer):
         if layer is None:
-            look_up(self.layers, name, "layer")
+            self.dropped[name] = look_up(self.layers, name, "layer")
             del self.layers[name]
-            self.dropped.append(name)
             return
+        self.own_layers.add(name)
         layer = dict(layer) if isinstance(layer, dict) else {"draw": layer}
         drawing = self._draw(layer.pop("draw", []))
         for short, key in _LAYER_CONDITIONS.items():
