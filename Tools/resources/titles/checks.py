@@ -166,9 +166,9 @@ def _check_taken(title, where, view, box, area):
     thing that an item is used on is covered whole. The flag's other layers may be elsewhere in the view."""
     gone = list(_things_gone_with(view, area["enFlagID"]))
     under = [(layer, thing) for layer, thing in gone if thing.within(box)]
-    for layer, thing in under:
-        if not box.grown(_FINGERTIP).contains(thing):
-            _refuse_at(title, where, f'its flag takes away the layer "{layer}", which reaches beyond it')
+    beyond = {layer for layer, thing in under if not box.grown(_FINGERTIP).contains(thing)}
+    for layer in sorted(beyond):
+        _refuse_at(title, where, f'its flag takes away the layer "{layer}", which reaches beyond it')
     if gone and not under and area.keys() & {"getItemID", "getItemIDs"}:
         listed = ", ".join(sorted({layer for layer, _ in gone}))
         _refuse_at(title, where, f"it gives an item, but what its flag takes away ({listed}) is drawn elsewhere")
