@@ -124,6 +124,9 @@ class TitlesTest(unittest.TestCase):
         ):
             with self.subTest(bad), self.assertRaisesRegex(SourceError, f"attic_0.yaml:{complaint}"):
                 self.read(TITLE.replace(good, bad))
+        # What fills the whole screen, seen close up, may be touched where the area names it.
+        close_up = "  3:\n    zoom: {back: 1, at: slab, by: 8}\n    touches: [{area: slab, warpID: 1}]\nitems:"
+        self.assertIn(3, self.read(TITLE.replace("items:", close_up)).backs)
 
     def test_a_title_goes_into_the_bucket_unless_it_is_bundled(self):
         for shared in ("Pictures", "Props", "Sounds"):

@@ -136,10 +136,12 @@ def check_views(title):
 def _check_areas(title, path, view, entry):
     # An area made from a mark is the mark's box grown to a fingertip, so it lies on what the mark stands for; it can
     # only miss it where that is not drawn, or not shown.
-    things = view.things()
+    drawn, things = view.drawn_marks(), view.things()
     for index, made in view.areas.items():
         where, area = (*path, *made.source), entry["touches"][index]
-        if not any(made.box.within(thing) for thing in things):
+        # What fills the screen behind the rest counts where the area names it: a door seen close up.
+        named = [drawn[name].bounds for name in made.names if name in drawn]
+        if not any(made.box.within(thing) for thing in named + things):
             _refuse_at(title, where, "nothing drawn lies under it")
         _check_shown(title, where, view, area, made.names)
         if area.keys() & {"getItemID", "getItemIDs", "useItemID"} and "enFlagID" in area:
