@@ -124,6 +124,10 @@ class TitlesTest(unittest.TestCase):
         ):
             with self.subTest(bad), self.assertRaisesRegex(SourceError, f"attic_0.yaml:{complaint}"):
                 self.read(TITLE.replace(good, bad))
+        # A gadget that stands on a layer of the room changes what that layer shows.
+        lamp = TITLE.replace("until: 1}\n", "until: 1}\n      lamp: {draw: indicator 300 1900 as=lamp}\n")
+        with self.assertRaisesRegex(SourceError, "attic_0.yaml:9: backs/1/layers/lamp: close-up 2 solves it"):
+            self.read(lamp.replace("400 1100 100 200, 600 1100 100 200", "lamp, 600 1100 100 200"))
         # What fills the whole screen, seen close up, may be touched where the area names it.
         close_up = "  3:\n    zoom: {back: 1, at: slab, by: 8}\n    touches: [{area: slab, warpID: 1}]\nitems:"
         self.assertIn(3, self.read(TITLE.replace("items:", close_up)).backs)

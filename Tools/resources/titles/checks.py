@@ -187,28 +187,30 @@ def _things_gone_with(view, flag):
 
 
 def _check_close_up(title, number, view, entry):
-    """A layer of the room that a close-up's gadget takes the place of shows what its answer did."""
+    """A layer of the room that a close-up's gadget takes the place of, or stands on, shows what its answer did."""
     answers = {
         family: entry[family]["answer"]["enFlagID"]
         for family in FAMILIES
         if "enFlagID" in entry.get(family, {}).get("answer", {})
     }
-    if view.parent is None or not answers:
+    gadgets = [made for made in view.areas.values() if made.source[0] in answers]
+    if view.parent is None or not gadgets:
         return
-    for name, (drawing, conditions) in view.dropped.items():
-        owner = _owner_of(title, view.parent, name)
-        boxes = [made.box for made in view.areas.values() if made.source[0] in answers]
-        near = {
-            answers[made.source[0]]
-            for made in view.areas.values()
-            if made.source[0] in answers and any(mark.bounds.within(made.box) for mark in drawing.marks.values())
-        }
-        flags = near or set(answers.values())
-        if boxes and not flags & (_flags(conditions, "needFlagID") | _flags(conditions, "removeFlagID")):
+
+    def under(made, drawing):
+        return set(made.names) & drawing.marks.keys() or any(mark.bounds.within(made.box) for mark in drawing.placed)
+
+    def placed_on(drawing):
+        return any(set(made.names) & drawing.marks.keys() for made in gadgets)
+
+    inherited = {name: layer for name, layer in view.layers.items() if name not in view.own_layers}
+    stood_on = {name: layer for name, layer in inherited.items() if placed_on(layer[0])}
+    for name, (drawing, conditions) in (view.dropped | stood_on).items():
+        flags = {answers[made.source[0]] for made in gadgets if under(made, drawing)} or set(answers.values())
+        if not flags & (_flags(conditions, "needFlagID") | _flags(conditions, "removeFlagID")):
             listed = " or ".join(map(str, sorted(flags)))
-            _refuse_at(
-                title, ("backs", owner, "layers", name), f"close-up {number} solves it, but it ignores flag {listed}"
-            )
+            where = ("backs", _owner_of(title, view.parent, name), "layers", name)
+            _refuse_at(title, where, f"close-up {number} solves it, but it ignores flag {listed}")
 
 
 def _owner_of(title, number, layer):
