@@ -3,12 +3,18 @@
 #include "Classes/Runtime/GameScene.h"
 #include "Classes/Scenes/ClearScene.h"
 #include "Classes/Scenes/CorporationScene.h"
+#include "Classes/Scenes/EscapeCollectionCell.h"
 #include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Utils/CustomAlert.h"
 #include "Engine/Files/PropertyList.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Tests/Scenes/ScreensTest.h"
+#include "Tests/Support/Engine/LoopbackServer.h"
 #include "Tests/Support/Engine/ZipWriter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace obrin {
 namespace {
@@ -22,6 +28,15 @@ protected:
     StartTest() { writeCatalogue({stageEntry("hut", "tutorial"), stageEntry("vault", "daily")}); }
 
     void unplugCloud() { installHost({{"cloudFolder", writable.path("Unplugged")}}); }
+
+    /// So that the collection opens without the day's greetings.
+    void greetedToday()
+    {
+        if (data().isNewLaunchDate()) {
+            user()->reloadRestStampCount();
+            user()->incrementLaunchCount();
+        }
+    }
 };
 
 TEST_F(StartTest, LeadsThroughTheOpeningTitlesWhicheverCollectionWasSelected)
@@ -37,6 +52,67 @@ TEST_F(StartTest, LeadsThroughTheOpeningTitlesWhicheverCollectionWasSelected)
     launch();
     ASSERT_TRUE(reaches<EscapeCollectionScene>());
     EXPECT_EQ(catalogue()->getSelectedCollectionMode(), CollectionMode::Daily);
+}
+
+TEST_F(StartTest, AStartThatDidNotGetThroughItsOwnEntryLeadsToTheCollection)
+{
+    // Killed, hung or crashed while the title that it entered by itself was being entered.
+    greetedToday();
+    launch();
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "hut_0");
+    clearLog();
+    launch();
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+    EXPECT_TRUE(logged("the last start did not get through the entry of hut_0"));
+
+    // It stays so until the title has been entered from the collection and has run for a moment.
+    launch();
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+    wait(0.5);
+    tap(cellOf(0));
+    ASSERT_TRUE(reaches<GameScene>());
+    wait(1.5);
+    launch();
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "hut_0");
+}
+
+TEST_F(StartTest, AnOwnEntryThatGotThroughOrLedElsewhereLeavesTheNextStartAsItWas)
+{
+    const struct {
+        const char* ending;
+        std::function<void()> endTheFirstStart;
+    } cases[]{
+        {"in play for a while", [this] { wait(1.5); }},
+        {"ended as asked during the entry", [this] { app.applicationWillTerminate(); }},
+        {"left by the player",
+         [this] {
+             Director::getInstance()->replaceScene(Scene::create());
+             wait(1);
+         }},
+    };
+    for (const auto& [ending, endTheFirstStart] : cases) {
+        launch();
+        ASSERT_TRUE(reaches<GameScene>()) << ending;
+        endTheFirstStart();
+        launch();
+        EXPECT_TRUE(reaches<GameScene>()) << ending;
+        wait(1.5);
+    }
+
+    // Without a connection a title that has to be fetched is not entered, and the next start tries again.
+    writeCatalogue({remoteStage("attic")});
+    unplugCloud();
+    for (int start = 0; start < 2; ++start) {
+        launch();
+        setDevice(false, 1000);
+        ASSERT_TRUE(asks(appText("play_offline")));
+        press(appText("play_offline"));
+        ASSERT_TRUE(asks(appText("network_error_text"))) << start;
+        press(appText("close"));
+        EXPECT_TRUE(reaches<EscapeCollectionScene>());
+    }
 }
 
 TEST_F(StartTest, AnEmptyCatalogueLeadsToAnEmptyCollection)
@@ -91,6 +167,79 @@ TEST_F(StartTest, ANewerCatalogueIsFetchedAndUsedInTheSameRun)
     const ValueMap newer{{"StageInfo", ValueVector{stageEntry("attic")}}};
     resources.write("Bucket/Version/version_2.zip", zipArchive({{"version_2.plist", propertyList::serialize(newer)}}));
     press(appText("reload"));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+}
+
+// The newer catalogue is on a slow server of the test's own.
+class SlowStartTest : public StartTest {
+protected:
+    SlowStartTest() { writeAppInfo("1.0", 2); }
+
+    void useSlowBucket(int bytesPerSecond, ValueMap settings)
+    {
+        settings.set("storageBucket", server.url());
+        installHost(settings);
+        server.mood = LoopbackServer::Mood::Trickles;
+        server.bytesPerSecond = bytesPerSecond;
+    }
+
+    void publishCatalogue(std::size_t padding) const
+    {
+        const ValueMap newer{{"StageInfo", ValueVector{stageEntry("attic")}}, {"padding", std::string(padding, 'x')}};
+        resources.write("Bucket/Version/version_2.zip",
+                        zipArchive({{"version_2.plist", propertyList::serialize(newer)}}, ZipPacking::Stored));
+    }
+
+    /// Game time and real time pass alike. The host is not waited for, since a trickle may go on for hours.
+    bool asksWithin(double seconds)
+    {
+        constexpr double step = 0.05;
+        for (double waited = 0; waited < seconds && !dialog(); waited += step) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(step));
+            advance(step);
+        }
+        return dialog() != nullptr;
+    }
+
+    LoopbackServer server{resources.path("Bucket")};
+};
+
+TEST_F(SlowStartTest, ABucketThatTricklesOffersToRetryOrPlayOffline)
+{
+    useSlowBucket(2, {{"downloadSlowSeconds", 2}});
+    publishCatalogue(0);
+    launch();
+    ASSERT_TRUE(asksWithin(30)) << "the splash still waits after 30 s at 2 bytes a second";
+    ASSERT_TRUE(asks(appText("network_error")));
+    press(appText("play_offline"));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "hut_0");
+}
+
+TEST_F(SlowStartTest, ADownloadThatWouldNeverEndIsGivenUpOn)
+{
+    // Four minutes, above the least speed all the way.
+    useSlowBucket(4'000, {{"startDownloadSeconds", 3}});
+    publishCatalogue(1'000'000);
+    launch();
+    ASSERT_TRUE(asksWithin(30)) << "the splash still waits after 30 s";
+
+    // The download's own end, when it comes, is not heard: the player has been asked already.
+    server.mood = LoopbackServer::Mood::Sound;
+    ASSERT_TRUE(asks(appText("network_error")));
+    EXPECT_EQ(std::ranges::count(texts(), appText("network_error")), 1);
+    press(appText("reload"));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+}
+
+TEST_F(SlowStartTest, ASlowButRealLinkBringsTheNewCatalogue)
+{
+    // Three seconds at 20 KB a second, checked in more than one window.
+    useSlowBucket(20'000, {{"downloadSlowSeconds", 2}});
+    publishCatalogue(60'000);
+    launch();
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
 }
