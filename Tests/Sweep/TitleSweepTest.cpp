@@ -31,8 +31,12 @@ namespace {
 /// The telephone of the cinema and of the book house rings through its five sounds for 19 s: the longest that any
 /// tap of a real room holds the player (Tests/Rooms/Cases). A real title's own durations and delays are at most 2 s.
 constexpr double longestRealAnimation = 19.0;
-/// Of wall time, generous under the sanitizers.
+/// Of wall time; the sanitizers slow the game down some times over.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double longestFrame = 10.0;
+#else
 constexpr double longestFrame = 2.0;
+#endif
 constexpr int longList = 50'000;
 /// Of the game clock. Long frames run every step all the same, and are more than a real title has.
 constexpr double stepSeconds = 0.1;
@@ -309,9 +313,9 @@ Value manyKeys(const Value& current)
 const Extreme numberExtremes[]{
     {"Zero", [](const Value&) { return Value(0); }},
     {"MinusOne", [](const Value&) { return Value(-1); }},
-    {"LargestInt", [](const Value&) { return Value(std::numeric_limits<int>::max()); }},
+    {"LargestInt", [](const Value&) { return Value(std::numeric_limits<int>::max()); }, false},
     {"SmallestInt", [](const Value&) { return Value(std::numeric_limits<int>::min()); }},
-    {"LargestLong", [](const Value&) { return Value(std::numeric_limits<std::int64_t>::max()); }},
+    {"LargestLong", [](const Value&) { return Value(std::numeric_limits<std::int64_t>::max()); }, false},
     {"SmallestLong", [](const Value&) { return Value(std::numeric_limits<std::int64_t>::min()); }, false},
     {"Huge", [](const Value&) { return Value(1e300); }},
     {"HugeBelowZero", [](const Value&) { return Value(-1e300); }, false},
@@ -785,8 +789,12 @@ TEST_P(TitleSweepTest, PlaysOnWithAWarningAtMost)
     breakFields();
     if (HasFatalFailure())
         return;
+    writeCatalogue({titleSetup::stageEntry(FixtureTitle::stageKey)});
+    titleSetup::writeTitle(resources.path(), FixtureTitle::key, title);
     const auto start = std::chrono::steady_clock::now();
-    play();
+    enterTitle(FixtureTitle::key);
+    Director::getInstance()->replaceScene(GameScene::createScene());
+    frame();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took.count(), longestFrame) << "entering the title";
     ASSERT_NE(GameScene::running(), nullptr);
