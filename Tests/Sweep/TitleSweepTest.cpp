@@ -15,6 +15,7 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Widgets/MenuItemToggle.h"
 #include "Tests/Runtime/StageTest.h"
+#include "Tests/Support/Engine/OffscreenCanvas.h"
 
 #include <algorithm>
 #include <cctype>
@@ -639,6 +640,17 @@ protected:
         EXPECT_LT(took.count(), longestFrame) << "a frame after " << lastInput_;
     }
 
+    /// Draws the scene, as the window would after the frame.
+    void draw()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        // One window for the whole run, which outlives the engine of each test.
+        static OffscreenCanvas* const canvas = new OffscreenCanvas(0.1);
+        canvas->drawScene();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took.count(), longestFrame) << "drawing after " << lastInput_;
+    }
+
     void pass(double seconds)
     {
         for (double passed = 0; passed < seconds; passed += stepSeconds)
@@ -777,6 +789,7 @@ protected:
         }
         arrivals_ += back() == 2;
         pass(5);
+        draw();
     }
 
     std::string lastInput_ = "entering";
