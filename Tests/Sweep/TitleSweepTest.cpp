@@ -70,6 +70,8 @@ const Field fields[]{
     {"backs/1/arrow_left/replaceType"},
     {"backs/1/arrow_left/setTemporaryFlag/value"},
     {"backs/1/arrow_left/setOtherFlags", Kind::List},
+    {"backs/1/arrow_left/closeSwitches"},
+    {"backs/1/customActionKey", Kind::Text},
     {"backs/1/playSE", Kind::Text},
     {"backs/1/volume"},
     {"backs/1/bgm/volume"},
@@ -108,7 +110,6 @@ const Field fields[]{
     {"backs/1/clippingNodes/0/supplements", Kind::List},
     // Particles.
     {"backs/1/particles", Kind::List},
-    {"backs/1/particles/0/copyIndex"},
     {"backs/1/particles/1/copyIndex"},
     {"backs/1/particles/0/duration"},
     {"backs/1/particles/0/disableFlagID"},
@@ -227,7 +228,7 @@ const Field fields[]{
     {"touches/1/12/needItemIDs", Kind::List},
     {"touches/1/12/needTemporaryFlag/value"},
     {"touches/1/12/needTemporaryFlags", Kind::List},
-    {"touches/1/12/needOtherFlag/value"},
+    {"touches/1/12/needOtherFlag/values", Kind::List},
     {"touches/1/12/needShelfID"},
     {"touches/1/12/closeSwitches"},
     {"touches/1/13/volume"},
@@ -236,8 +237,8 @@ const Field fields[]{
     {"touches/1/13/setTemporaryFlags", Kind::List},
     {"touches/1/13/setOtherFlag/value"},
     {"touches/1/13/setOtherFlags", Kind::List},
-    {"touches/1/13/setCamera/from"},
     {"touches/1/13/setCamera/to"},
+    {"touches/1/13/setCamera/froms", Kind::List},
     {"touches/1/13/retainItemWithFlag/itemIDs", Kind::List},
     {"touches/1/13/retainItemWithFlag/flagIDs", Kind::List},
     {"touches/1/13/removeItemWithFlag/id"},
@@ -254,6 +255,8 @@ const Field fields[]{
     {"touches/1/15/priorityWarp/replaceType"},
     {"touches/1/16/warpID"},
     {"touches/1/16/warpWithFlag/warpID"},
+    {"touches/1/16/warpWithFlag/flagID"},
+    {"touches/1/16/warpWithTemporary/value"},
     {"touches/1/16/warpWithTemporary/warpID"},
     {"touches/1/16/replaceType"},
     // Items.
@@ -270,14 +273,19 @@ const Field fields[]{
     {"items/1/touches/2/needAngle"},
     {"items/1/touches/2/needAngles", Kind::List},
     {"items/1/touches/3/getItemID"},
+    {"items/1/touches/3/removeAfterUse"},
+    {"items/1/supplements_remove", Kind::Keyed},
     // The other files.
     {"files/bugfix.plist", Kind::List},
     {"files/bugfix.plist/0/getItemID"},
     {"files/bugfix.plist/0/noFlagID"},
     {"files/bugfix.plist/0/noItemIDs", Kind::List},
+    {"files/bugfix.plist/0/needFlagID"},
     {"files/panelAd.plist", Kind::Keyed},
     {"files/panelAd.plist/1/x"},
     {"files/panelAd.plist/1/width"},
+    {"files/panelAd.plist/1/y"},
+    {"files/panelAd.plist/1/IDKey", Kind::Text},
     {"files/panelAd.plist/1/needFlags", Kind::List},
     {"files/panelAd.plist/1/removeFlags", Kind::List},
 };
@@ -429,7 +437,7 @@ std::vector<Variant> variants()
     return all;
 }
 
-/// The value at the path, made if absent; null when the path leads through a list that is too short.
+/// The value at the path; null when the base title has none.
 Value* slotAt(titleSetup::TitleData& title, std::string_view path)
 {
     const std::size_t slash = path.find('/');
@@ -459,7 +467,10 @@ Value* slotAt(titleSetup::TitleData& title, std::string_view path)
                 return nullptr;
             slot = &list[index];
         } else {
-            slot = slot ? &slot->editMap().edit(key) : &map->edit(key);
+            ValueMap& parent = slot ? slot->editMap() : *map;
+            if (!parent.has(key))
+                return nullptr;
+            slot = &parent.edit(key);
         }
     }
     return slot;
@@ -488,7 +499,7 @@ constexpr std::string_view baseBack = R"({
     "fileName": "back_1.png",
     "fileNameWithFlag": {"flag": 10, "name": "back_1_1.png"},
     "fileNameWithFlags": [{"flags": [10, 3], "name": "back_1_2.png"}],
-    "arrow_left": {"warpID": 2, "replaceType": 2, "playSE": "walk.mp3", "customActionKey": "left",
+    "arrow_left": {"warpID": 2, "replaceType": 2, "playSE": "walk.mp3", "customActionKey": "left", "closeSwitches": false,
                    "setTemporaryFlag": {"key": "walked", "value": 1}, "setOtherFlags": [{"key": "steps", "value": 1}]},
     "customActionKey": "back", "playSE": "arrive.mp3", "volume": 0.5,
     "bgm": {"name": "music.mp3", "volume": 0.5, "needFlagID": 10},
@@ -504,7 +515,7 @@ constexpr std::string_view baseBack = R"({
     "anchorSprites": {"name": "sup_anchor", "sprites": [{"x": 0.2, "y": 0.2, "pos_x": 0.3, "pos_y": 0.3,
                                                          "opacity": 0.8}]},
     "clippingNodes": [{"name": "sup_window.png", "supplements": [{"name": "sup_sky.png"}]}],
-    "particles": [{"name": "fire.plist", "x": 0.5, "y": 0.5, "var_x": 0.1, "var_y": 0.1, "zOrder": 2, "duration": -1,
+    "particles": [{"name": "fire.plist", "x": 0.5, "y": 0.5, "var_x": 0.1, "var_y": 0.1, "zOrder": 2, "duration": -1, "disableFlagID": 9,
                    "max": 30, "lifeSpan": 1, "var_life": 0.5, "speed": 0.1, "var_speed": 0.05, "angle": 90,
                    "var_angle": 10, "gravity_x": 0, "gravity_y": 0.1, "startSize": 0.02, "var_startSize": 0.01,
                    "finishSize": 0.01, "var_finishSize": 0.01, "startSpin": 0, "endSpin": 90,
@@ -574,7 +585,7 @@ constexpr std::string_view baseAreas = R"([
      "needShelfID": 0, "closeSwitches": true, "disableSE": "locked.mp3", "touchThrough": true, "enFlagID": 9},
     {"playSE": "tap.mp3", "volume": 0.5, "enFlagID": 3, "setTemporaryFlag": {"key": "t", "value": 1},
      "setTemporaryFlags": [{"key": "u", "value": 2}], "setOtherFlag": {"key": "o", "value": 1},
-     "setOtherFlags": [{"key": "p", "value": 2, "needFlagID": 3}], "setCamera": {"from": 1, "to": 2},
+     "setOtherFlags": [{"key": "p", "value": 2, "needFlagID": 3}], "setCamera": {"froms": [1], "to": 2},
      "retainItemWithFlag": {"itemIDs": [2], "flagIDs": [3]}, "removeItemWithFlag": {"id": 2, "flag": 3},
      "removeItemIDs": [3], "getItemID": 3, "getItemIDs": [1, 3], "dontShowPopUp": true, "needReload": true},
     {"x": 0.6, "y": 0.7, "radius": 0.05, "startAngle": 0, "degree": 360, "enFlagID": 4},
@@ -585,7 +596,7 @@ constexpr std::string_view baseAreas = R"([
 
 constexpr std::string_view baseItem = R"({
     "angles": {"images": ["item_1_1.png", "item_1_2.png"], "ses": ["turn.mp3", "turn.mp3"]},
-    "supplements": {"0": ["sup_near.png"], "2": ["sup_far.png"]},
+    "supplements": {"0": ["sup_near.png"], "2": ["sup_far.png"]}, "supplements_remove": {"10": ["sup_far.png"]},
     "supplements_custom": [{"name": "sup_seal.png", "needAngle": 1}],
     "particles": [{"name": "fire.plist", "x": 0.5, "y": 0.5, "max": 10}],
     "customActionKey": "itemback",
