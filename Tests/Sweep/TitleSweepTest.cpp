@@ -304,10 +304,12 @@ Value repeatedFirst(const Value& current)
     return ValueVector(longList, first);
 }
 
+/// The map with one more entry, a copy of its first under the key.
 Value rekeyed(const Value& current, std::string_view key)
 {
-    const Value first = current.isMap() && !current.asMap().empty() ? current.asMap().begin()->second : Value();
-    return ValueMap{{std::string(key), first}};
+    ValueMap map = current.asMap();
+    map.set(key, map.empty() ? Value() : map.begin()->second);
+    return map;
 }
 
 Value manyKeys(const Value& current)
