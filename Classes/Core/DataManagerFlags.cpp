@@ -71,6 +71,11 @@ void DataManager::setEnableFlag(double id)
 {
     if (id == 0)
         return;
+    // Such a key would be kept for ever in the play data, and no title numbers a flag so.
+    if (!(std::abs(id) <= greatestFlagID)) {
+        logWarning("The flag %g is out of range and is not set", id);
+        return;
+    }
     if (!getEnableFlagWithFlagID(id))
         enFlagTime_ = wallClock::now();
 
