@@ -11,7 +11,6 @@
 #include "Classes/Runtime/AnimateLayer.h"
 #include "Classes/Runtime/TopMenuSprite.h"
 #include "Classes/Runtime/TouchManager.h"
-#include "Engine/Base/Random.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Widgets/MenuItemToggle.h"
 #include "Tests/Runtime/StageTest.h"
@@ -629,8 +628,12 @@ protected:
     /// Breaks the fields of the variant.
     void breakFields()
     {
+        const bool mixed = GetParam().changes.size() > 1;
         for (const auto& [field, extreme] : GetParam().changes) {
             Value* slot = slotAt(title, field->path);
+            // Of several changes, an earlier one may have taken the field's place.
+            if (!slot && mixed)
+                continue;
             ASSERT_NE(slot, nullptr) << "the base title has no " << field->path;
             *slot = extreme->make(*slot);
         }
@@ -684,8 +687,7 @@ protected:
                TouchManager::getInstance()->getIsManagingTouch();
     }
 
-    /// Lets what the input set off play out, and closes a close-up that it opened. False when it held the player
-    /// for too long.
+    /// Lets what the input set off play out. False when it held the player for too long.
     bool settle(std::string input)
     {
         lastInput_ = std::move(input);
