@@ -9,6 +9,8 @@
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Pictures.h"
 
+#include <cmath>
+
 namespace obrin {
 
 namespace {
@@ -33,14 +35,18 @@ double numberIn(const ValueMap& map, std::string_view key, Range range, double f
     return titleRange::numberIn(map, key, range.low, range.high, fallback, where);
 }
 
-/// Lengths are in widths of the view, `unit`.
+/// Lengths are in widths of the view, `unit`. What is not a number leaves the file's value.
+void readNumber(double& into, const ValueMap& map, std::string_view key, Range range, double unit)
+{
+    if (const double read = numberIn(map, key, range, std::nan("")); !std::isnan(read))
+        into = read * unit;
+}
+
 void readSpread(Spread& spread, const ValueMap& map, std::string_view key, std::string_view varianceKey, Range range,
                 double unit = 1)
 {
-    if (map.has(key))
-        spread.value = numberIn(map, key, range, 0) * unit;
-    if (map.has(varianceKey))
-        spread.variance = numberIn(map, varianceKey, range, 0) * unit;
+    readNumber(spread.value, map, key, range, unit);
+    readNumber(spread.variance, map, varianceKey, range, unit);
 }
 
 /// A colour is read whole: a channel that the map leaves out is 0.
