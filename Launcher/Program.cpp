@@ -47,6 +47,19 @@ bool findResources()
     return false;
 }
 
+/// The folder of resources that holds the given one, or is it; empty when there is none.
+std::string resourcesAround(const std::string& folder)
+{
+    std::error_code ignored;
+    const fs::path data = fs::weakly_canonical(folder, ignored);
+    for (const std::string& resources : FileSystem::getInstance()->searchPaths()) {
+        const fs::path inside = data.lexically_relative(fs::weakly_canonical(resources, ignored));
+        if (!inside.empty() && *inside.begin() != "..")
+            return resources;
+    }
+    return {};
+}
+
 } // namespace
 
 bool Program::prepareDataFolder(const Options& options)
@@ -54,6 +67,13 @@ bool Program::prepareDataFolder(const Options& options)
     const std::string folder = options.dataFolder.empty() ? defaultDataFolder() : absolutePath(options.dataFolder);
     if (folder.empty()) {
         logWarning("There is no home folder to keep progress in; name a folder with --data-dir");
+        return false;
+    }
+    // Removing the game would take the progress with it, and the progress would be taken for the game's own files.
+    if (const std::string resources = resourcesAround(folder); !resources.empty()) {
+        logWarning("Progress cannot be kept in %s: it lies among the game's resources in %s; name another folder "
+                   "with --data-dir",
+                   folder, resources);
         return false;
     }
     std::error_code error;

@@ -303,6 +303,21 @@ TEST_F(ProgramTest, InstalledUnderTheDataHomeItKeepsItsResourcesApartFromTheProg
     EXPECT_EQ(filesUnder(resources), installed);
     for (const char* store : {"DataLists", "Host", "Cloud", "Titles/Hut_0/PlayDataPlists", ".lock"})
         EXPECT_FALSE(fs::exists(resources + "/" + store)) << store;
+
+    // Nor can a data folder be named among the resources, by the option or by the data home.
+    for (const auto& [environment, option] : {std::pair<std::string, std::string>{"", "--data-dir '" + resources + "'"},
+                                              {"", "--data-dir '" + resources + "/Titles'"},
+                                              {"XDG_DATA_HOME='" + prefix + "/share/games'", ""}}) {
+        start(environment, option, prefix + "/bin/obrin");
+        if (waitUntilItSays("lies among the game's resources")) {
+            EXPECT_EQ(exitCode(), 1) << environment << option;
+        } else {
+            ADD_FAILURE() << environment << option << " plays: " << home.read("output");
+            kill(process, SIGKILL);
+            exitCode();
+        }
+    }
+    EXPECT_EQ(filesUnder(resources), installed);
 }
 
 } // namespace
