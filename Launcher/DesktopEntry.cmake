@@ -1,8 +1,14 @@
 # Run by cmake --install: writes the desktop's menu entry for the prefix being installed to. It names the program and
 # the icon by their paths, so that the entry starts the game wherever the prefix lies, on the PATH or not.
 
-set(program "${CMAKE_INSTALL_PREFIX}/bin/obrin")
-set(icon "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/256x256/apps/obrin.png")
+# The paths are relative to the prefix unless they were given whole.
+foreach(name program icon)
+    string(TOUPPER "${name}" upper)
+    set(${name} "${OBRIN_DESKTOP_${upper}_PATH}")
+    if(NOT IS_ABSOLUTE "${${name}}")
+        set(${name} "${CMAKE_INSTALL_PREFIX}/${${name}}")
+    endif()
+endforeach()
 if(program MATCHES "[\n\r\t]")
     message(FATAL_ERROR "A desktop entry cannot name a program in ${CMAKE_INSTALL_PREFIX}")
 endif()

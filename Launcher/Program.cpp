@@ -30,12 +30,12 @@ std::string absolutePath(const std::string& path)
     return fs::absolute(path, ignored).string();
 }
 
-/// Beside the program in a build, or under its prefix once installed.
+/// Beside the program in a build, or where the install put them, found from the program's own place.
 bool findResources()
 {
     const fs::path program = desktop::programFolder();
     const fs::path built = program / "Resources";
-    const fs::path installed = (program / "../share/obrin").lexically_normal();
+    const fs::path installed = (program / OBRIN_INSTALLED_RESOURCES).lexically_normal();
     for (const fs::path& folder : {built, installed}) {
         std::error_code ignored;
         if (fs::is_directory(folder, ignored)) {
@@ -47,7 +47,9 @@ bool findResources()
     return false;
 }
 
-bool prepareDataFolder(const Options& options)
+} // namespace
+
+bool Program::prepareDataFolder(const Options& options)
 {
     const std::string folder = options.dataFolder.empty() ? defaultDataFolder() : absolutePath(options.dataFolder);
     if (folder.empty()) {
@@ -60,6 +62,11 @@ bool prepareDataFolder(const Options& options)
         logWarning("Progress cannot be kept in %s: %s", folder, error.message());
         return false;
     }
+    // Two games on one folder would each save over what the other saved. The second leaves it as it found it.
+    if (dataFolderLock_.take(folder) == FolderLock::Outcome::Busy) {
+        logWarning("Another Obrin is already playing from %s", folder);
+        return false;
+    }
     // A folder that is there but read-only still holds the progress so far: the game plays from it and saves nothing.
     if (access(folder.c_str(), W_OK) != 0) {
         logWarning("Progress cannot be kept in %s: %s; the game plays on without saving", folder,
@@ -68,6 +75,8 @@ bool prepareDataFolder(const Options& options)
     FileSystem::getInstance()->setWritablePath(folder);
     return true;
 }
+
+namespace {
 
 bool loadSettings(const Options& options)
 {
@@ -101,7 +110,7 @@ std::unique_ptr<Program> Program::open(const Options& options)
     giveLargeBuffersBack();
     std::unique_ptr<Program> program(new Program);
     setLogVerbose(options.verbose);
-    if (!findResources() || !loadSettings(options) || !prepareDataFolder(options))
+    if (!findResources() || !loadSettings(options) || !program->prepareDataFolder(options))
         return nullptr;
 
     program->window_ = Window::open({.title = "Obrin", .size = options.windowSize, .icon = "icon.png"});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Files/FolderLock.h"
 #include "Launcher/Options.h"
 
 #include <memory>
@@ -26,7 +27,10 @@ public:
 
 private:
     Program();
+    bool prepareDataFolder(const Options& options);
 
+    /// Held until the last write has landed, so it goes last.
+    FolderLock dataFolderLock_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Application> application_;
 };

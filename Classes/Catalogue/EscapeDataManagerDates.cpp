@@ -5,6 +5,7 @@
 #include "Classes/Core/DataFiles.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/ObrinCommon.h"
+#include "Classes/Core/TitleRange.h"
 #include "Engine/Base/Log.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@ namespace {
 
 constexpr std::int64_t coinUnlockSeconds = 30 * secondsPerDay;
 constexpr std::int64_t freePlaySeconds = secondsPerDay;
+// The years that a catalogue's dates may name.
+constexpr int earliestYear = 1970;
+constexpr int latestYear = 9999;
 
 int dayAfter(const Value& time, std::int64_t seconds)
 {
@@ -49,8 +53,11 @@ int EscapeDataManager::getIntDateFromVersionPlist(const ValueMap& stage, std::st
     if (date.isNull()) {
         return 0;
     }
-    const std::int64_t time =
-        Common::timeStampWithDate(date["year"].asInt(), date["month"].asInt(), date["day"].asInt() + addDays);
+    // The catalogue is downloaded: its dates are brought onto the calendar before days are added to them.
+    const int year = titleRange::clamp(date["year"].asInt(), earliestYear, latestYear, key, "year");
+    const int month = titleRange::clamp(date["month"].asInt(), 1, 12, key, "month");
+    const int day = titleRange::clamp(date["day"].asInt(), 1, 31, key, "day");
+    const std::int64_t time = Common::timeStampWithDate(year, month, day + addDays);
     return static_cast<int>(Common::dateWithTimeStamp(TimeUnit::Day, time));
 }
 

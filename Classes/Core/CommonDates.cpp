@@ -2,8 +2,10 @@
 
 #include "Engine/Base/Format.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 namespace obrin {
 namespace {
@@ -16,8 +18,17 @@ std::tm localFields(std::int64_t time)
 {
     const std::time_t seconds = time;
     std::tm fields{};
-    localtime_r(&seconds, &fields);
+    // Beyond the calendar the system leaves the fields half filled: such a time has none.
+    if (localtime_r(&seconds, &fields) == nullptr)
+        return {};
     return fields;
+}
+
+/// A field of the calendar from a number that may lie anywhere: the system's calendar carries it over.
+int calendarField(std::int64_t value)
+{
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
 std::int64_t timeOfDateNumber(std::int64_t date)
@@ -33,7 +44,11 @@ std::int64_t timeOfDateNumber(std::int64_t date)
 
 std::int64_t Common::dateWithTimeInterval(TimeUnit unit, std::int64_t time, std::int64_t seconds)
 {
-    return dateWithTimeStamp(unit, time + seconds);
+    // A time read from a record may be any number: the sum stops at the ends of the range.
+    std::int64_t later = 0;
+    if (__builtin_add_overflow(time, seconds, &later))
+        later = seconds < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    return dateWithTimeStamp(unit, later);
 }
 
 std::int64_t Common::dateWithTimeStamp(TimeUnit unit, std::int64_t time)
@@ -65,8 +80,8 @@ std::int64_t Common::dateWithDateDetail(TimeUnit unit, int year, int month, int 
 std::int64_t Common::timeStampWithDate(int year, int month, int day, int hour, int minute, int second)
 {
     std::tm fields{};
-    fields.tm_year = year - firstYear;
-    fields.tm_mon = month - 1;
+    fields.tm_year = calendarField(std::int64_t{year} - firstYear);
+    fields.tm_mon = calendarField(std::int64_t{month} - 1);
     fields.tm_mday = day;
     fields.tm_hour = hour;
     fields.tm_min = minute;

@@ -42,4 +42,21 @@ double numberIn(const ValueMap& entry, std::string_view key, double low, double 
     return clamp(entry[key].asDouble(), low, high, fallback, where, key);
 }
 
+std::span<const Value> listIn(const ValueVector& list, std::string_view where, std::string_view key)
+{
+    const std::span<const Value> entries(list);
+    if (entries.size() <= maxCount)
+        return entries;
+    logWarning("%s: %s has %d entries, the first %d are used", where, key, entries.size(), maxCount);
+    return entries.first(maxCount);
+}
+
+std::string_view textIn(std::string_view text, std::string_view where, std::string_view key)
+{
+    if (text.size() <= maxCount)
+        return text;
+    logWarning("%s: %s has %d characters, the first %d are used", where, key, text.size(), maxCount);
+    return text.substr(0, maxCount);
+}
+
 } // namespace obrin::titleRange

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Value.h"
 
+#include <span>
 #include <string_view>
 
 /// A title's numbers are outside input: a download may hold any of them. Where the stage reads a number that it
@@ -28,5 +29,10 @@ int intIn(const ValueMap& entry, std::string_view key, int low, int high, int fa
 /// The entry's value under `key` as a number in [low, high]; `fallback` when it is absent or not a number.
 double numberIn(const ValueMap& entry, std::string_view key, double low, double high, double fallback,
                 std::string_view where);
+
+/// The first `maxCount` entries of a list; a longer list is logged.
+std::span<const Value> listIn(const ValueVector& list, std::string_view where, std::string_view key);
+/// The first `maxCount` characters of a text that is read one step a character; a longer text is logged.
+std::string_view textIn(std::string_view text, std::string_view where, std::string_view key);
 
 } // namespace obrin::titleRange

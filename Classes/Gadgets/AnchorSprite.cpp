@@ -3,6 +3,7 @@
 #include "Classes/Core/AudioManager.h"
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Base/Log.h"
@@ -11,6 +12,17 @@ namespace obrin {
 
 using gadgetData::numberOr;
 using gadgetData::textOr;
+
+namespace {
+
+constexpr std::string_view where = "AnchorSprite";
+
+double scaleOr(const ValueMap& entry, std::string_view key, double fallback)
+{
+    return titleRange::numberIn(entry, key, -titleRange::maxReach, titleRange::maxReach, fallback, where);
+}
+
+} // namespace
 
 AnchorSprite* AnchorSprite::create(Vec2 anchor, Size parentSize, std::string_view fileName)
 {
@@ -63,7 +75,8 @@ bool AnchorSprite::init(const ValueMap& entry, Node* parent, std::string_view fi
     setZOrder(entry["zOrder"].asInt());
     setCascadeOpacity(true);
     setName(entry.has("setName") ? entry["setName"].asString() : picture);
-    setOpacity(static_cast<int>(255 * numberOr(entry, "opacity", entry["invisible"].asBool() ? 0 : 1)));
+    setOpacity(static_cast<int>(
+        255 * titleRange::numberIn(entry, "opacity", 0, 1, entry["invisible"].asBool() ? 0 : 1, where)));
     playSE_ = entry["playSE"].asString();
     volume_ = numberOr(entry, "volume", 1);
     return true;
@@ -71,16 +84,18 @@ bool AnchorSprite::init(const ValueMap& entry, Node* parent, std::string_view fi
 
 void AnchorSprite::placeOver(const Node& parent, const ValueMap& entry)
 {
-    setAnchor({numberOr(entry, "x", anchor().x), numberOr(entry, "y", anchor().y)});
-    setPosition(parent.size().at(numberOr(entry, "pos_x", anchor().x), numberOr(entry, "pos_y", anchor().y)));
+    using gadgetData::fraction;
+    setAnchor(gadgetData::fractions(entry, where, anchor()));
+    setPosition(
+        parent.size().at(fraction(entry, "pos_x", anchor().x, where), fraction(entry, "pos_y", anchor().y, where)));
 
-    multiScale_.x = numberOr(entry, "scale", numberOr(entry, "scale_x", 1));
-    multiScale_.y = numberOr(entry, "scale", numberOr(entry, "scale_y", 1));
+    multiScale_.x = scaleOr(entry, "scale", scaleOr(entry, "scale_x", 1));
+    multiScale_.y = scaleOr(entry, "scale", scaleOr(entry, "scale_y", 1));
     setMultipleScale(&parent);
 
     if (entry.has("color"))
         setColor(Common::getColorFromHex(entry["color"].asString()));
-    setRotation(entry["rotation"].asDouble());
+    setRotation(titleRange::numberIn(entry, "rotation", -titleRange::maxAngle, titleRange::maxAngle, 0, where));
 }
 
 void AnchorSprite::setMultipleScale(const Node* parent)

@@ -2,6 +2,7 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Actions/Actions.h"
@@ -11,6 +12,7 @@ namespace obrin {
 
 namespace {
 
+constexpr std::string_view where = "ChangingSprite";
 constexpr double settleSeconds = 0.3;
 /// The new frame is in before the old one is gone, so that the back never shines through.
 constexpr double fadeInShare = 0.7;
@@ -36,8 +38,9 @@ bool ChangingSprite::init(std::string_view header, const ValueMap& entry, const 
 {
     nameCreated_ = header;
     number_ = number;
-    for (const Value& index : entry["indexs"].asVector())
-        indexes_.push_back(index.asInt());
+    for (const Value& index : titleRange::listIn(entry["indexs"].asVector(), where, "indexs"))
+        indexes_.push_back(
+            titleRange::clamp(index.asInt(), -titleRange::maxCount, titleRange::maxCount, where, "indexs"));
     index_ = indexes_.empty() ? 0 : indexes_.front();
 
     if (!EscapeStageSprite::init(pictureName(index_)))

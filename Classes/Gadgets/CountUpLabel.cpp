@@ -2,6 +2,7 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Core/ValueHelper.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/SupplementsManager.h"
@@ -15,6 +16,7 @@ namespace obrin {
 
 namespace {
 
+constexpr std::string_view where = "CountUpLabel";
 constexpr std::string_view defaultFont = "fonts/HGRSMP.TTF";
 /// The size that the bitmap fonts are drawn at.
 constexpr double bitmapFontSize = 64;
@@ -50,7 +52,7 @@ std::vector<std::string> textsOf(const ValueMap& entry)
         return {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
     std::vector<std::string> texts;
-    for (const Value& text : listed.asVector())
+    for (const Value& text : titleRange::listIn(listed.asVector(), where, "strings"))
         texts.push_back(text.asString());
     return texts;
 }
@@ -72,8 +74,10 @@ CountUpLabel::CountUpLabel(const ValueMap& entry, const Value& answer, int numbe
 
     // Without "posFix" the data gives y in widths, as it did when all views were square.
     const Size area = group.viewSize;
-    setPosition(Size{area.width, entry["posFix"].asBool() ? area.height : area.width}.at(gadgetData::point(entry)));
-    setRotation(gadgetData::numberOr(entry, "rotation", entry["angle"].asDouble()));
+    setPosition(
+        Size{area.width, entry["posFix"].asBool() ? area.height : area.width}.at(gadgetData::fractions(entry, where)));
+    const double angle = titleRange::numberIn(entry, "angle", -titleRange::maxAngle, titleRange::maxAngle, 0, where);
+    setRotation(titleRange::numberIn(entry, "rotation", -titleRange::maxAngle, titleRange::maxAngle, angle, where));
 
     if (!DataManager::isShowTypeAnswer(view) && !SupplementsManager::checkAddable(entry, view))
         setOpacity(0);
@@ -88,7 +92,8 @@ CountUpLabel::CountUpLabel(const ValueMap& entry, const Value& answer, int numbe
 
 void CountUpLabel::applyFont(const ValueMap& entry, const Group& group)
 {
-    const double ownSize = entry["fontSize"].asDouble() * group.viewSize.width;
+    // In widths of the view: a text taller than the view is drawn at the view's width.
+    const double ownSize = titleRange::numberIn(entry, "fontSize", 0, 1, 0, where) * group.viewSize.width;
     const double fontSize = ownSize != 0 ? ownSize : group.fontSize;
     const std::string font =
         gadgetData::textOr(entry, "fontPath", group.fontPath.empty() ? defaultFont : group.fontPath);
@@ -105,8 +110,9 @@ void CountUpLabel::setOutline(const ValueMap& entry)
     if (!entry["enableOutline"].asBool())
         return;
 
-    const double outline =
-        entry.has("outlineWidth") ? width() * entry["outlineWidth"].asDouble() : std::max(width() * 0.03, 1.0);
+    const double outline = entry.has("outlineWidth")
+                               ? width() * titleRange::numberIn(entry, "outlineWidth", 0, 1, 0, where)
+                               : std::max(width() * 0.03, 1.0);
     const std::string color = entry["outlineColor"].asString();
     Label::setOutline(color.empty() ? colors::black : gadgetData::namedColor(color), std::trunc(outline));
 }

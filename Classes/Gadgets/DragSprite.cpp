@@ -8,6 +8,12 @@
 
 namespace obrin {
 
+namespace {
+
+constexpr std::string_view where = "DragSprite";
+
+} // namespace
+
 DragSprite* DragSprite::create(const ValueMap& entry, const Value& answer, Size viewSize)
 {
     return makeAndInit<DragSprite>(entry, answer, viewSize);
@@ -27,16 +33,17 @@ bool DragSprite::init(const ValueMap& entry, const Value& answer, Size viewSize)
         return true;
     }
 
-    defaultPosition_ = viewSize.at(point(entry));
+    defaultPosition_ = viewSize.at(fractions(entry, where));
     setPosition(defaultPosition_);
-    selectedDistance_ = viewSize.at(point(entry["selected_distance"].asMap()));
-    endRect_ = {viewSize.at(entry["end_x"].asDouble(), entry["end_y"].asDouble()),
-                {viewSize.width * entry["end_width"].asDouble(), viewSize.height * entry["end_height"].asDouble()}};
+    selectedDistance_ = viewSize.at(fractions(entry["selected_distance"].asMap(), where));
+    endRect_ = {viewSize.at(fraction(entry, "end_x", 0, where), fraction(entry, "end_y", 0, where)),
+                {viewSize.width * fraction(entry, "end_width", 0, where),
+                 viewSize.height * fraction(entry, "end_height", 0, where)}};
     endFileName_ = entry["end_filename"].asString();
-    borderLeft_ = viewSize.width * numberOr(entry, "border_left", 0);
-    borderRight_ = viewSize.width * numberOr(entry, "border_right", 1);
-    borderBottom_ = viewSize.height * numberOr(entry, "border_bottom", 0);
-    borderTop_ = viewSize.height * numberOr(entry, "border_top", 1);
+    borderLeft_ = viewSize.width * fraction(entry, "border_left", 0, where);
+    borderRight_ = viewSize.width * fraction(entry, "border_right", 1, where);
+    borderBottom_ = viewSize.height * fraction(entry, "border_bottom", 0, where);
+    borderTop_ = viewSize.height * fraction(entry, "border_top", 1, where);
     return true;
 }
 

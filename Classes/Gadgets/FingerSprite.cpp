@@ -78,7 +78,7 @@ void FingerSprite::dragAnimate(const std::vector<Vec2>& points, const Node* area
 
 void FingerSprite::dragAnimate(const ValueVector& pointMaps, const Node* area)
 {
-    dragAnimate(gadgetData::points(pointMaps), area);
+    dragAnimate(gadgetData::fractions(pointMaps, "FingerSprite"), area);
 }
 
 Action FingerSprite::traceAction(const std::vector<Vec2>& points, Size area, double secondsPerLeg)

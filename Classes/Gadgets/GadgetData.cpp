@@ -2,6 +2,7 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Engine/Base/Format.h"
 
 namespace obrin::gadgetData {
@@ -22,11 +23,21 @@ Vec2 point(const ValueMap& entry)
     return {entry["x"].asDouble(), entry["y"].asDouble()};
 }
 
-std::vector<Vec2> points(const ValueVector& entries)
+double fraction(const ValueMap& entry, std::string_view key, double fallback, std::string_view where)
+{
+    return titleRange::numberIn(entry, key, -titleRange::maxReach, titleRange::maxReach, fallback, where);
+}
+
+Vec2 fractions(const ValueMap& entry, std::string_view where, Vec2 fallback)
+{
+    return {fraction(entry, "x", fallback.x, where), fraction(entry, "y", fallback.y, where)};
+}
+
+std::vector<Vec2> fractions(const ValueVector& entries, std::string_view where)
 {
     std::vector<Vec2> result;
-    for (const Value& entry : entries)
-        result.push_back(point(entry.asMap()));
+    for (const Value& entry : titleRange::listIn(entries, where, "points"))
+        result.push_back(fractions(entry.asMap(), where));
     return result;
 }
 
@@ -44,7 +55,7 @@ int digitsFor(int number, std::string_view answer, int digitsEach)
 std::optional<int> valueFor(std::string_view key, const ValueVector& answer)
 {
     std::optional<int> value;
-    for (const Value& entry : answer) {
+    for (const Value& entry : titleRange::listIn(answer, "answer", "answer")) {
         if (entry["key"].asString() == key)
             value = entry["value"].asInt();
     }

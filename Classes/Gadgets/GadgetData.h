@@ -13,9 +13,13 @@ namespace obrin::gadgetData {
 double numberOr(const ValueMap& entry, std::string_view key, double fallback);
 /// The fallback also when the text is empty.
 std::string textOr(const ValueMap& entry, std::string_view key, std::string_view fallback);
-/// The "x" and "y" of a map, and of each map in a list.
+/// The "x" and "y" of a map.
 Vec2 point(const ValueMap& entry);
-std::vector<Vec2> points(const ValueVector& entries);
+/// A fraction of a picture or a view, brought within reach of it; `where` names the reader in the log.
+double fraction(const ValueMap& entry, std::string_view key, double fallback, std::string_view where);
+/// Likewise the "x" and "y" of a map, and of each map in a list that is no longer than an entry may be.
+Vec2 fractions(const ValueMap& entry, std::string_view where, Vec2 fallback = {});
+std::vector<Vec2> fractions(const ValueVector& entries, std::string_view where);
 /// From the table of colours.
 Color3B namedColor(std::string_view name);
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/ReplaceType.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Log.h"
@@ -12,6 +13,7 @@ namespace obrin {
 
 namespace {
 
+constexpr std::string_view where = "OrderSprite";
 constexpr int emptyPlace = 0;
 
 std::string pictureName(std::string_view stem, int index)
@@ -75,8 +77,9 @@ bool OrderSprite::init(const ValueMap& entry, Node* parent, const Value& answer,
     setName(stem);
     defaultScale_ = {scaleX(), scaleY()};
     if (parent)
-        distance_ = parent->size().at(entry.has("distance") ? point(entry["distance"].asMap()) : Vec2{0, 0.1});
-    animateScale_ = numberOr(entry, "scale", 1.1);
+        distance_ =
+            parent->size().at(fractions(entry["distance"].asMap(), where, {0, entry.has("distance") ? 0 : 0.1}));
+    animateScale_ = titleRange::numberIn(entry, "scale", -titleRange::maxReach, titleRange::maxReach, 1.1, where);
 
     if (index_ == emptyPlace)
         logInfo("nowScale D:%.1f", scaleX());

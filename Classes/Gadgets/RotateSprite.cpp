@@ -2,9 +2,15 @@
 
 #include "Classes/Actions/StockActions.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Format.h"
+#include "Engine/Base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace obrin {
 
@@ -12,6 +18,15 @@ namespace {
 
 constexpr double fullTurn = 360;
 constexpr double turnEasing = 1.25;
+constexpr std::string_view where = "RotateSprite";
+// A step such as 51.428572, rounded up in the data, still makes seven positions.
+constexpr double stepTolerance = 1 + 1e-7;
+
+/// A position, kept where every turn and every count of positions can take it further.
+int keptIndex(int index, std::string_view key)
+{
+    return titleRange::clamp(index, -titleRange::maxCount, titleRange::maxCount, where, key);
+}
 
 } // namespace
 
@@ -35,11 +50,14 @@ bool RotateSprite::init(std::string_view header, Node* parent, const ValueMap& e
         return false;
 
     number_ = number;
-    duration_ = numberOr(entry, "duration", 1);
-    rotateAngle_ = numberOr(entry, "angle", fullTurn);
-    maxRotateAngle_ = numberOr(entry, "maxAngle", fullTurn);
+    duration_ = titleRange::numberIn(entry, "duration", 0, titleRange::maxSeconds, 1, where);
+    rotateAngle_ = titleRange::numberIn(entry, "angle", -titleRange::maxAngle, titleRange::maxAngle, fullTurn, where);
+    maxRotateAngle_ =
+        titleRange::numberIn(entry, "maxAngle", -titleRange::maxAngle, titleRange::maxAngle, fullTurn, where);
+    if (rotateAngle_ != 0 && std::abs(maxRotateAngle_ / rotateAngle_) > titleRange::maxCount)
+        logWarning("%s: %f positions are too many, %d are used", where, maxRotateAngle_ / rotateAngle_, getMaxIndex());
     if (const ValueMap& autoReverse = entry["autoReverse"].asMap(); !autoReverse.empty())
-        reverseDelay_ = autoReverse["delay"].asDouble();
+        reverseDelay_ = titleRange::numberIn(autoReverse, "delay", 0, titleRange::maxSeconds, 0, where);
     customFlagKey_ = explicitKey(entry, groupKey, number);
     flashFileName_ = textOr(entry, "flashFileName", entry["flashName"].asString());
 
@@ -52,21 +70,22 @@ int RotateSprite::startIndex(const ValueMap& entry, const Value& answer, ShowTyp
 {
     const DataManager* data = DataManager::getInstance();
     const Value stored = data->getTemporaryFlag(getTemporaryKey(view), view);
-    const int index = (stored.isNull() ? entry["index"] : stored).asInt();
+    const int index = keptIndex((stored.isNull() ? entry["index"] : stored).asInt(), "index");
     if (!data->getIsSecureAnswer(answer))
         return index;
 
     const Value& solution = answer["answer"];
     if (solution.isString())
         return gadgetData::digitsFor(number_, solution.asString(), answerDigits);
-    return gadgetData::valueFor(getTemporaryKey(), solution.asVector()).value_or(index);
+    return keptIndex(gadgetData::valueFor(getTemporaryKey(), solution.asVector()).value_or(index), "answer");
 }
 
 int RotateSprite::getMaxIndex() const
 {
-    // A step such as 51.428572, rounded up in the data, still makes seven positions.
-    constexpr double tolerance = 1 + 1e-7;
-    return rotateAngle_ == 0 ? 0 : static_cast<int>(maxRotateAngle_ / rotateAngle_ * tolerance);
+    if (rotateAngle_ == 0 || std::isnan(rotateAngle_) || std::isnan(maxRotateAngle_))
+        return 0;
+    const double positions = maxRotateAngle_ / rotateAngle_ * stepTolerance;
+    return static_cast<int>(std::clamp<double>(positions, -titleRange::maxCount, titleRange::maxCount));
 }
 
 void RotateSprite::rotate(std::function<void()> done, ShowType view)
@@ -80,8 +99,10 @@ void RotateSprite::rotate(std::function<void()> done, ShowType view)
         steps.push_back(act::sequence({act::wait(*reverseDelay_), turnBy(-rotateAngle_)}));
 
     steps.push_back(act::call([this, done = std::move(done)] {
-        ++index_;
-        if (const int positions = getMaxIndex(); positions != 0)
+        if (index_ < std::numeric_limits<int>::max())
+            ++index_;
+        // A backward dial counts its positions below 0; the remainder by their size is the same.
+        if (const int positions = std::abs(getMaxIndex()); positions != 0)
             index_ %= positions;
         save();
         gadgetData::notify(done);

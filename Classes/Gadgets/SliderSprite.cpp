@@ -1,12 +1,19 @@
 #include "Classes/Gadgets/SliderSprite.h"
 
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Format.h"
 
 namespace obrin {
+
+namespace {
+
+constexpr std::string_view where = "SliderSprite";
+
+} // namespace
 
 SliderSprite* SliderSprite::create(const ValueMap& entry, const Value& answer, std::string_view header, int number,
                                    Node* parent, std::string_view groupKey, ShowType view)
@@ -33,19 +40,21 @@ bool SliderSprite::init(const ValueMap& entry, const Value& answer, std::string_
 
 void SliderSprite::addPositions(const ValueMap& entry, const Node* parent)
 {
+    using gadgetData::fraction;
     const Size area = parent ? parent->size() : boundingBox().size;
-    for (const Value& stop : entry["positions"].asVector()) {
-        stops_.push_back(area.at(gadgetData::numberOr(stop.asMap(), "x", entry["pos_x"].asDouble()),
-                                 gadgetData::numberOr(stop.asMap(), "y", entry["pos_y"].asDouble())));
-    }
+    const Vec2 placed{fraction(entry, "pos_x", 0, where), fraction(entry, "pos_y", 0, where)};
+    for (const Value& stop : titleRange::listIn(entry["positions"].asVector(), where, "positions"))
+        stops_.push_back(area.at(gadgetData::fractions(stop.asMap(), where, placed)));
 }
 
 void SliderSprite::setDefaultPosition(const Value& answer, ShowType view)
 {
     const DataManager* data = DataManager::getInstance();
+    // A stop that is not there keeps the slider in place, and its next move wraps into the stops.
     posIndex_ = data->getIsSecureAnswer(answer)
                     ? gadgetData::digitsFor(number_, answer["answer"].asString())
-                    : data->getTemporaryFlag(getTemporaryKey(headerName_, view), view).asInt();
+                    : titleRange::clamp(data->getTemporaryFlag(getTemporaryKey(headerName_, view), view).asInt(),
+                                        -titleRange::maxCount, titleRange::maxCount, where, "stored stop");
     showIndex(posIndex_);
 }
 
@@ -54,7 +63,7 @@ void SliderSprite::addMarks(const ValueMap& picturesByFlag)
     for (const auto& [flag, pictures] : picturesByFlag) {
         if (!DataManager::getInstance()->getEnableFlagWithFlagID(Value(flag).asInt()))
             continue;
-        for (const Value& picture : pictures.asVector()) {
+        for (const Value& picture : titleRange::listIn(pictures.asVector(), where, "supplements")) {
             if (Sprite* mark = createWithSpriteFileName(picture.asString())) {
                 mark->setPosition(size().center());
                 addChild(mark);

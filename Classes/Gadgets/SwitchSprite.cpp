@@ -1,6 +1,7 @@
 #include "Classes/Gadgets/SwitchSprite.h"
 
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Base/Log.h"
@@ -10,6 +11,8 @@
 namespace obrin {
 
 namespace {
+
+constexpr std::string_view where = "SwitchSprite";
 
 std::string pictureName(std::string_view stem, int state)
 {
@@ -38,8 +41,8 @@ bool SwitchSprite::init(const ValueMap& entry, Node* parent, const Value& answer
     const std::string stem = gadgetData::textOr(entry, "name", formatText("%s_%d", header, number));
     setAppendButtonIndexToKeyWithMap(entry);
     number_ = number;
-    minIndex_ = entry["minIndex"].asInt();
-    maxIndex_ = minIndex_ + entry["count"].asInt() - 1;
+    minIndex_ = titleRange::intIn(entry, "minIndex", -titleRange::maxCount, titleRange::maxCount, 0, where);
+    maxIndex_ = minIndex_ + titleRange::intIn(entry, "count", 0, titleRange::maxCount, 0, where) - 1;
     addType_ = entry["addType"].asInt() == 0 ? AddType::Swap : AddType::Overlay;
     customFlagKey_ = gadgetData::explicitKey(entry, groupKey, number);
     index_ = startIndex(entry, answer, stem, view);
@@ -52,7 +55,8 @@ bool SwitchSprite::init(const ValueMap& entry, Node* parent, const Value& answer
 
     setName(stem);
     stateSupplements_ = entry["supplements"].asMap();
-    customSupplements_ = entry["supplements_custom"].asVector();
+    const auto custom = titleRange::listIn(entry["supplements_custom"].asVector(), where, "supplements_custom");
+    customSupplements_.assign(custom.begin(), custom.end());
     if (addType_ == AddType::Overlay)
         addImageForAddType(index_);
     addSupplements(index_);
@@ -67,14 +71,21 @@ int SwitchSprite::startIndex(const ValueMap& entry, const Value& answer, std::st
 {
     const DataManager* data = DataManager::getInstance();
     const Value stored = data->getTemporaryFlag(getTemporaryKey(name, view), view);
-    const int index = std::max(minIndex_, (stored.isNull() ? entry["index"] : stored).asInt());
+    const int index = keptIndex((stored.isNull() ? entry["index"] : stored).asInt(), "index");
     if (!data->getIsSecureAnswer(answer))
         return index;
 
     const Value& solution = answer["answer"];
     if (const std::string digits = solution.asString(); solution.isString() && number_ < std::ssize(digits))
         return gadgetData::digitsFor(number_, digits);
-    return gadgetData::valueFor(getTemporaryKey(name, ShowType::Live), solution.asVector()).value_or(index);
+    return keptIndex(gadgetData::valueFor(getTemporaryKey(name, ShowType::Live), solution.asVector()).value_or(index),
+                     "answer");
+}
+
+int SwitchSprite::keptIndex(int index, std::string_view key) const
+{
+    // A state below the lowest is raised to it; far above the highest, it would ask for a picture for every state.
+    return titleRange::clamp(std::max(minIndex_, index), minIndex_, minIndex_ + titleRange::maxCount, where, key);
 }
 
 void SwitchSprite::switching(const std::function<void()>& done)
@@ -113,8 +124,9 @@ void SwitchSprite::changeTexture(const std::function<void()>& done, int index)
 
 void SwitchSprite::addImageForAddType(int index)
 {
-    removeAllBut(std::max(index - minIndex_, 0), overlays_);
-    for (int state = minIndex_ + 1 + static_cast<int>(overlays_.size()); state <= index; ++state)
+    const int top = keptIndex(index, "shown state");
+    removeAllBut(std::max(top - minIndex_, 0), overlays_);
+    for (int state = minIndex_ + 1 + static_cast<int>(overlays_.size()); state <= top; ++state)
         overlays_.emplace_back(
             SupplementsManager::addSupplementToCenter(this, pictureName(name(), state), false, true));
 }
@@ -125,7 +137,7 @@ void SwitchSprite::addSupplements(int index)
     for (const auto& [flag, supplements] : stateSupplements_[formatText("%d", index)].asMap()) {
         if (!gadgetData::showsUnder(flag))
             continue;
-        for (const Value& supplement : supplements.asVector()) {
+        for (const Value& supplement : titleRange::listIn(supplements.asVector(), where, "supplements")) {
             if (SupplementsManager::checkAddable(supplement.asMap(), ShowType::Live)) {
                 stateNodes_.emplace_back(SupplementsManager::addSupplementAtZ(this, supplement["name"].asString(),
                                                                               supplement["zOrder"].asInt()));

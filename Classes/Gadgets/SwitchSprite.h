@@ -46,6 +46,8 @@ public:
 
 private:
     int startIndex(const ValueMap& entry, const Value& answer, std::string_view name, ShowType view) const;
+    /// A state that the entry, its flag or its answer gives, brought into what the switch can draw.
+    int keptIndex(int index, std::string_view key) const;
     void addImageForAddType(int index);
     void addSupplements(int index);
     void addSupplementsCustom(ShowType view);

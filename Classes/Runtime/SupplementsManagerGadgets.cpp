@@ -2,6 +2,7 @@
 
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Core/ValueHelper.h"
 #include "Classes/Gadgets/ChangingSprite.h"
 #include "Classes/Gadgets/CountUpLabel.h"
@@ -81,12 +82,14 @@ void applyGroupLooks(CountUpLabel& label, const ValueMap& group, const ValueMap&
         label.setTextColor(gadgetData::namedColor(color));
 }
 
-/// Calls `build(item, number)` for each of a group's items, and gives the gadgets that could be made.
+/// Calls `build(item, number)` for each of a group's items, as many as one entry may ask for, and gives the gadgets
+/// that could be made.
 template <class Gadget>
-SupplementsManager::List<Gadget> buildEach(const Value& items, const auto& build)
+SupplementsManager::List<Gadget> buildEach(std::string_view kind, const ValueMap& group, std::string_view key,
+                                           const auto& build)
 {
     SupplementsManager::List<Gadget> gadgets;
-    for (int number = 0; const Value& item : items.asVector()) {
+    for (int number = 0; const Value& item : titleRange::listIn(group[key].asVector(), kind, key)) {
         if (Gadget* gadget = build(item.asMap(), number++))
             gadgets.push_back(gadget);
     }
@@ -128,12 +131,12 @@ void SupplementsManager::addLabelSupplement(Node* node, int id, bool onPopUp, co
         .backNum = view == ShowType::Photo ? DataManager::getInstance()->getShowingPhotoID() : id,
         .onItem = onPopUp,
         .fontPath = group["fontPath"].asString(),
-        .fontSize = group["fontSize"].asDouble() * area.width,
+        .fontSize = titleRange::numberIn(group, "fontSize", 0, 1, 0, "labelSupplements") * area.width,
         .useBM = group["useBM"].asBool(),
     };
     const AnswerFlags answerFlags(group, view);
 
-    auto labels = buildEach<CountUpLabel>(group["labels"], [&](const ValueMap& item, int number) {
+    auto labels = buildEach<CountUpLabel>("labelSupplements", group, "labels", [&](const ValueMap& item, int number) {
         CountUpLabel* label = CountUpLabel::create(item, group["answer"], number, shared, view);
         applyGroupLooks(*label, group, item);
         node->addChild(label);
@@ -150,7 +153,7 @@ void SupplementsManager::addSwitchSupplements(Node* node, int id, bool onPopUp, 
     const ValueMap& group = shownGroup("switchSprites", node, entry, view);
     const AnswerFlags answerFlags(group, view);
 
-    auto switches = buildEach<SwitchSprite>(group["sprites"], [&](const ValueMap& item, int number) {
+    auto switches = buildEach<SwitchSprite>("switchSprites", group, "sprites", [&](const ValueMap& item, int number) {
         SwitchSprite* gadget = SwitchSprite::create(item, node, group["answer"], getSupplementHeaderName(group, id),
                                                     number, group["temporaryFlagKey"].asString(), view);
         if (!gadget)
@@ -171,7 +174,7 @@ void SupplementsManager::addRotateSupplements(Node* node, int id, bool onPopUp, 
     const AnswerFlags answerFlags(group, view);
     Node* holder = holderFor(node, group);
 
-    auto dials = buildEach<RotateSprite>(group["sprites"], [&](const ValueMap& item, int number) {
+    auto dials = buildEach<RotateSprite>("rotateSprites", group, "sprites", [&](const ValueMap& item, int number) {
         RotateSprite* dial =
             RotateSprite::create(formatText("%s_%d", getSupplementHeaderName(group, id), number), node, item,
                                  group["answer"], number, group["temporaryFlagKey"].asString(), view);
@@ -194,25 +197,28 @@ void SupplementsManager::addChangingSupplement(Node* node, bool onPopUp, const V
                         DataManager::getInstance()->getEnableFlagWithFlagIDs(group["startFlags"].asVector());
     std::string stem = group["name"].asString();
 
-    auto pictures = buildEach<ChangingSprite>(group["sprites"], [&](const ValueMap& item, int number) {
-        // An item's name also holds for the items after it.
-        stem = gadgetData::textOr(item, "name", stem);
-        ChangingSprite* picture = ChangingSprite::create(stem, item, group["answer"], number);
-        if (!picture)
-            return picture;
+    auto pictures =
+        buildEach<ChangingSprite>("changingSprites", group, "sprites", [&](const ValueMap& item, int number) {
+            // An item's name also holds for the items after it.
+            stem = gadgetData::textOr(item, "name", stem);
+            ChangingSprite* picture = ChangingSprite::create(stem, item, group["answer"], number);
+            if (!picture)
+                return picture;
 
-        transformToAnchorSprite(node, picture, item.has("x") ? gadgetData::point(item) : Vec2{0.5, 0.5});
-        picture->setDeflection(group["deflection"].asDouble());
-        picture->setPlaySE(group["playSE"].asString());
-        picture->setDelay(numberOr(group, "delay", 1));
-        picture->setDuration(numberOr(group, "duration", 1));
-        node->addChild(picture, group["zOrder"].asInt());
-        if (const auto answer = answerText(group, view))
-            picture->showIndex(digitsFor(number, *answer));
-        if (cycles)
-            picture->startAnimate();
-        return picture;
-    });
+            transformToAnchorSprite(node, picture,
+                                    item.has("x") ? gadgetData::fractions(item, "changingSprites") : Vec2{0.5, 0.5});
+            picture->setDeflection(group["deflection"].asDouble());
+            picture->setPlaySE(group["playSE"].asString());
+            picture->setDelay(titleRange::numberIn(group, "delay", 0, titleRange::maxSeconds, 1, "changingSprites"));
+            picture->setDuration(
+                titleRange::numberIn(group, "duration", 0, titleRange::maxSeconds, 1, "changingSprites"));
+            node->addChild(picture, group["zOrder"].asInt());
+            if (const auto answer = answerText(group, view))
+                picture->showIndex(digitsFor(number, *answer));
+            if (cycles)
+                picture->startAnimate();
+            return picture;
+        });
     if (view == ShowType::Live && !onPopUp)
         live_.changingList = std::move(pictures);
 }
@@ -222,23 +228,24 @@ void SupplementsManager::addOrderSupplements(Node* node, int id, bool onPopUp, c
     const ValueMap& group = allowedGroup("orderSprites", node, entry, view);
     Node* holder = holderFor(node, group);
 
-    const auto pieces = buildEach<OrderSprite>(group["sprites"], [&](const ValueMap& item, int number) -> OrderSprite* {
-        if (!checkAddable(item, view))
-            return nullptr;
-        OrderSprite* piece =
-            OrderSprite::create(item, node, group["answer"], getSupplementHeaderName(group, id),
-                                group["temporaryFlagKey"].asString(), number, group["setItem"].asVector(), view);
-        if (!piece)
-            return nullptr;
+    const auto pieces =
+        buildEach<OrderSprite>("orderSprites", group, "sprites", [&](const ValueMap& item, int number) -> OrderSprite* {
+            if (!checkAddable(item, view))
+                return nullptr;
+            OrderSprite* piece =
+                OrderSprite::create(item, node, group["answer"], getSupplementHeaderName(group, id),
+                                    group["temporaryFlagKey"].asString(), number, group["setItem"].asVector(), view);
+            if (!piece)
+                return nullptr;
 
-        piece->setDefaultPos(piece->position());
-        piece->setOrderAnimateType(static_cast<OrderAnimateType>(group["animate"].asInt()));
-        applyGroupSound(*piece, group, item);
-        holder->addChild(piece);
-        if (const auto answer = answerText(group, view))
-            piece->change(digitsFor(number, *answer), false, false);
-        return piece;
-    });
+            piece->setDefaultPos(piece->position());
+            piece->setOrderAnimateType(static_cast<OrderAnimateType>(group["animate"].asInt()));
+            applyGroupSound(*piece, group, item);
+            holder->addChild(piece);
+            if (const auto answer = answerText(group, view))
+                piece->change(digitsFor(number, *answer), false, false);
+            return piece;
+        });
     if (view == ShowType::Live)
         keepShared(live_.orderList, pieces, onPopUp);
 }
@@ -247,13 +254,14 @@ void SupplementsManager::addDragSupplements(Node* node, bool onPopUp, const Valu
 {
     const ValueMap& group = DataManager::getCustomSupplementsMap("dragSprites", entry);
 
-    const auto pieces = buildEach<DragSprite>(group["sprites"], [&](const ValueMap& item, int) -> DragSprite* {
-        if (!node || !checkAddable(item, view))
-            return nullptr;
-        DragSprite* piece = DragSprite::create(item, group["answer"], node->size());
-        node->addChild(piece);
-        return piece;
-    });
+    const auto pieces =
+        buildEach<DragSprite>("dragSprites", group, "sprites", [&](const ValueMap& item, int) -> DragSprite* {
+            if (!node || !checkAddable(item, view))
+                return nullptr;
+            DragSprite* piece = DragSprite::create(item, group["answer"], node->size());
+            node->addChild(piece);
+            return piece;
+        });
     if (view == ShowType::Live)
         keepShared(live_.dragList, pieces, onPopUp);
 }
@@ -263,13 +271,15 @@ void SupplementsManager::addSliderSupplements(Node* node, int id, bool onPopUp, 
     const ValueMap& group = allowedGroup("sliderSprites", node, entry, view);
     Node* holder = holderFor(node, group);
 
-    auto sliders = buildEach<SliderSprite>(group["sprites"], [&](const ValueMap& item, int number) {
+    auto sliders = buildEach<SliderSprite>("sliderSprites", group, "sprites", [&](const ValueMap& item, int number) {
         SliderSprite* slider = SliderSprite::create(item, group["answer"], getSupplementHeaderName(group, id), number,
                                                     node, group["temporaryFlagKey"].asString(), view);
         if (!slider)
             return slider;
         applyGroupSound(*slider, group, item);
-        if (const double duration = group["duration"].asDouble(); duration > 0)
+        if (const double duration =
+                titleRange::numberIn(group, "duration", 0, titleRange::maxSeconds, 0, "sliderSprites");
+            duration > 0)
             slider->setDuration(duration);
         holder->addChild(slider);
         if (const auto answer = answerText(group, view))

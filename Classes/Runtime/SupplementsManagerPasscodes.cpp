@@ -2,20 +2,25 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/AnchorSprite.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Format.h"
+#include "Engine/Base/Log.h"
 
 namespace obrin {
 
 namespace {
 
+constexpr std::string_view where = "useInput";
+
 /// Presses the answer's buttons in turn: over and over, unless a press leaves its mark.
 void playAnswer(Node* node, SupAnimateType animate, int id, const ValueMap& group, ShowType view)
 {
     ActionList steps{act::wait(1)};
-    for (const char& digit : group["answer"]["answer"].asString()) {
+    const std::string answer = group["answer"]["answer"].asString();
+    for (const char& digit : titleRange::textIn(answer, where, "answer")) {
         const int button = Common::transformToDecimalFrom16Decimal({&digit, 1});
         steps.push_back(SupplementsManager::getAnimateBySupAnimateType(node, animate, view, id, button, group));
         steps.push_back(act::wait(0.5));
@@ -50,12 +55,19 @@ void SupplementsManager::addInputSupplement(Node* node, int id, const ValueMap& 
         static_cast<SupAnimateType>(group.has("addType") ? group["addType"].asInt() : group["defaultAdd"].asBool());
     if (addType == SupAnimateType::Flash || addType == SupAnimateType::FadeOut) {
         const Value& buttons = passcodeButtons(group);
-        for (const auto& [index, picture] : buttons.asMap())
+        for (std::size_t added = 0; const auto& [index, picture] : buttons.asMap()) {
+            if (added++ == titleRange::maxCount) {
+                logWarning("%s: %s has more than %d pictures, the first are used", where, "sprites",
+                           titleRange::maxCount);
+                break;
+            }
             addSupplementAtZ(node, picture.asString(), group["zOrder"].asInt());
+        }
 
-        for (int index = 0; index < std::ssize(buttons.asVector()); ++index) {
-            if (const ValueMap& item = buttons.at(index).asMap(); checkAddable(item, view))
+        for (int index = 0; const Value& button : titleRange::listIn(buttons.asVector(), where, "sprites")) {
+            if (const ValueMap& item = button.asMap(); checkAddable(item, view))
                 node->addChild(AnchorSprite::create(item, node, passcodePicture(group, item, id, index), view));
+            ++index;
         }
     }
 
@@ -70,7 +82,8 @@ void SupplementsManager::addInputRotateSupplement(Node* node, int id, const Valu
     if (!node || group.empty() || !checkAddable(group, view) || !checkAddable(part, view))
         return;
 
-    Node* sprite = AnchorSprite::create(gadgetData::point(part), node->size(), part["name"].asString());
+    Node* sprite =
+        AnchorSprite::create(gadgetData::fractions(part, "useInputRotate"), node->size(), part["name"].asString());
     node->addChild(sprite, group["zOrder"].asInt());
     addSupplementsCustomWithMap(sprite, part, view);
 

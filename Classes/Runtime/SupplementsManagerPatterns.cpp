@@ -2,6 +2,7 @@
 
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Gadgets/PatternSprite.h"
 #include "Engine/Actions/Actions.h"
@@ -11,6 +12,7 @@ namespace obrin {
 
 namespace {
 
+constexpr std::string_view where = "pattern";
 constexpr int fingerZOrder = 999;
 /// In widths of the view.
 constexpr double fingerWidth = 0.2;
@@ -19,12 +21,16 @@ constexpr std::size_t areasInDemonstration = 5;
 
 void configure(PatternSprite& pad, const Node& view, const ValueMap& group)
 {
-    const double radius = group.has("radius") ? group["radius"].asDouble() * view.width() : 0.01 * view.height();
-    const double startWidth = group["startAreaWidth"].asDouble();
-    const double endWidth = gadgetData::numberOr(group, "endAreaWidth", 0.65 * startWidth);
+    // Widths of the view; no line or square is wider than the view itself.
+    const auto widthOf = [&group](std::string_view key, double fallback) {
+        return titleRange::numberIn(group, key, 0, 1, fallback, where);
+    };
+    const double radius = group.has("radius") ? widthOf("radius", 0) * view.width() : 0.01 * view.height();
+    const double startWidth = widthOf("startAreaWidth", 0);
+    const double endWidth = widthOf("endAreaWidth", 0.65 * startWidth);
 
     pad.setPosition(view.size().center());
-    pad.setStartAreas(gadgetData::points(group["startPoses"].asVector()));
+    pad.setStartAreas(gadgetData::fractions(group["startPoses"].asVector(), where));
     pad.setAllowDuplicate(group["allowDuplicate"].asBool());
     pad.setCenteringAnchor(group["centeringAnchor"].asBool());
     pad.setLineWidth(radius * view.scale());
@@ -40,7 +46,7 @@ void configure(PatternSprite& pad, const Node& view, const ValueMap& group)
 std::vector<int> areasOf(std::string_view answer, const PatternSprite& pad)
 {
     std::vector<int> areas;
-    for (const char& code : answer) {
+    for (const char& code : titleRange::textIn(answer, where, "answer")) {
         if (const int area = AnswerManager::transformStringToNumber({&code, 1}); pad.hasArea(area))
             areas.push_back(area);
         else
@@ -97,7 +103,7 @@ void SupplementsManager::clearPatternSprites(bool onPopUp)
 void SupplementsManager::addPatternFingerAction(Node* node, const ValueMap& entry, ShowType view)
 {
     std::vector<Vec2> path =
-        gadgetData::points(DataManager::getCustomSupplementsMap("pattern", entry)["startPoses"].asVector());
+        gadgetData::fractions(DataManager::getCustomSupplementsMap("pattern", entry)["startPoses"].asVector(), where);
     if (view != ShowType::Live || path.empty())
         return;
     FingerSprite* finger = addFinger(node, path.front(), false, FingerDirectionX::Right, FingerDirectionY::Above);

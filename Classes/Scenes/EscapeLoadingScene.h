@@ -27,6 +27,10 @@ public:
     LoadingType getLoadingType() const { return loadingTypes_[loadingIndex_]; }
     std::vector<LoadingType> getLoadingTypes() const { return loadingTypes_; }
 
+    /// An automatic entry of this run that has not settled led nowhere bad: the game left for the collection, or ended
+    /// of its own will. The next start may make it again.
+    static void forgetAutomaticEntry();
+
 protected:
     ~EscapeLoadingScene() override;
     void onEnterTransitionDidFinish() override;
@@ -53,6 +57,11 @@ private:
     void startTitle();
     void leaveGame();
     void advanceToNextTitle();
+    /// Notes the entry that the start makes by itself; false for no title, or one that the last start did not get
+    /// through.
+    static bool beginAutomaticEntry(const std::string& title);
+    /// The noted title is forgotten once its stage has been entered and has run for a moment, or has been left.
+    static void watchEntry(Scene* game);
 
     // Their jobs
     /// `done` is not called when the job fails, or when an event ends it.

@@ -106,7 +106,8 @@ void EscapeLoadingScene::checkNextTask(const Then& afterLast)
 
 void EscapeLoadingScene::launch()
 {
-    if (const std::optional<int> index = firstUnclearedOpeningTitle()) {
+    const std::optional<int> index = firstUnclearedOpeningTitle();
+    if (beginAutomaticEntry(index ? catalogue()->getTitleNameWithIndex(*index, CollectionMode::Normal) : "")) {
         catalogue()->setSelectedCollectionMode(CollectionMode::Normal);
         catalogue()->setPlayTitleNum(*index);
         loadingTypes_.push_back(LoadingType::EnterGame);
@@ -236,8 +237,9 @@ void EscapeLoadingScene::transitionToGameScene(bool restart)
     reloadConditionLabel(formatText(appText("transitionToGame"), catalogue()->getPlayStageLocalName()));
     after(1, [restart] {
         hideRectangleAd();
-        Director::getInstance()->replaceScene(GameScene::createScene(),
-                                              restart ? Fade{1.0, colors::black} : Fade{2.0, colors::white});
+        Scene* game = GameScene::createScene();
+        watchEntry(game);
+        Director::getInstance()->replaceScene(game, restart ? Fade{1.0, colors::black} : Fade{2.0, colors::white});
     });
 }
 
@@ -271,6 +273,7 @@ void EscapeLoadingScene::giveUpTitle()
 
 void EscapeLoadingScene::loadCollectionData()
 {
+    forgetAutomaticEntry();
     Common::startTimeForDebug(collectionTimer);
     // Read before the worker starts to walk through all the collections.
     const CollectionMode mode = catalogue()->getSelectedCollectionMode();

@@ -11,6 +11,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    /// The program ends as it was asked to, after the move to the background.
+    virtual void applicationWillTerminate() {}
 };
 
 } // namespace obrin

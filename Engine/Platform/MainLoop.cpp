@@ -1,12 +1,16 @@
 #include "Engine/Platform/MainLoop.h"
 
+#include "Engine/Base/Log.h"
+#include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/MainLoopGuard.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/Director.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 namespace obrin {
@@ -19,6 +23,18 @@ constexpr Seconds longestSleep{0.1};
 /// After a stall, such as loading a room, animations go on from where they were instead of leaping ahead.
 constexpr Seconds longestStep{0.15};
 
+/// Loading a room takes a second at most; a frame that runs this long after a request to end will not end.
+constexpr std::chrono::seconds patienceWithAFrame{3};
+
+/// What was saved stays; what the stuck frame was doing is lost with it.
+void endWithoutTheFrame()
+{
+    logWarning("Asked to end while a frame had run for over %d s, the game ends without it",
+               static_cast<int>(patienceWithAFrame.count()));
+    FileSystem::getInstance()->finishQueuedWrites();
+    std::_Exit(EXIT_FAILURE);
+}
+
 void wakeEventLoop()
 {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -27,13 +43,17 @@ void wakeEventLoop()
 
 } // namespace
 
-MainLoop::MainLoop(Window& window, Application& application) : window_(window), application_(application)
+MainLoop::MainLoop(Window& window, Application& application)
+    : window_(window), application_(application),
+      guard_(std::make_unique<MainLoopGuard>(patienceWithAFrame, endWithoutTheFrame))
 {
     Director::getInstance()->setWakeHandler(wakeEventLoop);
+    MainLoopGuard::listenToQuitSignals();
 }
 
 MainLoop::~MainLoop()
 {
+    MainLoopGuard::stopListeningToQuitSignals();
     Director::getInstance()->setWakeHandler({});
 }
 
@@ -42,11 +62,13 @@ void MainLoop::run()
     while (!isQuitting_)
         runFrame();
     enterBackground();
+    application_.applicationWillTerminate();
 }
 
 void MainLoop::runFrame()
 {
     waitForFrame();
+    guard_->frameStarted();
 
     // Time passes before the input is read: an action that a tap starts must not be given the sleep before the tap.
     const auto now = Clock::now();
@@ -61,6 +83,7 @@ void MainLoop::runFrame()
         window_.drawFrame();
         ++framesDrawn_;
     }
+    guard_->frameEnded();
 }
 
 void MainLoop::waitForFrame()

@@ -3,13 +3,16 @@
 #include "Engine/Platform/Input.h"
 
 #include <chrono>
+#include <memory>
 
 namespace obrin {
 
 class Application;
+class MainLoopGuard;
 class Window;
 
-/// Runs a launched application in real time. At rest it draws nothing and sleeps until there is input or work.
+/// Runs a launched application in real time. At rest it draws nothing and sleeps until there is input or work. Asked
+/// to end by a signal while a frame never ends, it ends the program anyway.
 class MainLoop {
 public:
     MainLoop(Window& window, Application& application);
@@ -41,6 +44,7 @@ private:
     long long framesDrawn_ = 0;
     bool isInBackground_ = false;
     bool isQuitting_ = false;
+    std::unique_ptr<MainLoopGuard> guard_;
 };
 
 } // namespace obrin

@@ -2,10 +2,12 @@
 #include "Classes/Core/DataFiles.h"
 #include "Classes/Core/DebugManager.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/StoredSettings.h"
 #include "Tests/Support/Game/FakeHostTest.h"
 
+#include <limits>
 #include <thread>
 
 namespace obrin {
@@ -80,6 +82,34 @@ TEST_F(CatalogueTest, APlaceholderStandsUntilItsReleaseDay)
     EXPECT_EQ(catalogue().getStageConditionWithIndex(5), StageCondition::Placeholder);
     EXPECT_EQ(catalogue().getDateString(3, "release_date"), "06/16");
     EXPECT_EQ(catalogue().getIntDateFromVersionPlist(3, "release_date", 15), 2024'07'01);
+}
+
+TEST_F(CatalogueTest, ADateOffTheCalendarIsBroughtOntoIt)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    int warnings = 0;
+    setLogSink([&warnings](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning ? 1 : 0; });
+    const ValueMap stage{{"release_date", dateEntry(least, most, most)},
+                         {"pre_release_date", dateEntry(most, 0, least)}};
+    const int release = EscapeDataManager::getIntDateFromVersionPlist(stage, "release_date", 15);
+    const int preRelease = EscapeDataManager::getIntDateFromVersionPlist(stage, "pre_release_date");
+    setLogSink({});
+
+    EXPECT_EQ(release, 1971'01'15); // 31 December 1970, and 15 days
+    EXPECT_EQ(preRelease, 9999'01'01);
+    EXPECT_EQ(warnings, 6);
+}
+
+TEST_F(CatalogueTest, AnUnlockTimeAtTheEndOfTimeEndsNoDeadline)
+{
+    writeCatalogue({stageEntry("june", "special")});
+    for (const std::int64_t time :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        data().recordValueForDataLists(dataFiles::stageRecords, "june", recordKeys::unlockTime, time);
+        data().recordValueForDataLists(dataFiles::stageRecords, "june", recordKeys::freePlayStartTime, time);
+        EXPECT_FALSE(catalogue().isInDeadlineOfUnlock("june", true)) << time;
+    }
 }
 
 TEST_F(CatalogueTest, ReleaseFollowsTheServersDate)

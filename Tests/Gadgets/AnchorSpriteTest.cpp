@@ -3,6 +3,7 @@
 #include "Classes/Core/DebugManager.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/Pictures.h"
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -89,6 +90,23 @@ TEST_F(AnchorSpriteTest, IsEmptyAndDisabledWhileItsConditionsFail)
     EXPECT_TRUE(checked->getDisabled());
     EXPECT_EQ(pictureOf(checked), "empty.png");
     EXPECT_FALSE(AnchorSprite::create(entry, view, {}, ShowType::Live, AnchorSprite::Conditions::Skip)->getDisabled());
+}
+
+TEST_F(AnchorSpriteTest, AnyNumberInItsEntryPlacesItWithinReachOfItsParent)
+{
+    const ValueMap entry = map(R"({"x": 0.5, "y": 0.5, "pos_x": 0.5, "pos_y": 0.5, "rotation": 10, "opacity": 1})");
+    const std::initializer_list<NumericKey> keys{{"x"},       {"y"},       {"pos_x"},    {"pos_y"},  {"scale"},
+                                                 {"scale_x"}, {"scale_y"}, {"rotation"}, {"opacity"}};
+    forEachExtreme(entry, keys, [&](const ValueMap& changed, const std::string& label, bool logged) {
+        clearLog();
+        const AnchorSprite* sprite = AnchorSprite::create(changed, view, "a.png");
+        ASSERT_NE(sprite, nullptr) << label;
+        EXPECT_TRUE(isPlacedFinitely(*sprite)) << label;
+        EXPECT_LE(std::abs(sprite->position().x), titleRange::maxReach * viewSize.width) << label;
+        if (logged) {
+            EXPECT_FALSE(warnings().empty()) << label;
+        }
+    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/ChangingSprite.h"
 
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -72,6 +73,46 @@ TEST_F(ChangingSpriteTest, NeverCyclesBeforeItsFlagOrOnceSolved)
     EXPECT_TRUE(waiting->getStoped());
     EXPECT_EQ(pictureOf(solved), "lamp_1_2.png");
     EXPECT_EQ(solved->getIndex(), 2);
+}
+
+TEST_F(ChangingSpriteTest, AnyNumberInItsGroupCyclesAndStopsWithinRange)
+{
+    const Value group = value(R"({"changingSprites": {"name": "lamp", "delay": 0.5, "duration": 0.5,
+        "sprites": [{"indexs": [0, 1, 2], "x": 0.5, "y": 0.5}]}})");
+    const std::initializer_list<NumericKey> keys{{"changingSprites/delay"},
+                                                 {"changingSprites/duration"},
+                                                 {"changingSprites/sprites/0/indexs/1", false},
+                                                 {"changingSprites/sprites/0/x"},
+                                                 {"changingSprites/sprites/0/y"}};
+    forEachExtreme(group.asMap(), keys, [&](const ValueMap& entry, const std::string& label, bool logged) {
+        clearLog();
+        supplements().addChangingSupplement(newView(), false, entry, ShowType::Live);
+        ASSERT_EQ(supplements().getChangingSprites().size(), 1u) << label;
+        ChangingSprite* sprite = supplements().getChangingSprites().front();
+        outlastGadgetSteps(1);
+        sprite->stopAnimate({});
+        outlastGadgetSteps(1);
+        EXPECT_TRUE(isPlacedFinitely(*sprite)) << label;
+        EXPECT_LE(std::abs(sprite->getIndex()), titleRange::maxCount) << label;
+        if (logged) {
+            EXPECT_FALSE(warnings().empty()) << label;
+        }
+    });
+}
+
+TEST_F(ChangingSpriteTest, ALongListOfFramesOrPicturesIsCutToWhatAnEntryMayAskFor)
+{
+    ValueMap frames = map(R"({"changingSprites": {"name": "lamp", "delay": 0, "duration": 0, "sprites": [{}]}})");
+    frames = withValueAt(frames, "changingSprites/sprites/0/indexs", longList(0)).asMap();
+    supplements().addChangingSupplement(view, false, frames, ShowType::Live);
+    advance();
+    EXPECT_EQ(supplements().getChangingSprites().front()->getIndexs().size(), std::size_t{titleRange::maxCount});
+    EXPECT_TRUE(logged("indexs has 50000 entries"));
+
+    const ValueMap pictures = withValueAt(frames, "changingSprites/sprites", longList()).asMap();
+    supplements().addChangingSupplement(newView(), false, pictures, ShowType::Live);
+    EXPECT_EQ(supplements().getChangingSprites().size(), std::size_t{titleRange::maxCount});
+    EXPECT_TRUE(logged("sprites has 50000 entries"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/CountUpLabel.h"
 
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -79,6 +80,46 @@ TEST_F(CountUpLabelTest, TakesItsPlaceAndLooksFromItsEntry)
     EXPECT_EQ(styled->fontSize(), 20);
     EXPECT_EQ(styled->textColor().rgb(), colors::red);
     EXPECT_EQ(styled->outlineWidth(), 1);
+}
+
+TEST_F(CountUpLabelTest, AnyNumberInItsGroupDrawsATextWithinTheView)
+{
+    const Value group = value(R"({"labelSupplements": {"fontSize": 0.05, "labels": [
+        {"x": 0.5, "y": 0.5, "rotation": 10, "fontSize": 0.05, "enableOutline": true, "outlineWidth": 0.03}]}})");
+    const std::initializer_list<NumericKey> keys{{"labelSupplements/fontSize"},
+                                                 {"labelSupplements/labels/0/x"},
+                                                 {"labelSupplements/labels/0/y"},
+                                                 {"labelSupplements/labels/0/rotation"},
+                                                 {"labelSupplements/labels/0/angle"},
+                                                 {"labelSupplements/labels/0/fontSize"},
+                                                 {"labelSupplements/labels/0/outlineWidth"}};
+    forEachExtreme(group.asMap(), keys, [&](const ValueMap& entry, const std::string& label, bool logged) {
+        clearLog();
+        supplements().addLabelSupplement(newView(), back, false, entry, ShowType::Live);
+        ASSERT_EQ(supplements().getlabelSupplements(false).size(), 1u) << label;
+        CountUpLabel* counter = supplements().getlabelSupplements(false).front();
+        counter->countUp();
+        advance();
+        EXPECT_TRUE(isPlacedFinitely(*counter)) << label;
+        EXPECT_LE(counter->fontSize(), viewSize.width) << label;
+        EXPECT_LE(counter->outlineWidth(), counter->width()) << label;
+        if (logged) {
+            EXPECT_FALSE(warnings().empty()) << label;
+        }
+    });
+}
+
+TEST_F(CountUpLabelTest, ALongListOfLabelsOrTextsIsCutToWhatAnEntryMayAskFor)
+{
+    ValueMap entry = map(R"({"labelSupplements": {"labels": [{}]}})");
+    entry = withValueAt(entry, "labelSupplements/labels/0/strings", longList("7")).asMap();
+    supplements().addLabelSupplement(view, back, false, entry, ShowType::Live);
+    EXPECT_TRUE(logged("strings has 50000 entries"));
+
+    entry = withValueAt(entry, "labelSupplements/labels", longList()).asMap();
+    supplements().addLabelSupplement(newView(), back, false, entry, ShowType::Live);
+    EXPECT_EQ(supplements().getlabelSupplements(false).size(), std::size_t{titleRange::maxCount});
+    EXPECT_TRUE(logged("labels has 50000 entries"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/FingerSprite.h"
 
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -69,6 +70,26 @@ TEST_F(FingerSpriteTest, PulsesOnceWhileASequenceWaits)
     EXPECT_NEAR(view->childAt(0)->scale(), 0.48, 0.01);
     advance(0.6);
     EXPECT_THAT(childNames(view), testing::IsEmpty());
+}
+
+TEST_F(FingerSpriteTest, AnyPointOfItsPathTracesWithinReachOfTheView)
+{
+    const Value path = value(R"([{"x": 0.2, "y": 0.2}, {"x": 0.8, "y": 0.8}])");
+    forEachExtreme({{"path", path}}, {{"path/0/x"}, {"path/1/y"}},
+                   [&](const ValueMap& entry, const std::string& label, bool logged) {
+                       clearLog();
+                       FingerSprite* finger = SupplementsManager::addFinger(newView(), {0.5, 0.5}, false);
+                       ASSERT_NE(finger, nullptr) << label;
+                       finger->dragAnimate(entry["path"].asVector(), view);
+                       advance(1.2);
+                       EXPECT_TRUE(isPlacedFinitely(*finger)) << label;
+                       if (logged) {
+                           EXPECT_FALSE(warnings().empty()) << label;
+                       }
+                   });
+
+    SupplementsManager::addFinger(newView(), {0.5, 0.5}, false)->dragAnimate(longList(path.at(0)).asVector(), view);
+    EXPECT_TRUE(logged("points has 50000 entries"));
 }
 
 } // namespace

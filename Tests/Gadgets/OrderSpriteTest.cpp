@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/OrderSprite.h"
 
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -103,6 +104,33 @@ TEST_F(OrderSpriteTest, AnEmptyPlaceTakesOnlyTheListedItem)
     EXPECT_TRUE(data().getEnableFlagWithFlagID(31));
     EXPECT_FALSE(data().findItemWithItemID(item));
     EXPECT_EQ(events->size(), 1u);
+}
+
+TEST_F(OrderSpriteTest, AnyNumberInItsEntryLiftsItWithinReachOfItsPlace)
+{
+    const ValueMap entry = map(R"({"index": {"default": 2}, "distance": {"x": 0, "y": 0.1}, "scale": 1.1})");
+    const std::initializer_list<NumericKey> keys{{"distance/x"}, {"distance/y"}, {"scale"}, {"index/default", false}};
+    for (const OrderAnimateType animation : {OrderAnimateType::Jump, OrderAnimateType::Slide, OrderAnimateType::Grow}) {
+        forEachExtreme(entry, keys, [&](const ValueMap& changed, const std::string& label, bool logged) {
+            clearLog();
+            OrderSprite* sprite = OrderSprite::create(changed, view, {}, "book", {}, 0, setItems.asVector());
+            ASSERT_NE(sprite, nullptr) << label;
+            sprite->setDefaultPos(sprite->position());
+            view->addChild(sprite);
+            sprite->setOrderAnimateType(animation);
+            sprite->change(3, true, true);
+            sprite->up({});
+            advance(0.2);
+            EXPECT_TRUE(isPlacedFinitely(*sprite)) << label;
+            sprite->down();
+            // Its index only names a picture.
+            if (logged && !label.starts_with("index")) {
+                EXPECT_FALSE(warnings().empty()) << label;
+            }
+            sprite->removeFromParent();
+            data().eraseTemporaryFlag("order_book_0");
+        });
+    }
 }
 
 } // namespace

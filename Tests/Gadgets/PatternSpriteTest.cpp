@@ -1,6 +1,7 @@
 #include "Classes/Gadgets/PatternSprite.h"
 
 #include "Classes/Core/AnswerManager.h"
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -99,6 +100,44 @@ TEST_F(PatternSpriteTest, NothingDrawnOrTooEarlyIsWrong)
     check(R"({"answer": "01", "needFlagID": 3})");
     advance(0.5);
     EXPECT_EQ(result, false);
+}
+
+TEST_F(PatternSpriteTest, AnyNumberInItsEntryDrawsAPadWithinTheView)
+{
+    const Value group = value(R"({"pattern": {"radius": 0.02, "startAreaWidth": 0.1, "endAreaWidth": 0.05,
+        "needStartIndex": 0, "startPoses": [{"x": 0.2, "y": 0.5}, {"x": 0.8, "y": 0.5}]}})");
+    const std::initializer_list<NumericKey> keys{{"pattern/radius"},         {"pattern/startAreaWidth"},
+                                                 {"pattern/endAreaWidth"},   {"pattern/needStartIndex", false},
+                                                 {"pattern/startPoses/0/x"}, {"pattern/startPoses/1/y"}};
+    forEachExtreme(group.asMap(), keys, [&](const ValueMap& entry, const std::string& label, bool logged) {
+        clearLog();
+        supplements().clearPatternSprites(false);
+        supplements().addPatternSprite(newView(), false, entry, ShowType::Live);
+        ASSERT_EQ(supplements().getPatternSprites(false).size(), 1u) << label;
+        PatternSprite* drawn = supplements().getPatternSprites(false).front();
+        for (const Vec2 point : {Vec2{200, 400}, Vec2{500, 400}, Vec2{800, 400}})
+            drawn->drag(point / drawn->scale(), false);
+        drawn->end(false);
+        EXPECT_TRUE(isPlacedFinitely(*drawn)) << label;
+        EXPECT_LE(drawn->getStartAreaWidth() * drawn->scale(), viewSize.width) << label;
+        EXPECT_LE(drawn->getDotWidth() * drawn->scale(), 2 * viewSize.width) << label;
+        if (logged && !label.starts_with("pattern/needStartIndex")) {
+            EXPECT_FALSE(warnings().empty()) << label;
+        }
+        drawn->clear(false);
+    });
+}
+
+TEST_F(PatternSpriteTest, ALongListOfAreasOrALongAnswerIsCutToWhatAnEntryMayAskFor)
+{
+    ValueMap entry = withValueAt(value("{}"), "pattern/startPoses", longList(value(R"({"x": 0.5, "y": 0.5})"))).asMap();
+    entry = withValueAt(entry, "pattern/answer/answer", std::string(50'000, '0') + "1").asMap();
+    supplements().addPatternSprite(newView(), false, entry, ShowType::AnswerDialog);
+    EXPECT_TRUE(logged("points has 50000 entries"));
+    EXPECT_TRUE(logged("answer has 50001 characters"));
+    // A dot for each area of the answer, and a line between each two.
+    ASSERT_FALSE(view->children().empty());
+    EXPECT_LT(view->children().front()->children().size(), std::size_t{2 * titleRange::maxCount});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/RotateSprite.h"
 
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -89,6 +90,50 @@ TEST_F(RotateSpriteTest, ItsKeyFollowsTheCodingVersion)
     for (const auto& [version, entry, groupKey, key] : cases) {
         play({.codingVersion = version});
         EXPECT_EQ(dial(entry, "null", groupKey)->getTemporaryKey(ShowType::AnswerPreview), key);
+    }
+}
+
+TEST_F(RotateSpriteTest, ABackwardDialAtTheLargestPositionTurnsOnce)
+{
+    RotateSprite* sprite = dial(R"({"index": 2147483647, "angle": 360, "maxAngle": -360, "duration": 0.1})");
+    bool done = false;
+    sprite->rotate([&] { done = true; });
+    advance(0.2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(stored("rotate_dial_1"), "0");
+    EXPECT_TRUE(logged("index 2147483647 is out of range"));
+}
+
+TEST_F(RotateSpriteTest, AnyNumberInItsEntryOrItsFlagTurnsWithinRange)
+{
+    const auto turnsThrice = [&](const ValueMap& entry, const std::string& label, bool logged) {
+        clearLog();
+        RotateSprite* sprite = RotateSprite::create("dial_1", view, entry, Value(), 1, {});
+        ASSERT_NE(sprite, nullptr) << label;
+        view->addChild(sprite);
+        for (int tap = 0; tap < 3; ++tap)
+            sprite->rotate({});
+        outlastGadgetSteps();
+        EXPECT_TRUE(std::isfinite(sprite->rotation())) << label;
+        EXPECT_LE(std::abs(sprite->getIndex()), titleRange::maxCount) << label;
+        EXPECT_EQ(sprite->runningActionCount(), 0) << label;
+        if (logged) {
+            EXPECT_FALSE(warnings().empty()) << label;
+        }
+        sprite->removeFromParent();
+        data().eraseTemporaryFlag("rotate_dial_1");
+    };
+    const ValueMap entry = map(R"({"angle": 90, "duration": 0.1, "autoReverse": {"delay": 0.1}})");
+    forEachExtreme(entry, {{"index", false}, {"angle"}, {"maxAngle"}, {"duration"}, {"autoReverse/delay"}},
+                   turnsThrice);
+
+    // What an older play of the title left in its flag.
+    for (const TitleExtreme& extreme : titleExtremes()) {
+        if (extreme.value.isString())
+            data().setTemporaryFlag("rotate_dial_1", extreme.value.asString());
+        else
+            data().setTemporaryFlag("rotate_dial_1", extreme.value.asInt());
+        turnsThrice(entry, "stored " + std::string(extreme.name), extreme.outOfRange);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/SliderSprite.h"
 
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -66,6 +67,42 @@ TEST_F(SliderSpriteTest, CarriesTheMarksOfSetFlags)
         slider(map(R"({"supplements": {"12": ["gem.png", "missing.png"], "13": ["no.png"]}})"));
     ASSERT_EQ(sprite->children().size(), 1u);
     EXPECT_EQ(pictureOf(sprite->childAt(0)), "gem.png");
+}
+
+TEST_F(SliderSpriteTest, AnyNumberInItsGroupOrItsFlagSlidesWithinRange)
+{
+    const Value group = value(R"({"sliderSprites": {"duration": 0.3, "sprites": [
+        {"pos_x": 0.5, "pos_y": 0.5, "positions": [{"x": 0.1}, {"x": 0.2, "y": 0.3}]}]}})");
+    const auto slidesThrice = [&](const ValueMap& entry, const std::string& label, bool logged) {
+        clearLog();
+        supplements().addSliderSupplements(newView(), back, false, entry, ShowType::Live);
+        ASSERT_EQ(supplements().getSliderSprites().size(), 1u) << label;
+        SliderSprite* sprite = supplements().getSliderSprites().front();
+        for (int tap = 0; tap < 3; ++tap)
+            sprite->slide({});
+        outlastGadgetSteps();
+        EXPECT_TRUE(isPlacedFinitely(*sprite)) << label;
+        EXPECT_THAT(sprite->getPosIndex(), testing::AllOf(testing::Ge(0), testing::Lt(2))) << label;
+        if (logged) {
+            EXPECT_FALSE(warnings().empty()) << label;
+        }
+        data().eraseTemporaryFlag("slide_sup_12_0");
+    };
+    const std::initializer_list<NumericKey> keys{{"sliderSprites/duration"},
+                                                 {"sliderSprites/sprites/0/pos_x"},
+                                                 {"sliderSprites/sprites/0/pos_y"},
+                                                 {"sliderSprites/sprites/0/positions/0/x"},
+                                                 {"sliderSprites/sprites/0/positions/1/y"}};
+    forEachExtreme(group.asMap(), keys, slidesThrice);
+
+    for (const TitleExtreme& extreme : titleExtremes()) {
+        data().setTemporaryFlag("slide_sup_12_0", extreme.value.asInt());
+        slidesThrice(group.asMap(), "stored " + std::string(extreme.name), extreme.outOfRange);
+    }
+
+    const ValueMap stops = withValueAt(group, "sliderSprites/sprites/0/positions", longList()).asMap();
+    supplements().addSliderSupplements(newView(), back, false, stops, ShowType::Live);
+    EXPECT_TRUE(logged("positions has 50000 entries"));
 }
 
 } // namespace

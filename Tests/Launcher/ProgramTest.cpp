@@ -25,14 +25,25 @@ using testing::Not;
 
 const std::string builtProgram = OBRIN_BUILD_DIR "/obrin";
 
+/// Every file under a folder, with its size and time of change.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> filesUnder(const std::string& folder)
+{
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file())
+            files[file.path().string()] = {file.file_size(), file.last_write_time()};
+    }
+    return files;
+}
+
 /// Runs the built program as a user would, in a home of its own.
 class ProgramTest : public testing::Test {
 protected:
-    void start(std::string_view environment, std::string_view arguments, const std::string& program = builtProgram)
+    void start(std::string_view environment, std::string_view arguments, const std::string& program = builtProgram,
+               std::string_view output = "output")
     {
-        const std::string command =
-            formatText("cd '%s' && exec env -u XDG_DATA_HOME HOME=\"$PWD\" %s '%s' %s >output 2>&1", home.path(),
-                       environment, program, arguments);
+        const std::string command = formatText("cd '%s' && exec env -u XDG_DATA_HOME HOME=\"$PWD\" %s '%s' %s >%s 2>&1",
+                                               home.path(), environment, program, arguments, output);
         process = fork();
         if (process == 0) {
             std::signal(SIGINT, SIG_DFL);
@@ -128,6 +139,36 @@ TEST_F(ProgramTest, ASignalEndsItCleanly)
     EXPECT_TRUE(home.contains(".local/share/obrin"));
 }
 
+TEST_F(ProgramTest, OneGameAtATimePlaysFromADataFolder)
+{
+    const std::string folder = home.path(".local/share/obrin");
+    start("", "--verbose --window 100x200");
+    const pid_t first = process;
+    ASSERT_TRUE(waitUntilItSays("[back_1.png]")) << home.read("output");
+    // Held still, the first writes nothing while the second one tries.
+    kill(first, SIGSTOP);
+    const auto before = filesUnder(folder);
+    ASSERT_TRUE(before.contains(folder + "/DataLists/userRecordData.plist"));
+
+    // The second leaves at once, says why, and changes nothing of the first one's folder.
+    start("", "--window 100x200", builtProgram, "second");
+    waitUntilItCatches(SIGTERM);
+    kill(process, SIGTERM);
+    EXPECT_EQ(exitCode(), 1);
+    EXPECT_EQ(home.read("second"), formatText("warning: Another Obrin is already playing from %s\n", folder));
+    EXPECT_EQ(filesUnder(folder), before);
+
+    // A game that was killed leaves no claim behind.
+    kill(first, SIGKILL);
+    process = first;
+    EXPECT_EQ(exitCode(), -1);
+    start("", "--window 100x200 --verbose");
+    waitUntilItCatches(SIGTERM);
+    kill(process, SIGTERM);
+    EXPECT_EQ(exitCode(), 0) << home.read("output");
+    EXPECT_THAT(home.read("output"), Not(HasSubstr("Another Obrin")));
+}
+
 TEST_F(ProgramTest, ItsLogIsSilentUnlessAskedFor)
 {
     for (const bool verbose : {false, true}) {
@@ -149,7 +190,7 @@ TEST_F(ProgramTest, WithoutItsResourcesItSaysWhereItLooked)
     EXPECT_GT(exitCode(), 0);
     const std::string output = home.read("output");
     EXPECT_THAT(output, HasSubstr(home.path("bin/Resources")));
-    EXPECT_THAT(output, HasSubstr(home.path("share/obrin")));
+    EXPECT_THAT(output, HasSubstr(home.path("share/games/obrin")));
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
 }
 
@@ -183,17 +224,6 @@ std::optional<std::string> entryValue(const std::string& entry, std::string_view
     return std::nullopt;
 }
 
-/// Every file under a folder, with its size and time of change.
-std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> filesUnder(const std::string& folder)
-{
-    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
-    for (const auto& file : fs::recursive_directory_iterator(folder)) {
-        if (file.is_regular_file())
-            files[file.path().string()] = {file.file_size(), file.last_write_time()};
-    }
-    return files;
-}
-
 TEST_F(ProgramTest, InstalledItPlaysFromItsPrefixAndHasAMenuEntry)
 {
     // A prefix with characters that a desktop entry has to quote.
@@ -202,6 +232,7 @@ TEST_F(ProgramTest, InstalledItPlaysFromItsPrefixAndHasAMenuEntry)
 
     const std::string entry = home.read("my $games/share/applications/obrin.desktop");
     EXPECT_TRUE(entry.starts_with("[Desktop Entry]\n")) << entry;
+    EXPECT_EQ(runQuietly({"/usr/bin/desktop-file-validate", prefix + "/share/applications/obrin.desktop"}), 0);
     EXPECT_EQ(entryValue(entry, "Exec"), formatText("\"%smy \\\\$games/bin/obrin\"", home.path()));
     EXPECT_EQ(entryValue(entry, "TryExec"), prefix + "/bin/obrin");
     const auto icon = entryValue(entry, "Icon");
@@ -223,6 +254,55 @@ TEST_F(ProgramTest, InstalledItPlaysFromItsPrefixAndHasAMenuEntry)
     EXPECT_THAT(home.read("output"), Not(HasSubstr("warning:")));
     EXPECT_TRUE(home.contains(".local/share/obrin/DataLists/userRecordData.plist"));
     EXPECT_EQ(filesUnder(prefix), installed);
+}
+
+/// The user id that a data folder's record holds; empty when there is none.
+std::string userIn(const TemporaryFolder& home, const std::string& dataFolder)
+{
+    const std::string record = home.read(dataFolder.substr(home.path().size()) + "/DataLists/userRecordData.plist");
+    const std::string key = "<key>userID_2</key>";
+    const std::size_t start = record.find("<string>", record.find(key));
+    if (record.find(key) == std::string::npos || start == std::string::npos)
+        return {};
+    const std::size_t end = record.find("</string>", start);
+    return record.substr(start + 8, end - start - 8);
+}
+
+TEST_F(ProgramTest, InstalledUnderTheDataHomeItKeepsItsResourcesApartFromTheProgress)
+{
+    // An older install into ~/.local put its resources into the data folder, where the progress went too.
+    const std::string prefix = home.path(".local");
+    const std::string dataFolder = home.path(".local/share/obrin");
+    fs::create_directories(dataFolder);
+    fs::copy(OBRIN_BUILD_DIR "/Resources", dataFolder, fs::copy_options::recursive);
+    start("", "--verbose --window 100x200");
+    ASSERT_TRUE(waitUntilItSays("[back_1.png]")) << home.read("output");
+    waitUntilItCatches(SIGTERM);
+    kill(process, SIGTERM);
+    ASSERT_EQ(exitCode(), 0);
+    const std::string user = userIn(home, dataFolder);
+    ASSERT_FALSE(user.empty());
+
+    // Installing writes nothing into the data folder, and puts nothing of the player's among the resources.
+    const auto progress = filesUnder(dataFolder);
+    ASSERT_EQ(runQuietly({OBRIN_CMAKE_COMMAND, "--install", OBRIN_BUILD_DIR, "--prefix", prefix}), 0);
+    EXPECT_EQ(filesUnder(dataFolder), progress);
+    const std::string resources = prefix + "/share/games/obrin";
+    EXPECT_TRUE(fs::is_regular_file(resources + "/app_text.plist"));
+    EXPECT_EQ(entryValue(home.read(".local/share/applications/obrin.desktop"), "TryExec"), prefix + "/bin/obrin");
+
+    // The installed game plays on from the same progress, and its resources stay as they were installed.
+    const auto installed = filesUnder(resources);
+    start("", "--verbose --window 100x200", prefix + "/bin/obrin");
+    EXPECT_TRUE(waitUntilItSays("[back_1.png]")) << home.read("output");
+    waitUntilItCatches(SIGTERM);
+    kill(process, SIGTERM);
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_THAT(home.read("output"), Not(HasSubstr("warning:")));
+    EXPECT_EQ(userIn(home, dataFolder), user);
+    EXPECT_EQ(filesUnder(resources), installed);
+    for (const char* store : {"DataLists", "Host", "Cloud", "Titles/Hut_0/PlayDataPlists", ".lock"})
+        EXPECT_FALSE(fs::exists(resources + "/" + store)) << store;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Engine/Platform/MainLoop.h"
+#include "Engine/Platform/MainLoopGuard.h"
 
 #include "Engine/Base/Format.h"
 #include "Engine/Graphics/Sprite.h"
@@ -12,8 +13,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
 #include <csignal>
+#include <thread>
+
+#include <unistd.h>
 
 namespace obrin {
 namespace {
@@ -161,6 +166,54 @@ TEST_F(MainLoopTest, AScreenshotShowsThePictureWithoutItsBars)
     EXPECT_EQ(image.at(53, 107).rgb(), colors::red);
     EXPECT_EQ(image.at(54, 107).rgb(), colors::black);
     EXPECT_EQ(image.at(53, 108).rgb(), colors::black);
+}
+
+TEST(MainLoopGuard, EndsOnlyAFrameThatOutlastsARequestToEnd)
+{
+    using std::chrono::milliseconds;
+    std::atomic<int> endings = 0;
+    {
+        // Asked between frames, or during a frame that ends, the loop hears the request itself.
+        MainLoopGuard guard(milliseconds(1000), [&] { ++endings; });
+        guard.noteQuitRequest();
+        std::this_thread::sleep_for(milliseconds(200));
+        guard.frameStarted();
+        std::this_thread::sleep_for(milliseconds(100));
+        guard.frameEnded();
+        guard.frameStarted();
+        std::this_thread::sleep_for(milliseconds(1200));
+    }
+    EXPECT_EQ(endings, 0);
+
+    MainLoopGuard guard(milliseconds(20), [&] { ++endings; });
+    guard.frameStarted();
+    guard.noteQuitRequest();
+    for (int look = 0; look < 100 && endings == 0; ++look)
+        std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_EQ(endings, 1);
+}
+
+/// Stands in for the window library's handler, which turns a signal into a closing of the window.
+void closeTheWindow(int /*signal*/)
+{
+    constexpr char heard[] = "closing\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, heard, sizeof heard - 1);
+}
+
+TEST(MainLoopGuardDeathTest, ASignalDuringAFrameThatNeverEndsEndsTheProgram)
+{
+    // The other tests leave threads behind, which a plain fork would not take along.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto stuck = [] {
+        std::signal(SIGTERM, closeTheWindow);
+        MainLoopGuard::listenToQuitSignals();
+        MainLoopGuard guard(std::chrono::milliseconds(20), [] { _exit(3); });
+        guard.frameStarted();
+        std::raise(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        _exit(0);
+    };
+    EXPECT_EXIT(stuck(), testing::ExitedWithCode(3), "closing");
 }
 
 TEST(Desktop, OpensNothingButWebAndMailAddresses)

@@ -3,6 +3,7 @@
 #include "Classes/Runtime/GameScene.h"
 #include "Classes/Scenes/ClearScene.h"
 #include "Classes/Scenes/CorporationScene.h"
+#include "Classes/Scenes/EscapeCollectionCell.h"
 #include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Utils/CustomAlert.h"
 #include "Engine/Files/PropertyList.h"
@@ -22,6 +23,15 @@ protected:
     StartTest() { writeCatalogue({stageEntry("hut", "tutorial"), stageEntry("vault", "daily")}); }
 
     void unplugCloud() { installHost({{"cloudFolder", writable.path("Unplugged")}}); }
+
+    /// So that the collection opens without the day's greetings.
+    void greetedToday()
+    {
+        if (data().isNewLaunchDate()) {
+            user()->reloadRestStampCount();
+            user()->incrementLaunchCount();
+        }
+    }
 };
 
 TEST_F(StartTest, LeadsThroughTheOpeningTitlesWhicheverCollectionWasSelected)
@@ -37,6 +47,67 @@ TEST_F(StartTest, LeadsThroughTheOpeningTitlesWhicheverCollectionWasSelected)
     launch();
     ASSERT_TRUE(reaches<EscapeCollectionScene>());
     EXPECT_EQ(catalogue()->getSelectedCollectionMode(), CollectionMode::Daily);
+}
+
+TEST_F(StartTest, AStartThatDidNotGetThroughItsOwnEntryLeadsToTheCollection)
+{
+    // Killed, hung or crashed while the title that it entered by itself was being entered.
+    greetedToday();
+    launch();
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "hut_0");
+    clearLog();
+    launch();
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+    EXPECT_TRUE(logged("the last start did not get through the entry of hut_0"));
+
+    // It stays so until the title has been entered from the collection and has run for a moment.
+    launch();
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+    wait(0.5);
+    tap(cellOf(0));
+    ASSERT_TRUE(reaches<GameScene>());
+    wait(1.5);
+    launch();
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "hut_0");
+}
+
+TEST_F(StartTest, AnOwnEntryThatGotThroughOrLedElsewhereLeavesTheNextStartAsItWas)
+{
+    const struct {
+        const char* ending;
+        std::function<void()> endTheFirstStart;
+    } cases[]{
+        {"in play for a while", [this] { wait(1.5); }},
+        {"ended as asked during the entry", [this] { app.applicationWillTerminate(); }},
+        {"left by the player",
+         [this] {
+             Director::getInstance()->replaceScene(Scene::create());
+             wait(1);
+         }},
+    };
+    for (const auto& [ending, endTheFirstStart] : cases) {
+        launch();
+        ASSERT_TRUE(reaches<GameScene>()) << ending;
+        endTheFirstStart();
+        launch();
+        EXPECT_TRUE(reaches<GameScene>()) << ending;
+        wait(1.5);
+    }
+
+    // Without a connection a title that has to be fetched is not entered, and the next start tries again.
+    writeCatalogue({remoteStage("attic")});
+    unplugCloud();
+    for (int start = 0; start < 2; ++start) {
+        launch();
+        setDevice(false, 1000);
+        ASSERT_TRUE(asks(appText("play_offline")));
+        press(appText("play_offline"));
+        ASSERT_TRUE(asks(appText("network_error_text"))) << start;
+        press(appText("close"));
+        EXPECT_TRUE(reaches<EscapeCollectionScene>());
+    }
 }
 
 TEST_F(StartTest, AnEmptyCatalogueLeadsToAnEmptyCollection)

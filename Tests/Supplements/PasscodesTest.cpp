@@ -1,4 +1,5 @@
 #include "Engine/Scene/Events.h"
+#include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
 namespace obrin {
@@ -126,6 +127,41 @@ TEST_F(PasscodesTest, ALeverTurnsThereAndBackForEachDigit)
     EXPECT_NEAR(lever->rotation(), -30, 1);
     advance(1);
     EXPECT_NEAR(lever->rotation(), 0, 1e-9);
+}
+
+TEST_F(PasscodesTest, ALongListOfButtonsOrALongAnswerIsCutToWhatAnEntryMayAskFor)
+{
+    ValueMap group = withValueAt(value(R"({"addType": 2})"), "sprites", longList()).asMap();
+    group.set("answer", ValueMap{{"answer", std::string(50'000, '1')}});
+    SupplementsManager::addInputSupplement(newView(), back, {{"useInput", group}}, ShowType::AnswerDialog);
+    advance();
+    EXPECT_EQ(childNames(view).size(), std::size_t{titleRange::maxCount});
+    EXPECT_TRUE(logged("sprites has 50000 entries"));
+    EXPECT_TRUE(logged("answer has 50000 characters"));
+
+    group = withValueAt(value(R"({"addType": 1})"), "animateSupplements", ValueMap{}).asMap();
+    ValueMap pictures;
+    for (int picture = 0; picture < 50'000; ++picture)
+        pictures.set(std::to_string(picture), "a");
+    group.set("animateSupplements", pictures);
+    SupplementsManager::addInputSupplement(newView(), back, {{"useInput", group}}, ShowType::Live);
+    EXPECT_EQ(childNames(view).size(), std::size_t{titleRange::maxCount});
+}
+
+TEST_F(PasscodesTest, AnyPointOfALeverPlacesItWithinReachOfTheView)
+{
+    const Value group = value(R"({"useInputRotate": {"supplement": {"name": "lever", "x": 0.5, "y": 0.5}}})");
+    forEachExtreme(group.asMap(), {{"useInputRotate/supplement/x"}, {"useInputRotate/supplement/y"}},
+                   [&](const ValueMap& entry, const std::string& label, bool logged) {
+                       clearLog();
+                       SupplementsManager::addInputRotateSupplement(newView(), back, entry, ShowType::Live);
+                       const Node* lever = view->childNamed("lever");
+                       ASSERT_NE(lever, nullptr) << label;
+                       EXPECT_TRUE(isPlacedFinitely(*lever)) << label;
+                       if (logged) {
+                           EXPECT_FALSE(warnings().empty()) << label;
+                       }
+                   });
 }
 
 } // namespace

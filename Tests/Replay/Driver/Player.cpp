@@ -129,8 +129,11 @@ void Player::standInForTheDesktop()
 
 void Player::quit()
 {
-    if (program_)
+    // As the window's loop ends.
+    if (program_) {
         enterBackground();
+        program_->application().applicationWillTerminate();
+    }
     kill();
 }
 

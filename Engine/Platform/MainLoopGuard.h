@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace obrin {
+
+/// The loop hears a request to end between frames. A frame that never ends, such as a room stuck in an endless loop,
+/// would keep it from ever hearing one: so when a request comes during a frame, and that frame is still running after
+/// a while, the guard ends the program itself, from a thread of its own.
+class MainLoopGuard {
+public:
+    using Ending = std::function<void()>;
+
+    MainLoopGuard(std::chrono::milliseconds patience, Ending ending);
+    MainLoopGuard(const MainLoopGuard&) = delete;
+    MainLoopGuard& operator=(const MainLoopGuard&) = delete;
+    ~MainLoopGuard();
+
+    void frameStarted();
+    void frameEnded();
+    void noteQuitRequest();
+
+    /// SIGINT and SIGTERM reach the guard as well as the handlers that were there before (those of the window's
+    /// library, which turn them into a closing of the window). Without such handlers, the default stays.
+    static void listenToQuitSignals();
+    static void stopListeningToQuitSignals();
+
+private:
+    void watch();
+    bool isRequested() const;
+
+    const std::chrono::milliseconds patience_;
+    const Ending ending_;
+    std::atomic<std::uint64_t> frame_ = 0;
+    std::atomic<bool> isInFrame_ = false;
+    std::atomic<bool> isRequested_ = false;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool isEnding_ = false;
+    std::thread thread_;
+};
+
+} // namespace obrin

@@ -1,0 +1,46 @@
+#include "Engine/Files/FolderLock.h"
+
+#include "Tests/Support/Engine/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <utility>
+
+namespace obrin {
+namespace {
+
+using Outcome = FolderLock::Outcome;
+
+TEST(FolderLockTest, OneOwnerAtATimeUntilItLetsGo)
+{
+    const TemporaryFolder folder;
+    FolderLock first;
+    FolderLock second;
+    ASSERT_EQ(first.take(folder.path()), Outcome::Taken);
+    EXPECT_EQ(second.take(folder.path()), Outcome::Busy);
+    EXPECT_FALSE(second.isHeld());
+
+    // A move hands the claim on; only the end of its last owner gives it up.
+    FolderLock moved = std::move(first);
+    EXPECT_EQ(second.take(folder.path()), Outcome::Busy);
+    moved.release();
+    EXPECT_EQ(second.take(folder.path()), Outcome::Taken);
+
+    // A folder that is not there holds no lock, and takes one once it is.
+    FolderLock elsewhere;
+    EXPECT_EQ(elsewhere.take(folder.path("inner/")), Outcome::Unavailable);
+    folder.write("inner/file", "");
+    EXPECT_EQ(elsewhere.take(folder.path("inner/")), Outcome::Taken);
+}
+
+TEST(FolderLockTest, TheLockFileMayHoldAnything)
+{
+    const TemporaryFolder folder;
+    folder.write(".lock", "whatever a careless hand left");
+    FolderLock lock;
+    EXPECT_EQ(lock.take(folder.path()), Outcome::Taken);
+    EXPECT_EQ(folder.read(".lock"), "whatever a careless hand left");
+}
+
+} // namespace
+} // namespace obrin
