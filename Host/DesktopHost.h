@@ -8,9 +8,10 @@ namespace obrin::host {
 
 /// The desktop's answer to everything the game's bridges ask of their host.
 ///
-/// It follows two entries of AppSettings. "storageBucket" is the URL or folder that titles are downloaded from; empty,
-/// it is the resources' "Bucket" folder. "cloudFolder" is an existing folder for backups, statistics and the remote
-/// configuration; empty, it is the data folder's "Cloud".
+/// It follows these entries of AppSettings. "storageBucket" is the URL or folder that titles are downloaded from;
+/// empty, it is the resources' "Bucket" folder. "cloudFolder" is an existing folder for backups, statistics and the
+/// remote configuration; empty, it is the data folder's "Cloud". A download that stays below
+/// "downloadLeastBytesPerSecond" (1024) for "downloadSlowSeconds" (30) fails as an unreachable bucket does.
 class DesktopHost : public Singleton<DesktopHost> {
 public:
     /// Offers every host method. The writable path and the search paths must be set by now.

@@ -1,5 +1,6 @@
 #include "Classes/Catalogue/UserDataManager.h"
 
+#include "Classes/Catalogue/BackupShape.h"
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Catalogue/FileBatch.h"
 #include "Classes/Catalogue/SafeNames.h"
@@ -255,10 +256,14 @@ void UserDataManager::restoreUserData(const std::string& id, const RestoreDone& 
 
 RestoreError UserDataManager::restore(ValueMap backup)
 {
-    if (!isUserId(backup[userRecord::userId].asString())) {
-        logWarning("The backup holds no user id");
+    // Checked whole before anything is written: a field of the wrong type would otherwise read as empty, and
+    // replace the player's records with nothing.
+    if (const std::string fault = backupShape::faultIn(backup); !fault.empty()) {
+        logWarning("The backup is refused: %s", fault);
         return RestoreError::Failed;
     }
+    const double now = static_cast<double>(serverTime());
+    backupShape::bringIntoRange(backup, now);
 
     FileBatch batch;
     const auto addList = [&](std::string_view file, const ValueMap& list) {
@@ -274,7 +279,7 @@ RestoreError UserDataManager::restore(ValueMap backup)
     for (const std::string_view balance : {userRecord::freeCoins, userRecord::paidCoins}) {
         backup.set(balance, encodeCoinSt(backup[balance].asInt()));
     }
-    backup.set(restoreTime, static_cast<double>(serverTime()));
+    backup.set(restoreTime, now);
     // Last, so that a restore that is cut off can be asked for again.
     addList(userRecord::file, backup);
     if (!batch.writeAll()) {

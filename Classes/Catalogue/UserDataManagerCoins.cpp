@@ -11,6 +11,7 @@
 #include "Engine/Scene/Events.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace obrin {
 
@@ -169,18 +170,24 @@ std::string UserDataManager::getLogTypeKey(LogType type)
 Coins UserDataManager::getDifferenceWithLog() const
 {
     const bool isTestBuild = DebugManager::getInstance()->getBuildMode() != BuildMode::Release;
-    Coins difference = balances();
+    // A long log, as a restored backup may bring, is summed in a wider number than a balance.
+    std::int64_t free = balances().free;
+    std::int64_t paid = balances().paid;
     for (const Value& entry : record_[userRecord::coinLog].asVector()) {
         const Coins amount = amountOf(entry);
         if (isTestBuild && isOfType(entry, LogType::Debug)) {
-            difference.free -= amount.free <= greatestAccountedDebugGrant.free ? amount.free : 0;
-            difference.paid -= amount.paid <= greatestAccountedDebugGrant.paid ? amount.paid : 0;
+            free -= amount.free <= greatestAccountedDebugGrant.free ? amount.free : 0;
+            paid -= amount.paid <= greatestAccountedDebugGrant.paid ? amount.paid : 0;
         } else {
-            difference.free -= amount.free;
-            difference.paid -= std::min(amount.paid, 0);
+            free -= amount.free;
+            paid -= std::min(amount.paid, 0);
         }
     }
-    return difference;
+    using Limits = std::numeric_limits<int>;
+    const auto narrowed = [](std::int64_t sum) {
+        return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+    };
+    return {.free = narrowed(free), .paid = narrowed(paid)};
 }
 
 int UserDataManager::repair(std::string_view key)

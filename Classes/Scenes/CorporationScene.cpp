@@ -2,6 +2,7 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DebugManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Scenes/LoadingManager.h"
 #include "Classes/Scenes/SceneSupport.h"
@@ -10,6 +11,7 @@
 #include "Classes/Utils/NotificationBridge.h"
 #include "Classes/Utils/SettingKeys.h"
 #include "Classes/Widgets/VLIndicator.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/AppSettings.h"
 #include "Engine/Platform/Device.h"
@@ -26,9 +28,19 @@ namespace {
 constexpr Color3B statusColor{50, 50, 50};
 constexpr double leastFontSize = 40;
 
+constexpr int catalogueDownloadTag = 1;
+
 RemoteFetchMode remoteFetchMode()
 {
     return DebugManager::getInstance()->remoteFetchMode;
+}
+
+double startDownloadSeconds()
+{
+    constexpr double fallback = 120;
+    const Value seconds = AppSettings::getInstance()->get(setting::startDownloadSeconds);
+    return titleRange::clamp(seconds.isNull() ? fallback : seconds.asDouble(), 1, 3600, fallback, "The settings",
+                             setting::startDownloadSeconds);
 }
 
 } // namespace
@@ -163,12 +175,35 @@ void CorporationScene::checkVersions(const Value& appInfo)
         acceptVersion();
         return;
     }
-    catalogue()->downloadVersionPlist(needed, [self = Handle(this)](bool ok, const std::string& message) {
-        if (ok)
-            self->acceptVersion();
-        else
-            self->showRetryAlert(formatText("%s (%s)", appText("unknown_error"), message), false);
+    downloadCatalogue(needed);
+}
+
+void CorporationScene::downloadCatalogue(int version)
+{
+    const int download = ++catalogueDownload_;
+    catalogue()->downloadVersionPlist(version, [self = Handle(this), download](bool ok, const std::string& message) {
+        if (download == self->catalogueDownload_)
+            self->catalogueDownloaded(ok, formatText("%s (%s)", appText("unknown_error"), message));
     });
+    // A download that trickles on above the host's least speed would keep the player here for ever.
+    run(act::sequence({
+            act::wait(startDownloadSeconds()),
+            act::call([this, download] {
+                if (download == catalogueDownload_)
+                    catalogueDownloaded(false, appText("network_error_text"));
+            }),
+        }),
+        catalogueDownloadTag);
+}
+
+void CorporationScene::catalogueDownloaded(bool ok, std::string_view failure)
+{
+    ++catalogueDownload_;
+    stopAction(catalogueDownloadTag);
+    if (ok)
+        acceptVersion();
+    else
+        showRetryAlert(failure, false);
 }
 
 void CorporationScene::acceptVersion()

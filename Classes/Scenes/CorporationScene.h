@@ -33,6 +33,8 @@ private:
     void startLoadingRemoteConfig();
     void startLoadingFireStore();
     void checkVersions(const Value& appInfo);
+    void downloadCatalogue(int version);
+    void catalogueDownloaded(bool ok, std::string_view failure);
     void acceptVersion();
     void showATT();
     /// Goes on once all three checks are through.
@@ -52,6 +54,8 @@ private:
     bool isLoadedAppInfo_ = false;
     bool isAnsweredATT_ = false;
     bool isLoadedUserData_ = false;
+    /// Counts the catalogue downloads waited for; an answer to one given up on already is not heard.
+    int catalogueDownload_ = 0;
 };
 
 } // namespace obrin

@@ -256,6 +256,7 @@ struct HutActionManager final : RoomScript {
     HutActionManager()
     {
         touchLog = TouchLog::None;
+        otherArrows = Arrows::AtOnce;
         tables.back = backKeys;
         tables.touch = touchKeys;
     }

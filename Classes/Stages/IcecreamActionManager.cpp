@@ -121,7 +121,7 @@ const KeyTable touchKeys{
 };
 
 const KeyTable itemBackKeys{
-    exact("compass", swingCompassNeedle()),
+    exact("compass", swingCompassNeedle(NeedleMissing::AddsNothing)),
 };
 
 const KeyTable itemKeys{

@@ -6,6 +6,8 @@
 namespace obrin::setting {
 
 inline constexpr std::string_view storageBucket = "storageBucket";
+/// Seconds that the splash waits for a new catalogue before it offers to try again or to play offline.
+inline constexpr std::string_view startDownloadSeconds = "startDownloadSeconds";
 
 inline constexpr std::string_view supportMail = "supportMail";
 inline constexpr std::string_view productPage = "productPage";

@@ -1,11 +1,12 @@
 #include "Engine/Graphics/Image.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Graphics/ImageReader.h"
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <memory>
+#include <new>
 
 namespace obrin {
 
@@ -14,46 +15,33 @@ namespace {
 using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-static_assert(sizeof(Color4B) == 4, "pixels are exchanged with SDL and GL as they lie in memory");
+static_assert(sizeof(Color4B) == 4, "pixels are exchanged with the codecs and GL as they lie in memory");
 
 constexpr auto pngSignature = "\x89PNG\r\n\x1a\n"sv;
-constexpr auto pngEnd = "IEND\xae\x42\x60\x82"sv;
 constexpr auto jpegSignature = "\xff\xd8"sv;
-constexpr auto jpegEnd = "\xff\xd9"sv;
 
-int bigEndian(std::string_view bytes, std::size_t at, std::size_t length)
+std::unique_ptr<ImageReader> readerFor(std::string_view bytes, std::string_view name, int longest)
 {
-    std::uint32_t number = 0;
-    for (const unsigned char byte : bytes.substr(at, length))
-        number = number << 8 | byte;
-    return static_cast<int>(number);
+    if (bytes.starts_with(pngSignature))
+        return makePngReader(bytes);
+    if (bytes.starts_with(jpegSignature))
+        return makeJpegReader(bytes, longest);
+    logWarning("%s is neither a PNG nor a JPEG picture", name);
+    return nullptr;
 }
 
-std::optional<PixelSize> measurePng(std::string_view bytes)
+std::optional<PixelSize> readSize(ImageReader& reader, std::string_view name, int longest)
 {
-    constexpr std::size_t headerEnd = 24;
-    if (bytes.size() < headerEnd || bytes.substr(12, 4) != "IHDR" || bytes.rfind(pngEnd) == bytes.npos)
+    const auto size = reader.readHeader();
+    if (!size) {
+        logWarning("The picture %s is cut short or damaged: %s", name, reader.fault());
         return std::nullopt;
-    return PixelSize{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
-}
-
-std::optional<PixelSize> measureJpeg(std::string_view bytes)
-{
-    constexpr int baselineFrame = 0xffc0;
-    constexpr int progressiveFrame = 0xffc2;
-    constexpr std::size_t frameHeaderLength = 9;
-
-    // A segment is a marker of two bytes, and a length that counts itself.
-    for (std::size_t at = jpegSignature.size(); at + frameHeaderLength <= bytes.size();
-         at += 2 + bigEndian(bytes, at + 2, 2)) {
-        const int marker = bigEndian(bytes, at, 2);
-        if (marker < baselineFrame || marker > progressiveFrame)
-            continue;
-        if (const std::size_t end = bytes.rfind(jpegEnd); end == bytes.npos || end < at)
-            break;
-        return PixelSize{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
     }
-    return std::nullopt;
+    if (size->width < 1 || size->height < 1 || size->width > longest || size->height > longest) {
+        logWarning("The picture %s has an impossible size, %d x %d", name, size->width, size->height);
+        return std::nullopt;
+    }
+    return size;
 }
 
 // The library's own lazy start is not safe when two threads decode at once.
@@ -68,48 +56,32 @@ Image::Image(PixelSize size, Color4B fill)
 {
     if (size.width <= 0 || size.height <= 0)
         return;
-    size_ = size;
-    pixels_.assign(static_cast<std::size_t>(size.width) * size.height, fill);
+    try {
+        pixels_.assign(static_cast<std::size_t>(size.width) * size.height, fill);
+        size_ = size;
+    } catch (const std::bad_alloc&) {
+        logWarning("A picture of %d x %d pixels does not fit in memory", size.width, size.height);
+    }
 }
 
-std::optional<PixelSize> Image::measure(std::string_view bytes, std::string_view name)
+std::optional<PixelSize> Image::measure(std::string_view bytes, std::string_view name, int longest)
 {
-    const bool isPng = bytes.starts_with(pngSignature);
-    if (!isPng && !bytes.starts_with(jpegSignature)) {
-        logWarning("%s is neither a PNG nor a JPEG picture", name);
-        return std::nullopt;
-    }
-    const auto size = isPng ? measurePng(bytes) : measureJpeg(bytes);
-    if (!size) {
-        logWarning("The picture %s is cut short or damaged", name);
-        return std::nullopt;
-    }
-    if (size->width < 1 || size->height < 1 || size->width > longestSide || size->height > longestSide) {
-        logWarning("The picture %s has an impossible size, %d x %d", name, size->width, size->height);
-        return std::nullopt;
-    }
-    return size;
+    const auto reader = readerFor(bytes, name, longest);
+    return reader ? readSize(*reader, name, longest) : std::nullopt;
 }
 
-Image Image::decode(std::string_view bytes, std::string_view name)
+Image Image::decode(std::string_view bytes, std::string_view name, int longest)
 {
-    if (!measure(bytes, name))
+    const auto reader = readerFor(bytes, name, longest);
+    const auto size = reader ? readSize(*reader, name, longest) : std::nullopt;
+    if (!size)
         return {};
 
-    startCodecs();
-    const Surface stored(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                         SDL_FreeSurface);
-    const Surface rgba(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba) {
-        logWarning("The picture %s cannot be decoded: %s", name, SDL_GetError());
+    Image image(*size);
+    if (image.empty() || !reader->readPixels(image)) {
+        logWarning("The picture %s cannot be decoded: %s", name, image.empty() ? "no memory" : reader->fault());
         return {};
     }
-
-    Image image({rgba->w, rgba->h});
-    const auto* row = static_cast<const char*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y, row += rgba->pitch)
-        std::memcpy(&image.at(0, y), row, rgba->w * sizeof(Color4B));
     return image;
 }
 

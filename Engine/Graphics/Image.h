@@ -23,12 +23,15 @@ public:
     static constexpr int longestSide = 8192;
 
     Image() = default;
+    /// Empty, with a logged warning, when the memory cannot be had.
     explicit Image(PixelSize size, Color4B fill = {0, 0, 0, 0});
 
-    /// The size of a PNG or JPEG picture, found without decoding it. A bad one is logged under `name`.
-    static std::optional<PixelSize> measure(std::string_view bytes, std::string_view name);
-    /// Empty for a bad picture, which is logged under `name`. Safe on any thread.
-    static Image decode(std::string_view bytes, std::string_view name);
+    /// The size of a PNG or JPEG picture, read by its decoder from its header. A bad one, or one with a side longer
+    /// than `longest`, is logged under `name`.
+    static std::optional<PixelSize> measure(std::string_view bytes, std::string_view name, int longest = longestSide);
+    /// The frame that `measure` measured, or empty for a bad picture, which is logged under `name`. Nothing is
+    /// decoded of a picture that `measure` refuses. Safe on any thread.
+    static Image decode(std::string_view bytes, std::string_view name, int longest = longestSide);
     std::string encodePng() const;
 
     bool empty() const { return pixels_.empty(); }

@@ -1,5 +1,9 @@
 #include "Engine/Graphics/Texture.h"
 
+#include "Engine/Base/Log.h"
+
+#include <new>
+
 namespace obrin {
 
 Texture* Texture::createWithImage(Image image)
@@ -11,7 +15,11 @@ Texture* Texture::createWithImage(Image image)
 Texture* Texture::createWithEncoded(std::string bytes, std::string_view name, Image decoded)
 {
     const auto size = Image::measure(bytes, name);
-    return size ? make<Texture>(*size, std::move(decoded), std::move(bytes), name) : nullptr;
+    if (!size)
+        return nullptr;
+    if (decoded.size() != *size)
+        decoded = {};
+    return make<Texture>(*size, std::move(decoded), std::move(bytes), name);
 }
 
 Texture::Texture(PixelSize size, Image image, std::string encoded, std::string_view name)
@@ -21,9 +29,15 @@ Texture::Texture(PixelSize size, Image image, std::string encoded, std::string_v
 
 Image Texture::pixelsForUpload()
 {
-    if (encoded_.empty())
-        return image_;
-    return image_.empty() ? Image::decode(encoded_, name_) : std::exchange(image_, {});
+    // It is called while a frame is drawn: without memory the picture is missing, and the game goes on.
+    try {
+        if (encoded_.empty())
+            return image_;
+        return image_.empty() ? Image::decode(encoded_, name_) : std::exchange(image_, {});
+    } catch (const std::bad_alloc&) {
+        logWarning("The picture %s does not fit in memory", name_.empty() ? "made in the game" : name_);
+        return {};
+    }
 }
 
 } // namespace obrin

@@ -1,5 +1,6 @@
 #include "Host/Cloud/Storage.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Files/AppSettings.h"
 #include "Engine/Files/AtomicFile.h"
 #include "Engine/Files/FileSystem.h"
@@ -32,6 +33,28 @@ std::string bucketUrl(std::string address)
         address = "file://" + escapePath(std::filesystem::absolute(address, ignored).string());
     }
     return address.ends_with('/') ? address : address + '/';
+}
+
+/// From the settings "downloadLeastBytesPerSecond" and "downloadSlowSeconds", each in a range that still lets a
+/// transfer end.
+Transfer::LeastSpeed leastSpeed()
+{
+    const auto setting = [](std::string_view key, long fallback, long most) {
+        const Value value = AppSettings::getInstance()->get(key);
+        const long wanted = value.isNull() ? fallback : value.asInt();
+        const long kept = std::clamp(wanted, 1L, most);
+        if (kept != wanted) {
+            logWarning("The setting %s %ld is out of range, %ld is used", key, wanted, kept);
+        }
+        return kept;
+    };
+    const Transfer::LeastSpeed defaults;
+    constexpr long mostBytesPerSecond = 1 << 20;
+    constexpr long mostSeconds = 3600;
+    return {
+        .bytesPerSecond = setting("downloadLeastBytesPerSecond", defaults.bytesPerSecond, mostBytesPerSecond),
+        .seconds = setting("downloadSlowSeconds", defaults.seconds, mostSeconds),
+    };
 }
 
 /// The game shows this to the player.
@@ -109,13 +132,14 @@ TransferResult Storage::download(const std::string& path, std::function<bool(std
         .url = urlOf(path),
         .receive = std::move(receive),
         .progress = [&](double fraction) { bridge_.answer("gotProgress", path, static_cast<float>(fraction)); },
+        .leastSpeed = leastSpeed(),
     };
     return transfer.url.empty() ? TransferResult::NotFound : transfer.run(cancellation_.get_token());
 }
 
 void Storage::findUrl(const std::string& path) const
 {
-    const Transfer probe{.url = urlOf(path)};
+    const Transfer probe{.url = urlOf(path), .leastSpeed = leastSpeed()};
     const bool isThere = !probe.url.empty() && probe.run(cancellation_.get_token()) == TransferResult::Done;
     bridge_.answer("gotURL", isThere ? probe.url : Text(), path, isThere);
 }

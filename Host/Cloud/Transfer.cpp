@@ -12,7 +12,6 @@ namespace obrin::host {
 namespace {
 
 constexpr long connectSeconds = 15;
-constexpr long stalledSeconds = 30;
 constexpr long mostRedirects = 5;
 constexpr std::size_t largestDownload = 512 << 20;
 
@@ -59,8 +58,8 @@ void configure(CURL* curl, Running& running)
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stalledSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, running.transfer.leastSpeed.bytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, running.transfer.leastSpeed.seconds);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &running);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

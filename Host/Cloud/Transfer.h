@@ -16,6 +16,12 @@ struct Transfer {
     std::function<bool(std::string_view bytes)> receive;
     /// Called at each new percent, with a fraction from 0 to 1.
     std::function<void(double fraction)> progress;
+    /// A transfer that stays slower than this for the whole window fails as an unreachable server does, since a
+    /// trickle would otherwise keep the player waiting for ever.
+    struct LeastSpeed {
+        long bytesPerSecond = 1024;
+        long seconds = 30;
+    } leastSpeed;
 
     TransferResult run(std::stop_token stop) const;
 };

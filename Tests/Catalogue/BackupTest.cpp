@@ -1,11 +1,16 @@
+#include "Classes/Catalogue/BackupShape.h"
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Catalogue/UserDataManager.h"
 #include "Classes/Core/DataFiles.h"
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Core/SettingDataManager.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Files/FileSystem.h"
 #include "Tests/Support/Game/FakeHostTest.h"
+
+#include <filesystem>
+#include <limits>
 
 namespace obrin {
 namespace {
@@ -43,6 +48,15 @@ protected:
     {
         user().restoreUserData(otherId, noteError);
         finishQuery({document});
+    }
+
+    /// A backup of another device that has run every migration, so that none changes what it holds.
+    static ValueMap migrated(ValueMap backup)
+    {
+        for (const char* key : {"migration_5_5", "migration_coin", "migration_4_4", "migration_9_0"})
+            backup.set(key, 1);
+        backup.set("userID_2", otherId);
+        return backup;
     }
 
     std::vector<RestoreError> errors;
@@ -170,6 +184,138 @@ TEST_F(BackupTest, AFailedRestoreChangesNothing)
     EXPECT_TRUE(user().getRestorable());
     EXPECT_EQ(user().getClearCount_Normal(), 1);
     EXPECT_FALSE(writable.contains("Titles/Room_1/PlayDataPlists/flagData.plist"));
+}
+
+// Every file below the data folder, with its bytes.
+std::map<std::string, std::string> folderContents(const TemporaryFolder& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (entry.is_regular_file()) {
+            const std::string name = std::filesystem::relative(entry.path(), folder.path()).string();
+            contents[name] = folder.read(name);
+        }
+    }
+    return contents;
+}
+
+// The names of the files that are new, gone or changed.
+std::vector<std::string> changedFiles(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        if (!before.contains(name) || before.at(name) != bytes) {
+            changed.push_back(name);
+        }
+    }
+    for (const auto& [name, bytes] : before) {
+        if (!after.contains(name)) {
+            changed.push_back(name);
+        }
+    }
+    return changed;
+}
+
+TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)
+{
+    playTitle({}, "room_1");
+    data().addNewItem(4);
+    data().recordValueForDataLists(dataFiles::titleRecords, "tough_0", recordKeys::cleared, true);
+    data().recordValueForDataLists(dataFiles::stageRecords, "tough", "preplay", true);
+    user().addCoin(30, 0, true, "", LogType::StampMax);
+    const std::string id = user().getUserID();
+    FileSystem::getInstance()->finishQueuedWrites();
+    const auto before = folderContents(writable);
+    const ValueMap records{{"room_0", ValueMap{{"cleargame", true}}}};
+    const ValueMap sound{
+        {"userID_2", otherId},
+        {"coins_free", 12},
+        {"titlerecord", records},
+        {"stagerecord", ValueMap{{"room", ValueMap{{"alltitleclear", true}}}}},
+        {"playDataMap", ValueMap{{"room_1", ValueMap{{"itemData.plist", ValueVector{7}}}}}},
+        {"logs", ValueVector{ValueMap{{"type", "init"}, {"time", "202406151200"}}}},
+    };
+    const std::pair<std::string_view, Value> faults[]{
+        {"titlerecord", ValueVector{records}},
+        {"stagerecord", "all cleared"},
+        {"titlerecord", ValueMap{{"room_0", "cleared"}}},
+        {"settingdata", 1},
+        {"settingdata", ValueMap{{"StopBGM", ValueVector{}}}},
+        {"playDataMap", ValueVector{}},
+        {"playDataMap", ValueMap{{"room_1", "items"}}},
+        {"playDataMap", ValueMap{{"room_1", ValueMap{{"itemData.plist", ValueMap{}}}}}},
+        {"playDataMap", ValueMap{{"room_1", ValueMap{{"flagData.plist", ValueVector{1}}}}}},
+        {"userID_2", 123456789},
+        {"userID_2", ValueMap{}},
+        {"coins_free", "plenty"},
+        {"coins_paid", ValueVector{5}},
+        {"launchCount", "twelve"},
+        {"backup_count", ValueMap{}},
+        {"timeStamp_backup", "yesterday"},
+        {"logs", ValueMap{{"type", "init"}}},
+        {"logs", ValueVector{"init"}},
+        {"logs", ValueVector{ValueMap{{"coin_free", "ten"}}}},
+        {"promotion", ValueVector{}},
+        {"migration_coin", ValueMap{}},
+    };
+    for (const auto& [key, value] : faults) {
+        ValueMap backup = sound;
+        backup.set(key, value);
+        errors.clear();
+        restoreFrom(backup);
+        EXPECT_THAT(errors, ElementsAre(RestoreError::Failed)) << key << " = " << value.describe();
+        EXPECT_TRUE(logged("The backup is refused: " + std::string(key))) << key;
+        FileSystem::getInstance()->finishQueuedWrites();
+        EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty()) << key << " = " << value.describe();
+    }
+    EXPECT_EQ(user().getUserID(), id);
+    EXPECT_EQ(user().getTotalCoins(), 30);
+    EXPECT_EQ(user().getClearCount_Hard(), 1);
+    EXPECT_TRUE(user().getRestorable());
+}
+
+TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
+{
+    constexpr double farFuture = 1e15;
+    restoreFrom(migrated({
+        {"coins_free", -5},
+        {"coins_paid", 5e9},
+        {"usedCoins_paid", -7},
+        {"launchCount", 1e12},
+        {"timeStamp_backup", farFuture},
+        {"LaunchCountDate", std::to_string(farFuture)},
+        {"stagerecord", ValueMap{{"tough", ValueMap{{"unlockedtimestampforspecial", farFuture}}}}},
+        {"logs", ValueVector{ValueMap{{"type", "getHint"}, {"coin_paid", -1e12}, {"time", "202406151200"}}}},
+    }));
+
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None));
+    constexpr int most = backupShape::mostCounted;
+    EXPECT_EQ(user().getTotalCoins(), most);
+    EXPECT_EQ(user().getUsedCoinPaid(), 0);
+    EXPECT_EQ(user().getLaunchCount(), most);
+    EXPECT_EQ(user().getLaunchDate(), static_cast<double>(startTime));
+    EXPECT_EQ(user().getDifferenceWithLog(), (Coins{.free = 0, .paid = 2 * most}));
+    EXPECT_EQ(data().getValueFromTitleRecordMapOrStageRecordMap(dataFiles::stageRecords, "tough",
+                                                                "unlockedtimestampforspecial"),
+              Value(static_cast<double>(startTime)));
+    wallClock::set(startTime + 259'200);
+    EXPECT_TRUE(user().checkPostInterbal(true));
+    for (const char* key : {"coins_free", "coins_paid", "usedCoins_paid", "launchCount", "timeStamp_backup",
+                            "LaunchCountDate", "coin_paid", "unlockedtimestampforspecial"}) {
+        EXPECT_TRUE(logged(formatText("%s ", key))) << key;
+    }
+}
+
+TEST_F(BackupTest, ALongCoinLogIsSummedWithoutOverflow)
+{
+    const ValueMap purchase{{"type", "getHint"}, {"coin_paid", -backupShape::mostCounted}, {"time", "202406151200"}};
+    restoreFrom(migrated({
+        {"logs", ValueVector(30, purchase)},
+    }));
+
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None));
+    EXPECT_EQ(user().getDifferenceWithLog().paid, std::numeric_limits<int>::max());
 }
 
 TEST_F(BackupTest, RestoredFilesStayInTheirFolders)

@@ -1,13 +1,16 @@
+#include "Classes/Catalogue/ArchiveDownloads.h"
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/GameEvents.h"
 #include "Engine/Files/PropertyList.h"
 #include "Engine/Scene/Events.h"
 #include "Host/DesktopHost.h"
 #include "Tests/Host/HostTest.h"
-#include "Tests/Host/LoopbackServer.h"
+#include "Tests/Support/Engine/LoopbackServer.h"
 #include "Tests/Support/Engine/ZipWriter.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace obrin {
 namespace {
@@ -149,6 +152,73 @@ TEST_F(DownloadTest, AnUnreachableBucketFails)
         useBucket(address);
         expectFailureWithoutHarm();
     }
+}
+
+// A slow server, and the least speed checked over a short window.
+class SlowBucketTest : public DownloadTest {
+protected:
+    SlowBucketTest()
+    {
+        installHost({{"storageBucket", server.url()}, {"downloadSlowSeconds", 2}});
+        cloud().setUp();
+        server.mood = Mood::Trickles;
+    }
+
+    /// The answer, if one comes within `bound` seconds: a trickle may go on for hours, so the host is not waited for.
+    std::optional<Answer> answerWithin(double bound, const std::function<void(ArchiveDownloads::Done)>& request)
+    {
+        std::optional<Answer> answer;
+        request([&](bool ok, const std::string& message) { answer = Answer{ok, message}; });
+        const auto start = std::chrono::steady_clock::now();
+        while (!answer && std::chrono::steady_clock::now() - start < std::chrono::duration<double>(bound)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            advance();
+        }
+        return answer;
+    }
+
+    std::optional<Answer> downloadCatalogue(double bound)
+    {
+        return answerWithin(bound, [](auto done) { catalogue().downloadVersionPlist(7, done); });
+    }
+
+    void publishCatalogue(std::size_t padding) const
+    {
+        const ValueMap newer{{"StageInfo", ValueVector{titleSetup::stageEntry("party")}},
+                             {"padding", std::string(padding, 'x')}};
+        resources.write("Bucket/Version/version_7.zip",
+                        zipArchive({{"version_7.plist", propertyList::serialize(newer)}}, ZipPacking::Stored));
+    }
+};
+
+TEST_F(SlowBucketTest, ATrickleFailsAsAnUnreachableBucketDoes)
+{
+    const std::string unreachable = LoopbackServer("").url();
+    installHost({{"storageBucket", unreachable}});
+    cloud().setUp();
+    const Answer offline = downloadTitle();
+
+    installHost({{"storageBucket", server.url()}, {"downloadSlowSeconds", 2}});
+    cloud().setUp();
+    server.bytesPerSecond = 2;
+    publishCatalogue(0);
+    const std::optional<Answer> slow = downloadCatalogue(30);
+    ASSERT_TRUE(slow) << "no answer after 30 s at 2 bytes a second";
+    EXPECT_FALSE(slow->ok);
+    EXPECT_EQ(slow->value, offline.value);
+    EXPECT_EQ(catalogue().getVersionOfVersionValueMap(), 1);
+}
+
+TEST_F(SlowBucketTest, ASlowButRealLinkSucceeds)
+{
+    // Three seconds at 20 KB a second: the least speed is checked in more than one window.
+    server.bytesPerSecond = 20'000;
+    publishCatalogue(60'000);
+    const std::optional<Answer> slow = downloadCatalogue(60);
+    ASSERT_TRUE(slow);
+    EXPECT_TRUE(slow->ok) << slow->value.asString();
+    restart();
+    EXPECT_EQ(catalogue().getVersionOfVersionValueMap(), 7);
 }
 
 TEST_F(DownloadTest, TwoCallersShareOneDownload)

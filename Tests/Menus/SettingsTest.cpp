@@ -192,6 +192,23 @@ TEST_F(BackupDialogsTest, OnlyAnIdWithoutABackupIsRememberedAsFailed)
     EXPECT_FALSE(logged("123456789"));
 }
 
+TEST_F(BackupDialogsTest, ABackupOfTheWrongShapeIsReportedAsUnreadableAndRestoresNothing)
+{
+    clearAHardTitle();
+    const std::string backups = formatText("Documents/Modes/Release/Users/%s/Backups_Release/", strangersId);
+    cloud.write(backups + "20240601120000.json",
+                formatText(R"({"userID_2": "%s", "timeStamp": 1717243200, "titlerecord": [], "stagerecord": "x"})",
+                           strangersId));
+
+    choose("backup_restore");
+    keyboard().type(strangersId);
+    const Texts notice = confirm();
+    EXPECT_THAT(notice, Contains(appText("restore_error_3")));
+    EXPECT_THAT(notice, Not(Contains(appText("complete_restoration"))));
+    EXPECT_EQ(user().getClearCount_Hard(), 1);
+    EXPECT_TRUE(user().getRestorable());
+}
+
 TEST_F(BackupDialogsTest, ARestoreReloadsTheGameAfterItsNoticeAndIsOfferedOnlyOnce)
 {
     clearAHardTitle();

@@ -9,7 +9,12 @@
 #include "Engine/Files/PropertyList.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Tests/Scenes/ScreensTest.h"
+#include "Tests/Support/Engine/LoopbackServer.h"
 #include "Tests/Support/Engine/ZipWriter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace obrin {
 namespace {
@@ -162,6 +167,79 @@ TEST_F(StartTest, ANewerCatalogueIsFetchedAndUsedInTheSameRun)
     const ValueMap newer{{"StageInfo", ValueVector{stageEntry("attic")}}};
     resources.write("Bucket/Version/version_2.zip", zipArchive({{"version_2.plist", propertyList::serialize(newer)}}));
     press(appText("reload"));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+}
+
+// The newer catalogue is on a slow server of the test's own.
+class SlowStartTest : public StartTest {
+protected:
+    SlowStartTest() { writeAppInfo("1.0", 2); }
+
+    void useSlowBucket(int bytesPerSecond, ValueMap settings)
+    {
+        settings.set("storageBucket", server.url());
+        installHost(settings);
+        server.mood = LoopbackServer::Mood::Trickles;
+        server.bytesPerSecond = bytesPerSecond;
+    }
+
+    void publishCatalogue(std::size_t padding) const
+    {
+        const ValueMap newer{{"StageInfo", ValueVector{stageEntry("attic")}}, {"padding", std::string(padding, 'x')}};
+        resources.write("Bucket/Version/version_2.zip",
+                        zipArchive({{"version_2.plist", propertyList::serialize(newer)}}, ZipPacking::Stored));
+    }
+
+    /// Game time and real time pass alike. The host is not waited for, since a trickle may go on for hours.
+    bool asksWithin(double seconds)
+    {
+        constexpr double step = 0.05;
+        for (double waited = 0; waited < seconds && !dialog(); waited += step) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(step));
+            advance(step);
+        }
+        return dialog() != nullptr;
+    }
+
+    LoopbackServer server{resources.path("Bucket")};
+};
+
+TEST_F(SlowStartTest, ABucketThatTricklesOffersToRetryOrPlayOffline)
+{
+    useSlowBucket(2, {{"downloadSlowSeconds", 2}});
+    publishCatalogue(0);
+    launch();
+    ASSERT_TRUE(asksWithin(30)) << "the splash still waits after 30 s at 2 bytes a second";
+    ASSERT_TRUE(asks(appText("network_error")));
+    press(appText("play_offline"));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "hut_0");
+}
+
+TEST_F(SlowStartTest, ADownloadThatWouldNeverEndIsGivenUpOn)
+{
+    // Four minutes, above the least speed all the way.
+    useSlowBucket(4'000, {{"startDownloadSeconds", 3}});
+    publishCatalogue(1'000'000);
+    launch();
+    ASSERT_TRUE(asksWithin(30)) << "the splash still waits after 30 s";
+
+    // The download's own end, when it comes, is not heard: the player has been asked already.
+    server.mood = LoopbackServer::Mood::Sound;
+    ASSERT_TRUE(asks(appText("network_error")));
+    EXPECT_EQ(std::ranges::count(texts(), appText("network_error")), 1);
+    press(appText("reload"));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+}
+
+TEST_F(SlowStartTest, ASlowButRealLinkBringsTheNewCatalogue)
+{
+    // Three seconds at 20 KB a second, checked in more than one window.
+    useSlowBucket(20'000, {{"downloadSlowSeconds", 2}});
+    publishCatalogue(60'000);
+    launch();
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
 }

@@ -19,20 +19,21 @@ version: 7
 icon: {zoom: {back: 1, at: tile}}
 backs:
   1:
-    draw: [room 500 1500, tile 200 1800 size=100 scale=2]
+    draw: [room 500 1500, slab 100 900 w=200 h=300, tile 200 1800 size=100 scale=2]
     layers:
       key: {draw: key @tile 10 0 scale=.2, until: 1}
     touches:
       - {area: 100 900 200 300, warpID: 2}
   2:
     zoom: {back: 1, at: tile, by: 2, to: 500 600}
+    draw: [slab 380 1080 w=340 h=240]
     pictures: {lamp_0: indicator, lamp_1: indicator lit=1}
     switchSprites:
       places: [400 1100 100 200, 600 1100 100 200]
       each: {name: sup_2_lamp, count: 2}
       answer: {answer: "01", enFlagID: 2}
     touches:
-      - {area: key, enFlagID: 1, getItemID: 1, playSE: pop.mp3}
+      - {area: key, disableFlagID: 1, enFlagID: 1, getItemID: 1, playSE: pop.mp3}
 items:
   1: key fit=700
 flags:
@@ -73,6 +74,12 @@ class TitlesTest(unittest.TestCase):
         areas = [(area["customActionKey"], area["x"], area["disableFlagID"]) for area in back["touches"][1:]]
         self.assertEqual(areas, [("switch_0", 0.4, 2), ("switch_1", 0.6, 2)])
 
+    def test_a_replay_taps_the_middle_of_the_thing_that_an_area_covers(self):
+        # The area reaches up over the wall; the tile that it stands for is below, and half under the bar.
+        title = self.read(TITLE.replace("100 900 200 300", "150 1500 100 250"))
+        first = next(sheets.tap_list(title))
+        self.assertEqual(first.split("  #")[0], "back 1: tap view 0.200 0.281")
+
     def test_stock_texts_are_filled_in_and_korean_particles_chosen(self):
         translate = self.workshop.phrasebook.translate
         self.assertEqual(translate("clue picture chest")["en"], "The picture holds the clue for the chest.")
@@ -102,6 +109,28 @@ class TitlesTest(unittest.TestCase):
         ):
             with self.subTest(bad), self.assertRaisesRegex(SourceError, f"attic_0.yaml: {complaint}"):
                 self.read(TITLE.replace(good, bad))
+
+    def test_a_view_that_shows_one_thing_and_acts_on_another_is_refused_with_its_line(self):
+        own_arrow = "    arrow_left: 1\n    layers:"
+        dropped = "    layers: {key: null}\n    pictures: {lamp"
+        for good, bad, complaint in (
+            ("    layers:", own_arrow, "7: backs/1/arrow_left: the arrow leads to the view that it is on"),
+            ("warpID: 2", "warpID: 1", "10: backs/1/touches/0: it leads to the view that it is on"),
+            ("100 900 200 300", "600 900 200 300", "10: backs/1/touches/0: nothing drawn lies under it"),
+            ("disableFlagID: 1, ", "", "20: backs/2/touches/0: key is drawn only on layers that are not shown"),
+            ("area: key", "area: 640 560 60 60", '20: backs/2/touches/0: its flag takes away the layer "key", which'),
+            ("area: key", "area: 620 700 60 60", r"20: backs/2/touches/0: it gives an item, but .*\(key\) is drawn"),
+            ("    pictures: {lamp", dropped, "8: backs/1/layers/key: close-up 2 solves it, but it ignores flag 2"),
+        ):
+            with self.subTest(bad), self.assertRaisesRegex(SourceError, f"attic_0.yaml:{complaint}"):
+                self.read(TITLE.replace(good, bad))
+        # A gadget that stands on a layer of the room changes what that layer shows.
+        lamp = TITLE.replace("until: 1}\n", "until: 1}\n      lamp: {draw: indicator 300 1900 as=lamp}\n")
+        with self.assertRaisesRegex(SourceError, "attic_0.yaml:9: backs/1/layers/lamp: close-up 2 solves it"):
+            self.read(lamp.replace("400 1100 100 200, 600 1100 100 200", "lamp, 600 1100 100 200"))
+        # What fills the whole screen, seen close up, may be touched where the area names it.
+        close_up = "  3:\n    zoom: {back: 1, at: slab, by: 8}\n    touches: [{area: slab, warpID: 1}]\nitems:"
+        self.assertIn(3, self.read(TITLE.replace("items:", close_up)).backs)
 
     def test_a_title_goes_into_the_bucket_unless_it_is_bundled(self):
         for shared in ("Pictures", "Props", "Sounds"):

@@ -37,6 +37,27 @@ def load_yaml(path, all_text=False):
         raise SourceError(path, error) from error
 
 
+def source_lines(path):
+    """The line on which each key and each item of a list begins, by its path of keys and indexes as texts."""
+    lines = {}
+
+    def walk(node, where):
+        lines.setdefault(where, node.start_mark.line + 1)
+        if isinstance(node, yaml.MappingNode):
+            for key, value in node.value:
+                lines.setdefault((*where, str(key.value)), key.start_mark.line + 1)
+                walk(value, (*where, str(key.value)))
+        elif isinstance(node, yaml.SequenceNode):
+            for index, item in enumerate(node.value):
+                walk(item, (*where, str(index)))
+
+    try:
+        walk(yaml.compose(read_text(path), yaml.CSafeLoader), ())
+    except yaml.YAMLError as error:
+        raise SourceError(path, error) from error
+    return lines
+
+
 def property_list(data):
     """The data as an XML property list. Whole-number keys become texts; what it cannot hold is a ValueError."""
     return plistlib.dumps(_plain(data, ""))

@@ -6,15 +6,17 @@
 
 namespace obrin::rooms {
 
-Handler swingCompassNeedle()
+Handler swingCompassNeedle(NeedleMissing missing)
 {
-    return [](Cue& cue) {
+    return [missing](Cue& cue) {
         constexpr int face = 1;
         constexpr double degreesPerSecond = 90;
         if (cue.angle() != face)
             return;
 
         Prop needle = cue.child("compass_needle.png");
+        if (!needle && missing == NeedleMissing::AddsNothing)
+            return;
         cue.wait(0.5);
         for (double turn : {180, -270, 180, -90})
             cue.rotateBy(needle, std::abs(turn) / degreesPerSecond, turn, Ease::inOut(1.5)).wait(0.5);

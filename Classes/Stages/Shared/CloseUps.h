@@ -6,8 +6,11 @@
 /// What happens to an item in the pop-up in many rooms alike. For a single picture see `putPicture`.
 namespace obrin::rooms {
 
+/// Whether the compass swing still runs, as empty waits, on an item picture that has no needle.
+enum class NeedleMissing { SwingsNothing, AddsNothing };
+
 /// For an item's picture: seen from its face, the compass's needle swings to and fro without end.
-Handler swingCompassNeedle();
+Handler swingCompassNeedle(NeedleMissing missing = NeedleMissing::SwingsNothing);
 
 /// The closed box fades in, and after "box_1.mp3" the open one; each takes 0.7 s and then holds.
 Handler openItemBox(double hold, std::string closed = "box.png", std::string open = "box_open.png");

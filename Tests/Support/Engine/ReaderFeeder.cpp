@@ -7,6 +7,8 @@
 #include "Engine/Graphics/Skeleton.h"
 #include "Engine/Text/BitmapFont.h"
 
+#include <cstdlib>
+
 namespace obrin {
 
 namespace {
@@ -41,6 +43,20 @@ bool feedZip(const std::string& path)
     return true;
 }
 
+bool feedPicture(std::string_view bytes, std::string_view name)
+{
+    // Measured and decoded as every picture is, but refused beyond a small size, so that each takes no time.
+    constexpr int longest = 256;
+    const auto measured = Image::measure(bytes, name, longest);
+    const Image decoded = Image::decode(bytes, name, longest);
+    if (decoded.empty())
+        return false;
+    // Pixels of another size than the one measured are the fault that lets a picture take all memory.
+    if (decoded.size() != measured)
+        std::abort();
+    return true;
+}
+
 } // namespace
 
 ReaderFeeder::ReaderFeeder(const TemporaryFolder& folder) : folder_(folder)
@@ -70,6 +86,9 @@ bool ReaderFeeder::feed(FedReader reader, std::string_view bytes, std::string_vi
         break;
     case FedReader::Zip:
         read = feedZip(folder_.write(name, bytes));
+        break;
+    case FedReader::Picture:
+        read = feedPicture(bytes, name);
         break;
     }
     drainFramePool();

@@ -9,7 +9,7 @@
 namespace obrin {
 
 /// The engine's readers of files that come from outside: a title's archives and what they unpack to.
-enum class FedReader { PropertyList, Atlas, BitmapFont, Skeleton, Zip };
+enum class FedReader { PropertyList, Atlas, BitmapFont, Skeleton, Zip, Picture };
 
 struct FedReaderName {
     FedReader reader;
@@ -19,7 +19,7 @@ struct FedReaderName {
 
 inline constexpr FedReaderName fedReaders[]{
     {FedReader::PropertyList, "property-list"}, {FedReader::Atlas, "atlas"}, {FedReader::BitmapFont, "bitmap-font"},
-    {FedReader::Skeleton, "skeleton"},          {FedReader::Zip, "zip"},
+    {FedReader::Skeleton, "skeleton"},          {FedReader::Zip, "zip"},     {FedReader::Picture, "picture"},
 };
 
 /// Hands bytes to one of those readers as the game hands it a file, so that a fuzzer and the tests of what it found

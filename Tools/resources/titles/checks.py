@@ -1,6 +1,9 @@
-"""Refuses a title whose data names something that is not there."""
+"""Refuses a title whose data names something that is not there, or whose views show one thing and act on another."""
 
-from .gadgets import members_of
+import sys
+
+from ..sources import SourceError
+from .gadgets import FAMILIES, members_of
 
 _BACK_KEYS = {"warpID", "warp", "from", "froms", "to"}
 _ITEM_KEYS = {
@@ -41,6 +44,7 @@ def check_title(title, sounds):
     for number, flag in title.flags.items():
         if not any(hint.get("isAnswer") or hint.get("type") == "answer" for hint in flag["hintArray"]):
             _refuse(("flags", number), "none of its hints is an answer")
+    check_views(title)
 
 
 def _leaves(data, path):
@@ -88,3 +92,142 @@ def _require(table, name, kind, path):
 
 def _refuse(path, reason):
     raise ValueError(f"{'/'.join(map(str, path))}: {reason}")
+
+
+# Faults that these checks found in titles that are being rewritten. Each is printed instead of refused; take it out
+# when its title is mended.
+BEING_MENDED = {
+    ("oldhouse_0", "backs/3/touches/0"),  # the crank is taken from the drawer's inside, not where it is drawn
+    ("snowdome_0", "backs/4/touches/0"),  # the globe stands above the chest's inside, where it is taken
+    ("snowdome_1", "backs/1/arrow_left"),  # leads to back 1 itself
+    ("snowdome_1", "backs/1/layers/jars"),  # the door wall keeps the jars' first order after the shelf is solved
+    ("snowdome_2", "backs/5/touches/0"),  # the water puts out the tall flames only on the logs
+    ("snowdome_2", "backs/3/layers/dug"),  # the box in the snow stays shut in the room once it is opened
+}
+
+# What makes a touch area more than a way to another view.
+_DOINGS = {
+    "customActionKey", "customActionKey_1", "customActionKey_2", "enFlagID", "getItemID", "getItemIDs", "useItemID",
+    "removeItemID", "removeItemIDs", "setTemporaryFlag", "setTemporaryFlags", "setOtherFlag", "setOtherFlags",
+    "warpWithFlag", "warpWithTemporary", "changeAngle", "setAngle", "setCamera", "change", "close", "closeSwitches",
+    "useDrag", "useMoveAction",
+}  # fmt: skip
+_ARROWS = ("arrow_left", "arrow_center", "arrow_right")
+# A touch area grows to a fingertip, so it may stand out so far around a small thing.
+_FINGERTIP = 65
+
+
+def check_views(title):
+    """Raises a SourceError with the line of the first view that shows one thing and acts on another."""
+    for number, view in title.back_views.items():
+        entry = title.backs[number]
+        for arrow in _ARROWS:
+            if entry.get(arrow, {}).get("warpID") == number:
+                _refuse_at(title, ("backs", number, arrow), "the arrow leads to the view that it is on")
+        for index, area in enumerate(entry["touches"]):
+            if area.get("warpID") == number and not area.keys() & _DOINGS:
+                _refuse_at(title, ("backs", number, "touches", index), "it leads to the view that it is on")
+        _check_areas(title, ("backs", number), view, entry)
+        _check_close_up(title, number, view, entry)
+    for number, view in title.item_views.items():
+        _check_areas(title, ("items", number), view, title.items[number])
+
+
+def _check_areas(title, path, view, entry):
+    # An area made from a mark is the mark's box grown to a fingertip, so it lies on what the mark stands for; it can
+    # only miss it where that is not drawn, or not shown.
+    drawn, things = view.drawn_marks(), view.things()
+    for index, made in view.areas.items():
+        where, area = (*path, *made.source), entry["touches"][index]
+        # What fills the screen behind the rest counts where the area names it: a door seen close up.
+        named = [drawn[name].bounds for name in made.names if name in drawn]
+        if not any(made.box.within(thing) for thing in named + things):
+            _refuse_at(title, where, "nothing drawn lies under it")
+        _check_shown(title, where, view, area, made.names)
+        if area.keys() & {"getItemID", "getItemIDs", "useItemID"} and "enFlagID" in area:
+            _check_taken(title, where, view, made.box, area)
+
+
+def _check_shown(title, where, view, area, names):
+    """What is drawn only on layers is touched only while one of them shows."""
+    on_layers = [name for name in names if any(name in drawing.marks for drawing, _ in view.layers.values())]
+    if not on_layers or any(name in view.drawing.marks for name in names):
+        return
+    needed, disabled = _flags(area, "needFlagID"), _flags(area, "disableFlagID")
+    for drawing, conditions in view.layers.values():
+        if drawing.marks.keys() & set(on_layers):
+            shown_from, gone_from = _flags(conditions, "needFlagID"), _flags(conditions, "removeFlagID")
+            if shown_from <= needed and (not gone_from or gone_from & disabled):
+                return
+    listed = ", ".join(on_layers)
+    _refuse_at(title, where, f"{listed} is drawn only on layers that are not shown whenever it can be touched")
+
+
+def _check_taken(title, where, view, box, area):
+    """What an area takes away, or changes with an item, lies under it: an item is taken where it is drawn, and the
+    thing that an item is used on is covered whole. The flag's other layers may be elsewhere in the view."""
+    gone = list(_things_gone_with(view, area["enFlagID"]))
+    under = [(layer, thing) for layer, thing in gone if thing.within(box)]
+    beyond = {layer for layer, thing in under if not box.grown(_FINGERTIP).contains(thing)}
+    for layer in sorted(beyond):
+        _refuse_at(title, where, f'its flag takes away the layer "{layer}", which reaches beyond it')
+    if gone and not under and area.keys() & {"getItemID", "getItemIDs"}:
+        listed = ", ".join(sorted({layer for layer, _ in gone}))
+        _refuse_at(title, where, f"it gives an item, but what its flag takes away ({listed}) is drawn elsewhere")
+
+
+def _things_gone_with(view, flag):
+    """(layer, box) for each thing that the layers which the flag takes away draw, where a tap reaches it."""
+    for name, (drawing, conditions) in view.layers.items():
+        if flag in _flags(conditions, "removeFlagID"):
+            for mark in drawing.placed:
+                box = mark.bounds.within(view.canvas.reach)
+                if mark.drawn and box is not None:
+                    yield name, box
+
+
+def _check_close_up(title, number, view, entry):
+    """A layer of the room that a close-up's gadget takes the place of, or stands on, shows what its answer did."""
+    answers = {
+        family: entry[family]["answer"]["enFlagID"]
+        for family in FAMILIES
+        if "enFlagID" in entry.get(family, {}).get("answer", {})
+    }
+    gadgets = [made for made in view.areas.values() if made.source[0] in answers]
+    if view.parent is None or not gadgets:
+        return
+
+    def under(made, drawing):
+        return set(made.names) & drawing.marks.keys() or any(mark.bounds.within(made.box) for mark in drawing.placed)
+
+    def placed_on(drawing):
+        return any(set(made.names) & drawing.marks.keys() for made in gadgets)
+
+    inherited = {name: layer for name, layer in view.layers.items() if name not in view.own_layers}
+    stood_on = {name: layer for name, layer in inherited.items() if placed_on(layer[0])}
+    for name, (drawing, conditions) in (view.dropped | stood_on).items():
+        flags = {answers[made.source[0]] for made in gadgets if under(made, drawing)} or set(answers.values())
+        if not flags & (_flags(conditions, "needFlagID") | _flags(conditions, "removeFlagID")):
+            listed = " or ".join(map(str, sorted(flags)))
+            where = ("backs", _owner_of(title, view.parent, name), "layers", name)
+            _refuse_at(title, where, f"close-up {number} solves it, but it ignores flag {listed}")
+
+
+def _owner_of(title, number, layer):
+    """The back whose source draws the layer that a back has."""
+    while title.back_views[number].parent is not None and layer not in title.back_views[number].own_layers:
+        number = title.back_views[number].parent
+    return number
+
+
+def _flags(entry, key):
+    listed = entry.get(f"{key}s", [entry[key]] if key in entry else [])
+    return set(listed if isinstance(listed, list) else [listed])
+
+
+def _refuse_at(title, path, reason):
+    line, where = title.line_of(path), "/".join(map(str, path))
+    error = SourceError(f"{title.path}:{line}" if line else title.path, f"{where}: {reason}")
+    if (title.key, where) not in BEING_MENDED:
+        raise error
+    print(f"warning: {error}", file=sys.stderr)

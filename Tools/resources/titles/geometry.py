@@ -41,6 +41,13 @@ class Box:
         width, height = max(self.width, side), max(self.height, side)
         return Box.sized(x - width / 2, y - height / 2, width, height)
 
+    def grown(self, margin):
+        return Box(self.left - margin, self.top - margin, self.right + margin, self.bottom + margin)
+
+    def contains(self, other):
+        horizontally = self.left <= other.left and other.right <= self.right
+        return horizontally and self.top <= other.top and other.bottom <= self.bottom
+
     def within(self, other):
         """The part that lies in the other box; None when there is none."""
         left, top = max(self.left, other.left), max(self.top, other.top)
@@ -88,9 +95,11 @@ class Mark:
 
     box: Box
     matrix: Matrix = Matrix()
+    #: False for a prop that only marks a place, and for its parts.
+    drawn: bool = True
 
     def moved(self, matrix):
-        return Mark(self.box, matrix @ self.matrix)
+        return Mark(self.box, matrix @ self.matrix, self.drawn)
 
     @property
     def bounds(self):

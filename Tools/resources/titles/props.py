@@ -52,19 +52,21 @@ class Colour:
 class Drawing:
     svg: str = ""
     marks: dict = field(default_factory=dict)
+    #: The Mark of each prop placed in it, also of those whose mark a later one of the same name took.
+    placed: list = field(default_factory=list)
 
     def __add__(self, above):
-        return Drawing(self.svg + above.svg, self.marks | above.marks)
+        return Drawing(self.svg + above.svg, self.marks | above.marks, self.placed + above.placed)
 
     def shaded(self, shade):
         """With the shade laid over just what it covers."""
         outline = '<mask id="own-outline" mask-type="alpha"><use href="#own-shape"/></mask>'
         svg = f'<g id="own-shape">{self.svg}</g>{outline}<g mask="url(#own-outline)">{shade.svg}</g>'
-        return Drawing(svg, self.marks)
+        return Drawing(svg, self.marks, self.placed)
 
     def moved(self, matrix):
         marks = {name: mark.moved(matrix) for name, mark in self.marks.items()}
-        return Drawing(f'<g transform="{matrix}">{self.svg}</g>', marks)
+        return Drawing(f'<g transform="{matrix}">{self.svg}</g>', marks, [mark.moved(matrix) for mark in self.placed])
 
 
 @dataclass
@@ -163,7 +165,7 @@ class Library:
         base = Matrix() if placement.base is None else look_up(marks, placement.base, "mark").matrix
         position = placement.position or (centre if placement.base is None else (0, 0))
         if opacity is not None:
-            drawing = Drawing(f'<g opacity="{opacity}">{drawing.svg}</g>', drawing.marks)
+            drawing = Drawing(f'<g opacity="{opacity}">{drawing.svg}</g>', drawing.marks, drawing.placed)
         return drawing.moved(base @ Matrix.placing(*position) @ own)
 
     def _instantiate(self, prop, options, name):
@@ -174,8 +176,10 @@ class Library:
 
         parts = {}
         svg = self._expand(template, values, parts)
-        whole = Mark(Box.sized(*map(_number, _fill(template.get("box"), values).split())))
-        return Drawing(svg, {name: whole} | {f"{name}.{part}": mark for part, mark in parts.items()})
+        drawn = bool(svg.strip())
+        whole = Mark(Box.sized(*map(_number, _fill(template.get("box"), values).split())), drawn=drawn)
+        parts = {f"{name}.{part}": Mark(mark.box, mark.matrix, drawn) for part, mark in parts.items()}
+        return Drawing(svg, {name: whole} | parts, [whole])
 
     def _expand(self, parent, values, parts):
         """The SVG of the element's children. Their parts are added to `parts`."""

@@ -52,11 +52,18 @@ def prop_list(library, names):
 
 
 def tap_list(title):
-    """For each touch area, the step of a replay that taps its middle."""
-    for kind, place, entries in (("back", "view", title.backs), ("item", "popup", title.items)):
+    """For each touch area, the step of a replay that taps the middle of what it stands for as drawn. An area that is
+    not made from a place (a key of the game's own) is tapped in its middle."""
+    for kind, place, entries, views in (
+        ("back", "view", title.backs, title.back_views),
+        ("item", "popup", title.items, title.item_views),
+    ):
         for number, entry in entries.items():
-            for area in entry["touches"]:
+            view = views[number]
+            for index, area in enumerate(entry["touches"]):
                 x, y = area["x"] + area.get("width", 0) / 2, area["y"] + area.get("height", 0) / 2
+                if index in view.areas:
+                    x, y = view.canvas.point(view.tap_point(view.areas[index])).values()
                 yield f"{kind} {number}: tap {place} {x:.3f} {y:.3f}  # {_purpose(area)}"
 
 

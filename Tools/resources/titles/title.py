@@ -6,7 +6,7 @@ import io
 from PIL import Image
 
 from ..atlas import pack_atlas
-from ..data import load_yaml, property_list
+from ..data import load_yaml, property_list, source_lines
 from ..sources import blame
 from ..work import in_parallel
 from .checks import check_title
@@ -58,6 +58,15 @@ class Title:
             with _under("icon"):
                 self._icon = self._draw_icon(look_up(source, "icon", "section"))
             check_title(self, workshop.sounds)
+
+    def line_of(self, path):
+        """The line of the source on which the key or item begins; of the nearest that does, for a key that the
+        builder made."""
+        lines = source_lines(self.path)
+        path = tuple(map(str, path))
+        while path and path not in lines:
+            path = path[:-1]
+        return lines.get(path)
 
     def draw(self, name):
         """One of its pictures, as a PNG file."""

@@ -2,6 +2,8 @@
 
 import fnmatch
 import itertools
+import dataclasses
+from dataclasses import dataclass
 
 from .gadgets import FAMILIES
 from .geometry import BACK, ITEM, Box, Matrix
@@ -11,6 +13,20 @@ _ARROWS = ("arrow_left", "arrow_center", "arrow_right")
 _LAYER_CONDITIONS = {"from": "needFlagID", "until": "removeFlagID"}
 # A fingertip, in units.
 _SMALLEST_AREA = 130
+
+
+@dataclass(frozen=True)
+class Area:
+    """Where a touch area came from, and what it stands for."""
+
+    #: Its key in the view's source: ("touches", N), or a gadget group's name, "places" and N.
+    source: tuple
+    #: The marks that its place names; none for a place of bare numbers.
+    names: tuple
+    #: Where it can be touched, in units.
+    box: object
+    #: The box of the place that it was made from, before it grew to a fingertip.
+    place: object
 
 
 class View:
@@ -26,6 +42,12 @@ class View:
         #: name -> (drawing, conditions): what is laid over the picture while the conditions hold.
         self.layers = {}
         self.parent = None
+        #: name -> (drawing, conditions) of the layers of its back that a close-up leaves out.
+        self.dropped = {}
+        #: The names of the layers that its own source draws.
+        self.own_layers = set()
+        #: index in the touch areas of `data()` -> Area, for those made from a place.
+        self.areas = {}
 
         if "zoom" in self._source:
             self._zoom(self._source.pop("zoom"), backs)
@@ -62,6 +84,27 @@ class View:
             resolved |= {prefix + name: fraction for name, fraction in fractions.items()}
         return resolved
 
+    def drawn_marks(self):
+        """name -> Mark of what is drawn on the view or on one of its layers, but not of what only marks a place."""
+        groups = [self.drawing, *(drawing for drawing, _ in self.layers.values())]
+        return {name: mark for group in groups for name, mark in group.marks.items() if mark.drawn}
+
+    def things(self):
+        """The boxes of what is drawn, without what fills the whole screen behind it."""
+        groups = [self.drawing, *(drawing for drawing, _ in self.layers.values())]
+        boxes = (mark.bounds for group in groups for mark in group.placed if mark.drawn)
+        return [box for box in boxes if not box.contains(self.canvas.reach)]
+
+    def tap_point(self, area):
+        """The middle of what the area stands for as drawn, within the area; in units. A place of bare numbers stands
+        for the thing that it overlaps most."""
+        drawn = self.drawn_marks()
+        boxes = [drawn[name].bounds for name in area.names if name in drawn]
+        boxes = boxes or ([area.place] if area.names else self.things())
+        shown = [box.within(area.box) for box in boxes]
+        shown = [box for box in shown if box is not None] or [area.box]
+        return max(shown, key=lambda box: box.width * box.height).centre
+
     def extra_pictures(self):
         """The drawings that a script or a gadget shows, by file name."""
         return {self._file_name(name): drawing for name, drawing in self._extras.items()}
@@ -72,10 +115,11 @@ class View:
     def data(self):
         """The entry for the game, with its touch areas under "touches"."""
         entry = dict(self._source)
-        touches = [self._touch(area) for area in entry.pop("touches", [])]
+        self.areas = {}
+        touches = [self._touch(area, index) for index, area in enumerate(entry.pop("touches", []))]
         for name, family in FAMILIES.items():
             if "places" in entry.get(name, {}):
-                entry[name], areas = self._place_gadgets(family, dict(entry[name]))
+                entry[name], areas = self._place_gadgets(name, family, dict(entry[name]), len(touches))
                 touches += areas
         if "shakeMap" in entry:
             entry["shakeMap"] = self._with_reload(entry["shakeMap"])
@@ -115,9 +159,10 @@ class View:
 
     def _add_layer(self, name, layer):
         if layer is None:
-            look_up(self.layers, name, "layer")
+            self.dropped[name] = look_up(self.layers, name, "layer")
             del self.layers[name]
             return
+        self.own_layers.add(name)
         layer = dict(layer) if isinstance(layer, dict) else {"draw": layer}
         drawing = self._draw(layer.pop("draw", []))
         for short, key in _LAYER_CONDITIONS.items():
@@ -126,18 +171,22 @@ class View:
                 layer[key + "s" * isinstance(flags, list)] = flags
         self.layers[name] = drawing, layer
 
-    def _touch(self, area):
+    def _touch(self, area, index):
         area = {"touchThrough": True} | self._with_reload(area)
         if "area" in area:
-            area |= self._reachable(self.bounds(area.pop("area")).at_least(_SMALLEST_AREA))
+            place = area.pop("area")
+            box = self.bounds(place)
+            made = Area(("touches", index), _names(place), None, box)
+            area |= self._reachable(box.at_least(_SMALLEST_AREA), index, made)
         if "warpID" in area and "customActionKey" not in area:
             area.setdefault("playSE", "pa_low_small.mp3")
         return area
 
-    def _reachable(self, box):
+    def _reachable(self, box, index, made):
         reached = box.within(self.canvas.reach)
         if reached is None:
             raise ValueError(f"no tap reaches the area around {box.centre}")
+        self.areas[index] = dataclasses.replace(made, box=reached)
         return self.canvas.area(reached)
 
     @staticmethod
@@ -145,7 +194,7 @@ class View:
         # A flag is there to change what is seen.
         return ({"needReload": True} if "enFlagID" in area else {}) | area
 
-    def _place_gadgets(self, family, group):
+    def _place_gadgets(self, name, family, group, first):
         """The group with a gadget at each of its places, and their touch areas."""
         places, shared, touch = group.pop("places"), group.pop("each", {}), group.pop("touch", {})
         if isinstance(places, str):
@@ -164,9 +213,19 @@ class View:
             defaults["retainItemAfterUse"] = True
         if family is FAMILIES["pattern"]:
             group = {"centeringAnchor": True, "startAreaWidth": boxes[0].width / BACK.box.width} | group
-            boxes = [self.bounds(places)]
+            boxes, places = [self.bounds(places)], [places]
         areas = [
-            self._reachable(box) | {"customActionKey": family.key.format(number)} | defaults | touch
-            for number, box in enumerate(boxes)
+            self._reachable(box, first + number, Area((name, "places", number), _names(place), None, box))
+            | {"customActionKey": family.key.format(number)}
+            | defaults
+            | touch
+            for number, (box, place) in enumerate(zip(boxes, places))
         ]
         return group, areas
+
+
+def _names(place):
+    """The marks that a place names."""
+    if isinstance(place, list):
+        return tuple(name for each in place for name in _names(each))
+    return () if len(str(place).split()) in (2, 4) else (str(place),)

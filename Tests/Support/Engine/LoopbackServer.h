@@ -16,6 +16,8 @@ public:
         /// Sends half, and then waits for the client to hang up.
         Stalls,
         Fails,
+        /// Sends at `bytesPerSecond` until the whole is sent, the client hangs up or the mood changes.
+        Trickles,
     };
 
     explicit LoopbackServer(std::string folder);
@@ -25,9 +27,11 @@ public:
     int requestCount() const { return requestCount_; }
 
     std::atomic<Mood> mood = Mood::Sound;
+    std::atomic<int> bytesPerSecond = 1;
 
 private:
     void serve(int connection);
+    void trickle(int connection, std::string_view bytes) const;
 
     std::string folder_;
     std::string url_;

@@ -1,10 +1,12 @@
-#include "Tests/Host/LoopbackServer.h"
+#include "Tests/Support/Engine/LoopbackServer.h"
 
 #include "Engine/Base/Format.h"
 
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -33,6 +35,7 @@ LoopbackServer::LoopbackServer(std::string folder)
 
 LoopbackServer::~LoopbackServer()
 {
+    mood = Mood::Sound;
     ::shutdown(listener_, SHUT_RDWR);
     thread_.join();
     ::close(listener_);
@@ -57,11 +60,33 @@ void LoopbackServer::serve(int connection)
     const Mood now = mood;
     const char* status = now == Mood::Fails ? "503 Busy" : file ? "200 OK" : "404 Not Found";
     std::string reply = formatText("HTTP/1.1 %s\r\nContent-Length: %d\r\n\r\n", status, body.size());
-    if (method == "GET") {
+    if (method == "GET" && now != Mood::Trickles) {
         reply += now == Mood::CutsOff || now == Mood::Stalls ? body.substr(0, body.size() / 2) : body;
     }
     ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    if (method == "GET" && now == Mood::Trickles) {
+        trickle(connection, body);
+    }
     while (now == Mood::Stalls && ::read(connection, &letter, 1) == 1) {
+    }
+}
+
+} // namespace obrin
+
+namespace obrin {
+
+void LoopbackServer::trickle(int connection, std::string_view bytes) const
+{
+    // Twenty pieces a second, or one byte at a time when that is too fast.
+    const int rate = std::max(bytesPerSecond.load(), 1);
+    const std::size_t piece = std::max(rate / 20, 1);
+    const auto pause = std::chrono::duration<double>(static_cast<double>(piece) / rate);
+    for (std::size_t sent = 0; sent < bytes.size() && mood == Mood::Trickles; sent += piece) {
+        const std::string_view next = bytes.substr(sent, piece);
+        if (::send(connection, next.data(), next.size(), MSG_NOSIGNAL) < 0) {
+            return;
+        }
+        std::this_thread::sleep_for(pause);
     }
 }
 

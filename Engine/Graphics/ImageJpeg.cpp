@@ -1,0 +1,128 @@
+#include "Engine/Graphics/ImageReader.h"
+
+// The library's header needs the standard one before it.
+#include <cstdio>
+
+#include <csetjmp>
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace obrin {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr auto jpegEnd = "\xff\xd9"sv;
+// A progressive picture is refined scan by scan; more than this is no picture that anyone made, and each costs a
+// pass over the whole frame.
+constexpr int mostScans = 500;
+
+// The library reports a fault by calling back, and must not return into itself: the callback jumps back to the
+// step that called the library. The frames in between are the library's own, which have nothing to destroy.
+struct Escape {
+    jpeg_error_mgr manager;
+    jpeg_progress_mgr progress;
+    std::jmp_buf back;
+    char reason[JMSG_LENGTH_MAX];
+    bool cutShort;
+};
+
+Escape& escapeOf(j_common_ptr codec)
+{
+    return *reinterpret_cast<Escape*>(codec->err);
+}
+
+[[noreturn]] void fail(j_common_ptr codec)
+{
+    Escape& escape = escapeOf(codec);
+    codec->err->format_message(codec, escape.reason);
+    std::longjmp(escape.back, 1);
+}
+
+// Damaged data is only warned of, and decoded as well as it goes, as every viewer does; the warnings are not logged.
+void hear(j_common_ptr codec, int level)
+{
+    if (level < 0 && codec->err->msg_code == JWRN_JPEG_EOF)
+        escapeOf(codec).cutShort = true;
+}
+
+void countScans(j_common_ptr codec)
+{
+    if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number <= mostScans)
+        return;
+    Escape& escape = escapeOf(codec);
+    std::snprintf(escape.reason, sizeof escape.reason, "it has more than %d scans", mostScans);
+    std::longjmp(escape.back, 1);
+}
+
+class JpegReader final : public ImageReader {
+public:
+    JpegReader(std::string_view bytes, int longest) : bytes_(bytes), longest_(longest)
+    {
+        codec_.err = jpeg_std_error(&escape_.manager);
+        escape_.manager.error_exit = fail;
+        escape_.manager.emit_message = hear;
+        escape_.progress.progress_monitor = countScans;
+    }
+
+    // Safe also when the codec was never made: its memory is still null.
+    ~JpegReader() override { jpeg_destroy_decompress(&codec_); }
+
+    std::optional<PixelSize> readHeader() override
+    {
+        if (setjmp(escape_.back)) {
+            noteFault();
+            return std::nullopt;
+        }
+        jpeg_create_decompress(&codec_);
+        codec_.progress = &escape_.progress;
+        // A picture in several scans is held whole while it is read: room for three components of two bytes a pixel.
+        codec_.mem->max_memory_to_use = static_cast<long>(longest_) * longest_ * 6 + (16l << 20);
+        jpeg_mem_src(&codec_, reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());
+        jpeg_read_header(&codec_, TRUE);
+        const std::size_t headerEnd = bytes_.size() - codec_.src->bytes_in_buffer;
+        if (escape_.cutShort || bytes_.find(jpegEnd, headerEnd) == bytes_.npos) {
+            fault_ = "it is cut short";
+            return std::nullopt;
+        }
+        return PixelSize{static_cast<int>(codec_.image_width), static_cast<int>(codec_.image_height)};
+    }
+
+    bool readPixels(Image& image) override
+    {
+        if (setjmp(escape_.back)) {
+            noteFault();
+            return false;
+        }
+        codec_.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&codec_);
+        if (static_cast<int>(codec_.output_width) != image.width() ||
+            static_cast<int>(codec_.output_height) != image.height() || codec_.output_components != 4) {
+            fault_ = "its frame is not the one measured";
+            return false;
+        }
+        while (codec_.output_scanline < codec_.output_height) {
+            auto* row = reinterpret_cast<JSAMPLE*>(&image.at(0, static_cast<int>(codec_.output_scanline)));
+            jpeg_read_scanlines(&codec_, &row, 1);
+        }
+        return true;
+    }
+
+private:
+    void noteFault() { fault_ = escape_.reason; }
+
+    std::string_view bytes_;
+    int longest_;
+    Escape escape_{};
+    jpeg_decompress_struct codec_{};
+};
+
+} // namespace
+
+std::unique_ptr<ImageReader> makeJpegReader(std::string_view bytes, int longest)
+{
+    return std::make_unique<JpegReader>(bytes, longest);
+}
+
+} // namespace obrin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/Graphics/Image.h"
+
+#include <memory>
+
+namespace obrin {
+
+/// A decoder's own reading of one encoded picture: first its header, then the pixels of the very frame that the
+/// header describes. Nothing is decoded before the size is known, so a picture too large costs nothing.
+class ImageReader {
+public:
+    virtual ~ImageReader() = default;
+
+    /// The size that the header gives; none when it cannot be read, or the picture is cut short.
+    virtual std::optional<PixelSize> readHeader() = 0;
+    /// Fills `image`, which has the size that `readHeader` gave. False when the pixels cannot be decoded.
+    virtual bool readPixels(Image& image) = 0;
+    /// Why the last step failed.
+    const std::string& fault() const { return fault_; }
+
+protected:
+    std::string fault_;
+};
+
+/// The bytes must stay while the reader lives. `longest` bounds the memory that the decoder itself may take.
+std::unique_ptr<ImageReader> makePngReader(std::string_view bytes);
+std::unique_ptr<ImageReader> makeJpegReader(std::string_view bytes, int longest);
+
+} // namespace obrin

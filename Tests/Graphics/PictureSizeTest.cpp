@@ -1,0 +1,91 @@
+#include "Engine/Graphics/Pictures.h"
+
+#include "Tests/Graphics/Drawings.h"
+#include "Tests/Support/Engine/EngineTest.h"
+
+#include <fstream>
+
+namespace obrin {
+namespace {
+
+using namespace std::string_literals;
+using testing::Contains;
+using testing::HasSubstr;
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream file(OBRIN_SOURCE_DIR + path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string bigEndian16(int number)
+{
+    return {static_cast<char>(number >> 8 & 0xff), static_cast<char>(number & 0xff)};
+}
+
+std::string comment(std::string_view text)
+{
+    return "\xff\xfe"s + bigEndian16(static_cast<int>(text.size()) + 2) + std::string(text);
+}
+
+// The 24 x 16 green picture, its frame set to `size`, behind a restart marker and two comments. A restart marker
+// stands alone, so a walk that reads a length after it lands in the second comment, on a frame header of 16 x 16.
+std::string lyingJpeg(PixelSize size)
+{
+    std::string real = fileBytes("/Tests/Graphics/green.jpg");
+    const std::size_t frame = real.find("\xff\xc0");
+    real.replace(frame + 5, 4, bigEndian16(size.height) + bigEndian16(size.width));
+
+    const std::string start = "\xff\xd8\xff\xd0"s;
+    const std::string first = comment(std::string(65516, 'a'));
+    const std::size_t landing = 2 + 2 + 0xfffe;
+    const std::size_t secondText = start.size() + first.size() + 4;
+    const std::string fakeFrame = "\xff\xc0\x00\x0b\x08\x00\x10\x00\x10\x01\x01\x11\x00"s;
+    const std::string second = comment(std::string(landing - secondText, 'b') + fakeFrame);
+    return start + first + second + real.substr(2);
+}
+
+class PictureSizeTest : public EngineTest {};
+
+TEST_F(PictureSizeTest, AJpegIsMeasuredByTheFrameThatIsDecoded)
+{
+    const std::string bytes = lyingJpeg({24, 16});
+    ASSERT_EQ(Image::measure(bytes, "lying.jpg"), (PixelSize{24, 16}));
+    const Image decoded = Image::decode(bytes, "lying.jpg");
+    EXPECT_EQ(decoded.size(), (PixelSize{24, 16}));
+    EXPECT_THAT(decoded.at(20, 12).rgb(), Shows(green));
+}
+
+TEST_F(PictureSizeTest, AJpegTooLargeBehindAFakeFrameIsRefusedBeforeDecoding)
+{
+    const std::string bytes = lyingJpeg({16000, 16000});
+    EXPECT_LT(bytes.size(), 70'000);
+    ASSERT_EQ(Image::measure(bytes, "lying.jpg"), std::nullopt);
+    EXPECT_THAT(warnings(), Contains(HasSubstr("16000 x 16000")));
+
+    EXPECT_TRUE(Image::decode(bytes, "lying.jpg").empty());
+    resources.write("atlas_j0.jpg", bytes);
+    writeResource("atlas_j0.plist",
+                  ValueMap{{"frames", ValueMap{{"back_1.png", ValueMap{{"width", 8}, {"height", 8}}}}}});
+    EXPECT_FALSE(Pictures::getInstance()->loadAtlas("atlas_j0.plist", "atlas_j0.jpg"));
+    EXPECT_THAT(warnings(), Contains(HasSubstr("atlas_j0.jpg")));
+}
+
+// Each scan of a progressive picture is a pass over the whole frame, and a small file can hold thousands.
+TEST_F(PictureSizeTest, AJpegOfEndlessScansIsRefused)
+{
+    const std::string progressive = fileBytes("/Tests/Fuzzers/Seeds/picture/progressive.jpg");
+    ASSERT_EQ(Image::decode(progressive, "progressive.jpg").size(), (PixelSize{20, 12}));
+
+    const std::size_t lastScan = progressive.rfind("\xff\xda");
+    const std::size_t end = progressive.size() - 2;
+    std::string endless = progressive.substr(0, end);
+    for (int scan = 0; scan < 600; ++scan)
+        endless += progressive.substr(lastScan, end - lastScan);
+    endless += progressive.substr(end);
+    EXPECT_TRUE(Image::decode(endless, "endless.jpg").empty());
+    EXPECT_THAT(warnings(), Contains(HasSubstr("endless.jpg")));
+}
+
+} // namespace
+} // namespace obrin
