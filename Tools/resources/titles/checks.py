@@ -97,7 +97,6 @@ def _refuse(path, reason):
 # Faults that these checks found in titles that are being rewritten. Each is printed instead of refused; take it out
 # when its title is mended.
 BEING_MENDED = {
-    ("oldhouse_0", "backs/3/touches/0"),  # the crank is taken from the drawer's inside, not where it is drawn
     ("snowdome_0", "backs/4/touches/0"),  # the globe stands above the chest's inside, where it is taken
     ("snowdome_1", "backs/1/arrow_left"),  # leads to back 1 itself
     ("snowdome_1", "backs/1/layers/jars"),  # the door wall keeps the jars' first order after the shelf is solved
