@@ -72,6 +72,18 @@ protected:
         return true;
     }
 
+    /// Starts the game, lets it reach the first room and ends it as the desktop does; gives its exit code, or -2 when
+    /// it never reached the room.
+    int playToTheFirstRoom(const std::string& program = builtProgram)
+    {
+        start("", "--verbose --window 100x200", program);
+        const bool reached = waitUntilItSays("[back_1.png]");
+        waitUntilItCatches(SIGTERM);
+        kill(process, SIGTERM);
+        const int code = exitCode();
+        return reached ? code : -2;
+    }
+
     /// Negative when it was killed.
     int exitCode() const
     {
@@ -246,11 +258,7 @@ TEST_F(ProgramTest, InstalledItPlaysFromItsPrefixAndHasAMenuEntry)
 
     // It reaches the first room with every picture, text and sound it asks for, and changes nothing it was given.
     const auto installed = filesUnder(prefix);
-    start("", "--verbose --window 100x200", prefix + "/bin/obrin");
-    EXPECT_TRUE(waitUntilItSays("[back_1.png]")) << home.read("output");
-    waitUntilItCatches(SIGTERM);
-    kill(process, SIGTERM);
-    EXPECT_EQ(exitCode(), 0);
+    EXPECT_EQ(playToTheFirstRoom(prefix + "/bin/obrin"), 0) << home.read("output");
     EXPECT_THAT(home.read("output"), Not(HasSubstr("warning:")));
     EXPECT_TRUE(home.contains(".local/share/obrin/DataLists/userRecordData.plist"));
     EXPECT_EQ(filesUnder(prefix), installed);
@@ -275,11 +283,7 @@ TEST_F(ProgramTest, InstalledUnderTheDataHomeItKeepsItsResourcesApartFromTheProg
     const std::string dataFolder = home.path(".local/share/obrin");
     fs::create_directories(dataFolder);
     fs::copy(OBRIN_BUILD_DIR "/Resources", dataFolder, fs::copy_options::recursive);
-    start("", "--verbose --window 100x200");
-    ASSERT_TRUE(waitUntilItSays("[back_1.png]")) << home.read("output");
-    waitUntilItCatches(SIGTERM);
-    kill(process, SIGTERM);
-    ASSERT_EQ(exitCode(), 0);
+    ASSERT_EQ(playToTheFirstRoom(), 0) << home.read("output");
     const std::string user = userIn(home, dataFolder);
     ASSERT_FALSE(user.empty());
 
@@ -293,11 +297,7 @@ TEST_F(ProgramTest, InstalledUnderTheDataHomeItKeepsItsResourcesApartFromTheProg
 
     // The installed game plays on from the same progress, and its resources stay as they were installed.
     const auto installed = filesUnder(resources);
-    start("", "--verbose --window 100x200", prefix + "/bin/obrin");
-    EXPECT_TRUE(waitUntilItSays("[back_1.png]")) << home.read("output");
-    waitUntilItCatches(SIGTERM);
-    kill(process, SIGTERM);
-    EXPECT_EQ(exitCode(), 0);
+    EXPECT_EQ(playToTheFirstRoom(prefix + "/bin/obrin"), 0) << home.read("output");
     EXPECT_THAT(home.read("output"), Not(HasSubstr("warning:")));
     EXPECT_EQ(userIn(home, dataFolder), user);
     EXPECT_EQ(filesUnder(resources), installed);

@@ -97,11 +97,6 @@ def _refuse(path, reason):
 # Faults that these checks found in titles that are being rewritten. Each is printed instead of refused; take it out
 # when its title is mended.
 BEING_MENDED = {
-    ("snowdome_0", "backs/4/touches/0"),  # the globe stands above the chest's inside, where it is taken
-    ("snowdome_1", "backs/1/arrow_left"),  # leads to back 1 itself
-    ("snowdome_1", "backs/1/layers/jars"),  # the door wall keeps the jars' first order after the shelf is solved
-    ("snowdome_2", "backs/5/touches/0"),  # the water puts out the tall flames only on the logs
-    ("snowdome_2", "backs/3/layers/dug"),  # the box in the snow stays shut in the room once it is opened
 }
 
 # What makes a touch area more than a way to another view.
