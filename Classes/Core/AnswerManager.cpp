@@ -2,6 +2,7 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/ChangingSprite.h"
 #include "Classes/Gadgets/CountUpLabel.h"
 #include "Classes/Gadgets/OrderSprite.h"
@@ -13,6 +14,8 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Events.h"
+
+#include <optional>
 
 namespace obrin {
 namespace {
@@ -135,10 +138,14 @@ void AnswerManager::manageAnswer(const ValueMap& answer, std::function<void()> d
     manageCameraData(answer);
 
     const std::string chime = answer["playSE"].asString();
-    delayAndCallBack(secondsUntilChime, [chime, delay = answer["delay"], done = std::move(done)] {
+    const std::optional<double> delay =
+        answer.has("delay")
+            ? std::optional(titleRange::numberIn(answer, "delay", 0, titleRange::maxSeconds, 0, "answer"))
+            : std::nullopt;
+    delayAndCallBack(secondsUntilChime, [chime, delay, done = std::move(done)] {
         Common::playSE(chime.empty() ? "pinpon.mp3" : chime);
-        if (!delay.isNull())
-            delayAndCallBack(delay.asDouble(), done);
+        if (delay)
+            delayAndCallBack(*delay, done);
         else if (done)
             done();
     });

@@ -2,6 +2,7 @@
 
 #include "Classes/Core/DataFiles.h"
 #include "Classes/Core/GameEvents.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
@@ -70,6 +71,11 @@ void DataManager::setEnableFlag(double id)
 {
     if (id == 0)
         return;
+    // Such a key would be kept for ever in the play data, and no title numbers a flag so.
+    if (!(std::abs(id) <= greatestFlagID)) {
+        logWarning("The flag %g is out of range and is not set", id);
+        return;
+    }
     if (!getEnableFlagWithFlagID(id))
         enFlagTime_ = wallClock::now();
 
@@ -141,7 +147,8 @@ void DataManager::setTemporaryFlag(std::string_view key, std::string_view value)
 void DataManager::setTemporaryFlagWithMap(const ValueMap& map)
 {
     if (map.has("setTemporaryFlags")) {
-        for (const Value& entry : map["setTemporaryFlags"].asVector())
+        for (const Value& entry :
+             titleRange::listIn(map["setTemporaryFlags"].asVector(), "setTemporaryFlags", "setTemporaryFlags"))
             setTemporaryFlag(entry["key"].asString(), entry["value"].asInt());
     } else if (const Value& entry = map["setTemporaryFlag"]; !entry.isNull()) {
         logInfo("セットする %s : %d", entry["key"].asString(), entry["value"].asInt());
@@ -189,17 +196,26 @@ void DataManager::eraseOtherFlag(std::string_view key)
 
 void DataManager::setOtherFlagWithMap(const ValueMap& map)
 {
-    const auto apply = [this](const ValueMap& entry) {
-        if (SupplementsManager::checkAddable(entry, ShowType::Live))
-            setOtherFlag(entry["key"].asString(), entry["value"].asInt());
+    // The flags of one entry are saved together.
+    bool changed = false;
+    const auto apply = [this, &changed](const ValueMap& entry) {
+        if (!SupplementsManager::checkAddable(entry, ShowType::Live))
+            return;
+        const std::string key = entry["key"].asString();
+        const int value = entry["value"].asInt();
+        logInfo("その他フラグ key:%s value:%d", key, value);
+        otherFlags_.set(key, std::to_string(value));
+        changed = true;
     };
 
     if (map.has("setOtherFlags")) {
-        for (const Value& entry : map["setOtherFlags"].asVector())
+        for (const Value& entry : titleRange::listIn(map["setOtherFlags"].asVector(), "setOtherFlags", "setOtherFlags"))
             apply(entry.asMap());
     } else if (map.has("setOtherFlag")) {
         apply(map["setOtherFlag"].asMap());
     }
+    if (changed)
+        saveOtherFlagData();
 }
 
 bool DataManager::getEnableWithMap(const ValueMap& condition, const ValueMap& flags)

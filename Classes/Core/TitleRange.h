@@ -12,8 +12,9 @@ namespace obrin::titleRange {
 
 /// The most states, positions, pieces, buttons or copies that one entry may ask for.
 inline constexpr int maxCount = 1000;
-/// The longest that one step of a gadget or a supplement may take, in seconds.
-inline constexpr double maxSeconds = 60;
+/// The longest that one step of a gadget or a supplement may take, in seconds. A real title's steps take at most 2 s,
+/// and a tap of a few such steps then holds the player no longer than the longest animation of a real room, 19 s.
+inline constexpr double maxSeconds = 4;
 /// The farthest a position may lie from its picture, in fractions of the picture.
 inline constexpr double maxReach = 100;
 /// The largest angle, in degrees, that one turn may have.

@@ -3,6 +3,7 @@
 #include "Classes/Actions/StageRegistry.h"
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Core/ValueHelper.h"
 #include "Classes/Gadgets/EscapeStageSprite.h"
 #include "Classes/Gadgets/GadgetData.h"
@@ -38,7 +39,8 @@ void addFlagSupplements(Node* node, const ValueMap& entry, int back)
 void addTemporaryFlagSupplements(Node* node, const ValueMap& entry, ShowType view)
 {
     const DataManager* data = DataManager::getInstance();
-    for (const Value& listed : DataManager::getTemporarySupplementsVec(entry)) {
+    const ValueVector& list = DataManager::getTemporarySupplementsVec(entry);
+    for (const Value& listed : titleRange::listIn(list, "supplements_temporary", "supplements_temporary")) {
         const ValueMap& supplement = listed.asMap();
         const std::string key = supplement["key"].asString();
         const int value = data->getTemporaryFlag(key, view).asInt();
@@ -56,7 +58,8 @@ void addTemporaryFlagSupplements(Node* node, const ValueMap& entry, ShowType vie
 
 void addOtherFlagSupplements(Node* node, const ValueMap& entry, ShowType view)
 {
-    for (const Value& listed : DataManager::getOtherFlagSupplementsVec(entry)) {
+    const ValueVector& list = DataManager::getOtherFlagSupplementsVec(entry);
+    for (const Value& listed : titleRange::listIn(list, "supplements_other", "supplements_other")) {
         const ValueMap& supplement = listed.asMap();
         if (DataManager::getInstance()->getEnableWithOtherFlagMap(supplement) &&
             SupplementsManager::checkAddable(supplement, view))

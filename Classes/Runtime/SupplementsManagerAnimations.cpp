@@ -3,6 +3,7 @@
 #include "Classes/Actions/StockActions.h"
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Core/DebugManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/AnchorSprite.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Engine/Actions/Actions.h"
@@ -25,7 +26,10 @@ struct Press {
     ShowType view;
 
     std::string sound() const { return group["playSE"].asString(); }
-    double fade() const { return group["duration_animate"].asDouble(); }
+    double fade() const
+    {
+        return titleRange::numberIn(group, "duration_animate", 0, titleRange::maxSeconds, 0, "useInput");
+    }
     /// A picture that changes together with the button's; empty for none.
     std::string second() const { return gadgetData::textOr(item, "flashName", item["flashFile"].asString()); }
     Node* shown() const { return node ? node->childNamed(picture) : nullptr; }
@@ -75,7 +79,8 @@ Action flashButton(const Press& press)
         }
     }
 
-    const double hold = std::max(press.group["duration"].asDouble(), shortestFlash);
+    const double hold = std::max(
+        titleRange::numberIn(press.group, "duration", 0, titleRange::maxSeconds, 0, "useInput"), shortestFlash);
     Action flash = SupplementsManager::getFlashAction(target, press.sound(), press.view, hold, press.fade());
     if (press.second().empty())
         return flash;
@@ -86,17 +91,17 @@ Action flashButton(const Press& press)
 Action turnPart(Node* node, const ValueMap& group, int index, ShowType view)
 {
     const Value& part = group["supplement"];
-    const Value& angle = part["angles"].at(index);
-    if (angle.isNull())
+    if (part["angles"].at(index).isNull())
         return {};
+    const double angle = titleRange::clamp(part["angles"].at(index).asDouble(), -titleRange::maxAngle,
+                                           titleRange::maxAngle, 0, "useInputRotate", "angles");
+    const double duration = titleRange::numberIn(group, "duration", 0, titleRange::maxSeconds, 0, "useInputRotate");
 
-    const auto turnBy = [&](double degrees) {
-        return act::easeInOut(act::rotateBy(group["duration"].asDouble(), degrees), 1.5);
-    };
+    const auto turnBy = [&](double degrees) { return act::easeInOut(act::rotateBy(duration, degrees), 1.5); };
     const Action thereAndBack = act::sequence({
         StockActions::createSoundAction(group["playSE"].asString(), view),
-        turnBy(angle.asDouble()),
-        turnBy(-angle.asDouble()),
+        turnBy(angle),
+        turnBy(-angle),
     });
     return act::on(node ? node->childNamed(part["name"].asString()) : nullptr, thereAndBack);
 }

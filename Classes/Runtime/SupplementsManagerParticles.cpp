@@ -1,6 +1,7 @@
 #include "Classes/Runtime/SupplementsManager.h"
 
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
@@ -8,46 +9,79 @@
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Pictures.h"
 
+#include <cmath>
+
 namespace obrin {
 
 namespace {
 
-void readSpread(Spread& spread, const ValueMap& map, std::string_view key, std::string_view varianceKey,
+constexpr std::string_view where = "particles";
+/// Real particles live a few seconds.
+constexpr double longestLife = 60;
+/// Longer than any title is played: the system emits for as long as it is shown.
+constexpr double longestEmission = 1e6;
+
+struct Range {
+    double low;
+    double high;
+};
+
+constexpr Range lifeRange{0, longestLife};
+constexpr Range lengthRange{-titleRange::maxReach, titleRange::maxReach};
+constexpr Range angleRange{-titleRange::maxAngle, titleRange::maxAngle};
+
+double numberIn(const ValueMap& map, std::string_view key, Range range, double fallback)
+{
+    return titleRange::numberIn(map, key, range.low, range.high, fallback, where);
+}
+
+/// Lengths are in widths of the view, `unit`. What is not a number leaves the file's value.
+void readNumber(double& into, const ValueMap& map, std::string_view key, Range range, double unit)
+{
+    if (const double read = numberIn(map, key, range, std::nan("")); !std::isnan(read))
+        into = read * unit;
+}
+
+void readSpread(Spread& spread, const ValueMap& map, std::string_view key, std::string_view varianceKey, Range range,
                 double unit = 1)
 {
-    if (map.has(key))
-        spread.value = map[key].asDouble() * unit;
-    if (map.has(varianceKey))
-        spread.variance = map[varianceKey].asDouble() * unit;
+    readNumber(spread.value, map, key, range, unit);
+    readNumber(spread.variance, map, varianceKey, range, unit);
 }
 
 /// A colour is read whole: a channel that the map leaves out is 0.
 Color4F readColor(const ValueMap& map, std::string_view red, std::string_view green, std::string_view blue,
                   std::string_view alpha)
 {
-    return {map[red].asDouble(), map[green].asDouble(), map[blue].asDouble(), map[alpha].asDouble()};
+    const auto channel = [&map](std::string_view key) { return titleRange::numberIn(map, key, 0, 1, 0, where); };
+    return {channel(red), channel(green), channel(blue), channel(alpha)};
 }
 
 void readMotion(ParticleSettings& settings, const ValueMap& map, double width)
 {
-    settings.duration = gadgetData::numberOr(map, "duration", settings.duration);
+    // A negative duration emits for ever.
+    settings.duration = titleRange::numberIn(map, "duration", -1, longestEmission, settings.duration, where);
     if (map.has("max"))
-        settings.count = map["max"].asInt();
-    readSpread(settings.life, map, "lifeSpan", "var_life");
-    readSpread(settings.speed, map, "speed", "var_speed", width);
-    readSpread(settings.angle, map, "angle", "var_angle");
-    if (map.has("var_x"))
-        settings.positionVariance = Vec2{map["var_x"].asDouble(), map["var_y"].asDouble()} * width;
-    if (map.has("gravity_x"))
-        settings.gravity = Vec2{map["gravity_x"].asDouble(), -map["gravity_y"].asDouble()} * width;
+        settings.count = titleRange::intIn(map, "max", 0, titleRange::maxCount, settings.count, where);
+    readSpread(settings.life, map, "lifeSpan", "var_life", lifeRange);
+    readSpread(settings.speed, map, "speed", "var_speed", lengthRange, width);
+    readSpread(settings.angle, map, "angle", "var_angle", angleRange);
+    if (map.has("var_x")) {
+        settings.positionVariance =
+            Vec2{numberIn(map, "var_x", lengthRange, 0), numberIn(map, "var_y", lengthRange, 0)} * width;
+    }
+    if (map.has("gravity_x")) {
+        settings.gravity =
+            Vec2{numberIn(map, "gravity_x", lengthRange, 0), -numberIn(map, "gravity_y", lengthRange, 0)} * width;
+    }
 }
 
 void readLooks(ParticleSettings& settings, const ValueMap& map, double width)
 {
-    readSpread(settings.startSize, map, "startSize", "var_startSize", width);
-    readSpread(settings.endSize, map, "finishSize", "var_finishSize", width);
-    readSpread(settings.startSpin, map, "startSpin", "var_startSpin");
-    readSpread(settings.endSpin, map, "endSpin", "var_endSpin");
+    readSpread(settings.startSize, map, "startSize", "var_startSize", lengthRange, width);
+    readSpread(settings.endSize, map, "finishSize", "var_finishSize", lengthRange, width);
+    readSpread(settings.startSpin, map, "startSpin", "var_startSpin", angleRange);
+    readSpread(settings.endSpin, map, "endSpin", "var_endSpin", angleRange);
 
     if (map.has("startColorAlpha"))
         settings.startColor = readColor(map, "startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha");
@@ -144,7 +178,7 @@ void SupplementsManager::addParticle(Node* node, int id, bool onItem, ShowType v
 
     const DataManager* data = DataManager::getInstance();
     const ValueVector& list = data->getParticleVector(onItem, id);
-    for (const Value& listed : list) {
+    for (const Value& listed : titleRange::listIn(list, where, "particles")) {
         const ValueMap particle = getParticleMapFromCopy(listed.asMap(), list);
         if (!checkAddable(particle, view) || data->getEnableFlagWithFlagID(particle["disableFlagID"].asDouble()))
             continue;

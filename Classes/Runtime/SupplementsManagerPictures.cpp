@@ -2,6 +2,7 @@
 
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/AnchorSprite.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Engine/Base/Log.h"
@@ -133,7 +134,7 @@ NodeList SupplementsManager::addSupplementsCustomWithVector(Node* node, const Va
     logInfo("%s", "addSupplementsCustomWithVector");
 
     NodeList added;
-    for (const Value& listed : list) {
+    for (const Value& listed : titleRange::listIn(list, "supplements_custom", "supplements_custom")) {
         const ValueMap& supplement = listed.asMap();
         if (!checkAddable(supplement, view, angle))
             continue;
@@ -152,7 +153,8 @@ void SupplementsManager::addAnchorSpritesToMain(Node* node, const ValueMap& entr
         return;
 
     Node* holder = holderFor(node, group);
-    for (int number = 0; const Value& sprite : group["sprites"].asVector()) {
+    for (int number = 0;
+         const Value& sprite : titleRange::listIn(group["sprites"].asVector(), "anchorSprites", "sprites")) {
         const std::string picture = formatText("%s_%d.png", group["name"].asString(), number++);
         holder->addChild(AnchorSprite::create(sprite.asMap(), node, picture, view));
     }
@@ -163,14 +165,16 @@ void SupplementsManager::addClippingNode(Node* node, const ValueMap& entry, Show
     if (!node)
         return;
 
-    for (const Value& listed : DataManager::getCustomSupplementsVector("clippingNodes", entry)) {
+    const ValueVector& clips = DataManager::getCustomSupplementsVector("clippingNodes", entry);
+    for (const Value& listed : titleRange::listIn(clips, "clippingNodes", "clippingNodes")) {
         Node* stencil = addSupplementToCenter(node, listed["name"].asString(), false, false);
         if (!stencil)
             continue;
 
         ClippingNode* clip = createClippingNodeToCenter(stencil, node);
         clip->setAlphaThreshold(0);
-        for (const Value& supplement : listed["supplements"].asVector()) {
+        for (const Value& supplement :
+             titleRange::listIn(listed["supplements"].asVector(), "clippingNodes", "supplements")) {
             if (checkAddable(supplement.asMap(), view))
                 clip->addChild(addSupplementToCenter(node, supplement["name"].asString(), false, false));
         }

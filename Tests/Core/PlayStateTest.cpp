@@ -5,6 +5,8 @@
 #include "Engine/Scene/Events.h"
 #include "Tests/Support/Game/GameTest.h"
 
+#include <cmath>
+
 namespace obrin {
 namespace {
 
@@ -192,6 +194,18 @@ TEST_F(PlayStateTest, FlagsAreToldApartToOneDecimal)
     EXPECT_TRUE(data().getEnableFlagWithFlagIDs(ValueVector{}));
     EXPECT_TRUE(data().getEnableFlagWithFlagIDs(ValueVector{"12.5"}));
     EXPECT_FALSE(data().getEnableFlagWithFlagIDs({12.5, 12}));
+}
+
+TEST_F(PlayStateTest, AFlagThatNoTitleCanNumberIsNotSet)
+{
+    const auto posted = recordEvents({events::enFlag});
+    clearLog();
+    for (const double id : {std::nan(""), 1e300, -1e300, 4294967296.0})
+        data().setEnableFlag(id);
+    EXPECT_THAT(*posted, IsEmpty());
+    EXPECT_EQ(warnings().size(), 4u);
+    data().setEnableFlag(4294967295.0);
+    EXPECT_TRUE(data().getEnableFlagWithFlagID(4294967295.0));
 }
 
 TEST_F(PlayStateTest, SettingAFlagAgainIsAnnouncedButIsNoProgress)

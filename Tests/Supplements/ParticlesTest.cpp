@@ -1,6 +1,8 @@
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Tests/Support/Game/ViewTest.h"
 
+#include <cmath>
+
 namespace obrin {
 namespace {
 
@@ -33,6 +35,26 @@ TEST_F(ParticlesTest, AMapChangesOnlyWhatItNamesInWidthsOfTheView)
     EXPECT_EQ(settings.startColorVariance, (Color4F{0.25, 0, 0, 0}));
     EXPECT_EQ(settings.endColorVariance, (Color4F{0.5, 0.5, 0.5, 0.5}));
     EXPECT_EQ(settings.blend, additiveBlend);
+}
+
+TEST_F(ParticlesTest, NumbersOutOfRangeAreBroughtInAndWhatIsNoNumberKeepsTheFile)
+{
+    ValueMap entry = map(R"({"name": "smoke.plist", "max": 1e300, "var_life": 1e300, "speed": -1e300,
+        "angle": 1e300, "var_x": 1e300, "var_y": -1, "startColorRed": 7, "startColorBlue": -1, "startColorAlpha": 0.5})");
+    for (const char* key : {"duration", "lifeSpan", "startSize", "startColorGreen"})
+        entry.set(key, std::nan(""));
+    const ParticleSystem* system = SupplementsManager::getParticle(view, entry);
+    const ParticleSettings& settings = system->settings();
+
+    EXPECT_EQ(settings.count, 1000);
+    EXPECT_EQ(settings.duration, ParticleSettings::endlessDuration);
+    EXPECT_EQ(settings.life, (Spread{2, 60}));
+    EXPECT_EQ(settings.speed.value, -100 * viewSize.width);
+    EXPECT_EQ(settings.angle.value, 36000);
+    EXPECT_EQ(settings.startSize.value, 0);
+    EXPECT_THAT(settings.positionVariance, IsAt(Vec2{100 * viewSize.width, -viewSize.width}));
+    EXPECT_EQ(settings.startColor, (Color4F{1, 0, 0, 0.5}));
+    EXPECT_EQ(warnings().size(), 11u);
 }
 
 TEST_F(ParticlesTest, ThoseOfABackShareABatchForEachTexture)

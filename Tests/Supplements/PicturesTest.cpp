@@ -1,3 +1,4 @@
+#include "Engine/Base/Format.h"
 #include "Engine/Graphics/ClippingNode.h"
 #include "Tests/Support/Game/ViewTest.h"
 
@@ -106,6 +107,42 @@ TEST_F(PicturesTest, AnItemShowsThoseOfItsAngle)
 
     supplements().addSupplementToPopUp(view, item, 1, false, ShowType::Live);
     EXPECT_EQ(childNames(view), (Names{"rear", "mark"}));
+}
+
+TEST_F(PicturesTest, ALongListIsReadToAThousandPictures)
+{
+    struct LongList {
+        const char* key;
+        const char* entry;
+        /// Where the pictures go: the view, or its one clipping node.
+        bool clipped = false;
+    };
+    const LongList lists[]{
+        {"supplements_custom", R"({"name": "mark"})"},
+        {"supplements_temporary", R"({"key": "lamp", "value": 0, "name": "glow"})"},
+        {"supplements_other", R"({"key": "door", "value": 0, "name": "open"})"},
+        {"clippingNodes", R"({"name": "mask"})"},
+        {"anchorSprites", R"({"x": 0.5})"},
+        {"clippingNodes", R"({"name": "sky"})", true},
+    };
+    for (const auto& [key, entry, clipped] : lists) {
+        std::string many = entry;
+        for (int copy = 1; copy < 1001; ++copy)
+            many += std::string(", ") + entry;
+        many = "[" + many + "]";
+        if (key == std::string_view("anchorSprites"))
+            many = formatText(R"({"name": "part", "sprites": %s})", many);
+        else if (clipped)
+            many = formatText(R"([{"name": "mask", "supplements": %s}])", many);
+        const std::string back = formatText(R"({"%s": %s})", key, many);
+        play({.back = back, .codingVersion = 4});
+        clearLog();
+
+        build();
+        const Node* holder = clipped ? view->childAt(0) : view.get();
+        EXPECT_EQ(holder->children().size(), 1000u) << key;
+        EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr(key)));
+    }
 }
 
 TEST_F(PicturesTest, AMissingSkeletonIsReportedAndLeftOut)
