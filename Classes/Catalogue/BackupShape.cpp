@@ -6,6 +6,7 @@
 #include "Classes/Core/TitleRange.h"
 #include "Engine/Base/Format.h"
 
+#include <algorithm>
 #include <span>
 
 namespace obrin::backupShape {
@@ -179,9 +180,26 @@ std::string faultInEntries(const Value& container, unsigned kinds, std::span<con
     return {};
 }
 
+/// Every title is given its five files, and any others that it names.
+std::size_t playFilesOf(const Value& playData)
+{
+    std::size_t count = 0;
+    for (const auto& [title, files] : playData.asMap()) {
+        count += std::size(playFileFields);
+        for (const auto& [name, contents] : files.asMap()) {
+            const bool isOwn = std::ranges::any_of(playFileFields, [&](const Field& own) { return own.key == name; });
+            count += isOwn ? 0 : 1;
+        }
+    }
+    return count;
+}
+
 std::string faultInPlayData(const Value& playData)
 {
     constexpr std::string_view where = "playDataMap";
+    if (const std::size_t count = playFilesOf(playData); count > mostPlayFiles) {
+        return formatText("%s would write %d files, more than %d", where, count, mostPlayFiles);
+    }
     for (const auto& [title, files] : playData.asMap()) {
         const std::string folder = pathOf(where, title);
         std::string fault = mismatch(files, map, folder);

@@ -12,6 +12,10 @@ namespace obrin::backupShape {
 /// The most coins a balance, and the most a counter, may hold, so that sums and later grants still fit.
 inline constexpr int mostCounted = 100'000'000;
 
+/// The most play-data files that a restore writes, all of them while the player waits: more than all the titles of
+/// decades of daily play would hold.
+inline constexpr int mostPlayFiles = 20'000;
+
 /// Empty when the document can be restored; else what is wrong with it, led by the field's key.
 std::string faultIn(const ValueMap& backup);
 

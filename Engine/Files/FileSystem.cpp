@@ -223,7 +223,8 @@ bool FileSystem::writeBytes(std::string_view path, std::string_view bytes)
 
 bool FileSystem::writeValue(std::string_view path, const Value& value)
 {
-    return writeBytes(path, propertyList::serialize(value));
+    const auto xml = propertyList::serializeReadable(value, state_->target(path));
+    return xml && writeBytes(path, *xml);
 }
 
 void FileSystem::queueWrite(std::string_view path, Value value, std::function<void(bool)> report)

@@ -15,6 +15,8 @@ namespace obrin {
 namespace {
 
 constexpr const char* lockName = ".lock";
+/// Where a folder or a link has taken the lock file's place: every game that finds it so uses this one instead.
+constexpr const char* secondLockName = ".lock-file";
 
 /// The descriptor is not handed down to the programs that the game starts, such as a browser, or they would own the
 /// folder as long as they run.
@@ -50,8 +52,10 @@ FolderLock::~FolderLock()
 FolderLock::Outcome FolderLock::take(const std::string& folder)
 {
     release();
-    const std::string path = (std::filesystem::path(folder) / lockName).string();
-    const int descriptor = openLockFile(path);
+    int descriptor = openLockFile((std::filesystem::path(folder) / lockName).string());
+    if (descriptor < 0 && (errno == EISDIR || errno == ELOOP)) {
+        descriptor = openLockFile((std::filesystem::path(folder) / secondLockName).string());
+    }
     if (descriptor < 0) {
         logInfo("No lock can be kept in %s: %s", folder, std::generic_category().message(errno));
         return Outcome::Unavailable;

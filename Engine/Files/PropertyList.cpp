@@ -12,7 +12,6 @@ namespace obrin::propertyList {
 namespace {
 
 constexpr int deepestNesting = 100;
-constexpr std::size_t largestText = 64 << 20;
 
 std::string textOf(pugi::xml_node node)
 {
@@ -189,6 +188,16 @@ std::string serialize(const Value& value)
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     document.save(xml, "\t", pugi::format_indent | pugi::format_no_declaration);
     return std::move(xml).str();
+}
+
+std::optional<std::string> serializeReadable(const Value& value, std::string_view nameInLog)
+{
+    std::string xml = serialize(value);
+    if (xml.size() > largestText) {
+        logWarning("Cannot write %s: it would be too large to read again", nameInLog);
+        return std::nullopt;
+    }
+    return xml;
 }
 
 } // namespace obrin::propertyList

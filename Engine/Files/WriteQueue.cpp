@@ -11,6 +11,20 @@
 
 namespace obrin {
 
+namespace {
+
+bool writeFile(const std::string& path, const Value& value)
+{
+    const auto xml = propertyList::serializeReadable(value, path);
+    if (!xml) {
+        return false;
+    }
+    AtomicFile file(path);
+    return file.append(*xml) && file.commit();
+}
+
+} // namespace
+
 struct WriteQueue::State {
     struct Write {
         std::string path;
@@ -29,9 +43,7 @@ struct WriteQueue::State {
             // It stays in the queue until it is on the disk, for those who wait for it.
             const Write& write = writes.front();
             lock.unlock();
-            AtomicFile file(write.path);
-            file.append(propertyList::serialize(write.value));
-            const bool ok = file.commit();
+            const bool ok = writeFile(write.path, write.value);
             if (write.report) {
                 write.report(ok);
             }

@@ -21,6 +21,7 @@ using testing::IsEmpty;
 const std::string write = "FireBaseBridge.setValueToFireStore(SSOS)V";
 const std::string query = "FireBaseBridge.getOrderedValueFromFireStore(SSZIS)V";
 const std::string otherId = "123456789-001234";
+constexpr int dataFilesOfATitle = 5;
 
 class BackupTest : public FakeHostTest {
 protected:
@@ -272,6 +273,49 @@ TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)
     EXPECT_EQ(user().getUserID(), id);
     EXPECT_EQ(user().getTotalCoins(), 30);
     EXPECT_EQ(user().getClearCount_Hard(), 1);
+    EXPECT_TRUE(user().getRestorable());
+}
+
+TEST_F(BackupTest, ABackupThatWouldKeepThePlayerWaitingForItsFilesIsRefused)
+{
+    const std::string id = user().getUserID();
+    FileSystem::getInstance()->finishQueuedWrites();
+    const auto before = folderContents(writable);
+    // Little in the cloud, yet each title costs the restore five files, and the player waits for all of them.
+    ValueMap titles;
+    for (int title = 0; title * dataFilesOfATitle <= backupShape::mostPlayFiles; ++title) {
+        titles.set(formatText("room_%d", title), ValueMap{});
+    }
+    restoreFrom(migrated({{"playDataMap", titles}}));
+    ValueMap oneTitle{{"room_1", ValueMap{}}};
+    for (int file = 0; file < backupShape::mostPlayFiles; ++file) {
+        oneTitle.edit("room_1").editMap().set(formatText("extra_%d.plist", file), ValueMap{});
+    }
+    restoreFrom(migrated({{"playDataMap", oneTitle}}));
+
+    EXPECT_THAT(errors, ElementsAre(RestoreError::Failed, RestoreError::Failed));
+    EXPECT_TRUE(logged("The backup is refused: playDataMap"));
+    FileSystem::getInstance()->finishQueuedWrites();
+    EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty());
+    EXPECT_EQ(user().getUserID(), id);
+}
+
+TEST_F(BackupTest, ABackupWhoseRecordsCouldNotBeReadBackIsRefusedAndTouchesNothing)
+{
+    data().recordValueForDataLists(dataFiles::titleRecords, "room_0", recordKeys::cleared, true);
+    const std::string id = user().getUserID();
+    FileSystem::getInstance()->finishQueuedWrites();
+    const auto before = folderContents(writable);
+    // Small enough for the cloud, yet each '<' takes four characters in the record list's file.
+    const ValueMap note{{"note", std::string(20 << 20, '<')}};
+    restoreFrom(migrated({{"settingdata", ValueMap{{"StopBGM", 1}}}, {"titlerecord", ValueMap{{"room_1", note}}}}));
+
+    EXPECT_THAT(errors, ElementsAre(RestoreError::Failed));
+    FileSystem::getInstance()->finishQueuedWrites();
+    EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty());
+    restart();
+    EXPECT_EQ(user().getUserID(), id);
+    EXPECT_EQ(user().getClearCount_Normal(), 1);
     EXPECT_TRUE(user().getRestorable());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Format.h"
 #include "Engine/Files/AtomicFile.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Files/StoredSettings.h"
 #include "Tests/Support/Engine/EngineTest.h"
 
@@ -82,6 +83,23 @@ TEST_F(FileSystemTest, AnUnfinishedOrFailedWriteLeavesWhatWasThere)
     EXPECT_EQ(writable.read("record"), "old");
     EXPECT_THAT(files().listDirectory(writable.path()), ElementsAre("folder", "record"));
     EXPECT_THAT(warnings(), ElementsAre(HasSubstr("record/inside"), HasSubstr("folder")));
+}
+
+TEST_F(FileSystemTest, WhatWouldBeTooLargeToReadBackIsNotWritten)
+{
+    // Each '<' is written as four characters: well below the reader's limit as a value, above it as a file.
+    const std::string path = writable.write("record.plist", propertyList::serialize(ValueMap{{"count", 1}}));
+    const ValueMap huge{{"note", std::string((64 << 20) / 4 + 1, '<')}};
+
+    EXPECT_FALSE(files().writeValue(path, huge));
+    bool queued = true;
+    files().queueWrite(path, huge, [&](bool ok) { queued = ok; });
+    files().finishQueuedWrites();
+    EXPECT_FALSE(queued);
+
+    EXPECT_EQ(files().readMap(path)["count"], Value(1));
+    EXPECT_THAT(warnings(), ElementsAre(HasSubstr("too large"), HasSubstr("too large")));
+    EXPECT_TRUE(files().writeValue(path, ValueMap{{"note", std::string(1 << 20, '<')}}));
 }
 
 TEST_F(FileSystemTest, AWriteClearsWhatAKilledWriterLeftAside)

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <utility>
 
 namespace obrin {
@@ -40,6 +41,23 @@ TEST(FolderLockTest, TheLockFileMayHoldAnything)
     FolderLock lock;
     EXPECT_EQ(lock.take(folder.path()), Outcome::Taken);
     EXPECT_EQ(folder.read(".lock"), "whatever a careless hand left");
+}
+
+TEST(FolderLockTest, ALockFileThatCannotBeOpenedStillLetsOnlyOneOwnerIn)
+{
+    const TemporaryFolder folder;
+    folder.write("real/file", "");
+    folder.write("linked/file", "");
+    folder.write("folder/.lock/inside", "");
+    std::filesystem::create_symlink(folder.path("real/file"), folder.path("linked/.lock"));
+    for (const char* owned : {"folder/", "linked/"}) {
+        FolderLock first;
+        FolderLock second;
+        EXPECT_EQ(first.take(folder.path(owned)), Outcome::Taken) << owned;
+        EXPECT_EQ(second.take(folder.path(owned)), Outcome::Busy) << owned;
+        first.release();
+        EXPECT_EQ(second.take(folder.path(owned)), Outcome::Taken) << owned;
+    }
 }
 
 } // namespace
