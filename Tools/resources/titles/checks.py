@@ -97,7 +97,6 @@ def _refuse(path, reason):
 # Faults that these checks found in titles that are being rewritten. Each is printed instead of refused; take it out
 # when its title is mended.
 BEING_MENDED = {
-    ("oldhouse_0", "backs/3/touches/0"),  # the crank is taken from the drawer's inside, not where it is drawn
 }
 
 # What makes a touch area more than a way to another view.
