@@ -1,7 +1,5 @@
 """Refuses a title whose data names something that is not there, or whose views show one thing and act on another."""
 
-import sys
-
 from ..sources import SourceError
 from .gadgets import FAMILIES, members_of
 
@@ -93,11 +91,6 @@ def _require(table, name, kind, path):
 def _refuse(path, reason):
     raise ValueError(f"{'/'.join(map(str, path))}: {reason}")
 
-
-# Faults that these checks found in titles that are being rewritten. Each is printed instead of refused; take it out
-# when its title is mended.
-BEING_MENDED = {
-}
 
 # What makes a touch area more than a way to another view.
 _DOINGS = {
@@ -221,7 +214,4 @@ def _flags(entry, key):
 
 def _refuse_at(title, path, reason):
     line, where = title.line_of(path), "/".join(map(str, path))
-    error = SourceError(f"{title.path}:{line}" if line else title.path, f"{where}: {reason}")
-    if (title.key, where) not in BEING_MENDED:
-        raise error
-    print(f"warning: {error}", file=sys.stderr)
+    raise SourceError(f"{title.path}:{line}" if line else title.path, f"{where}: {reason}")
