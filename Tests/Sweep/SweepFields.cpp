@@ -269,7 +269,7 @@ Value manyKeys(const Value& current)
 const Extreme numberExtremes[]{
     {"Zero", [](const Value&) { return Value(0); }},
     {"MinusOne", [](const Value&) { return Value(-1); }},
-    {"LargestInt", [](const Value&) { return Value(std::numeric_limits<int>::max()); }, false},
+    {"LargestInt", [](const Value&) { return Value(std::numeric_limits<int>::max()); }},
     {"SmallestInt", [](const Value&) { return Value(std::numeric_limits<int>::min()); }},
     {"LargestLong", [](const Value&) { return Value(std::numeric_limits<std::int64_t>::max()); }, false},
     {"SmallestLong", [](const Value&) { return Value(std::numeric_limits<std::int64_t>::min()); }, false},
