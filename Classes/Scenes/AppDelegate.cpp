@@ -4,7 +4,6 @@
 #include "Classes/Core/GameEvents.h"
 #include "Classes/Gadgets/EscapeStageSprite.h"
 #include "Classes/Scenes/CorporationScene.h"
-#include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Scenes/GameScreens.h"
 #include "Classes/Utils/FireBaseBridge.h"
 #include "Engine/Base/Log.h"
@@ -52,12 +51,6 @@ void AppDelegate::applicationWillEnterForeground()
     logInfo("Fluct：adxテスト：バックグラウンドから復帰しました");
     Director::getInstance()->startAnimation();
     Events::getInstance()->post(events::willEnterForeground);
-}
-
-void AppDelegate::applicationWillTerminate()
-{
-    // Ending as asked, the game did not hang in a title that the start entered by itself.
-    EscapeLoadingScene::forgetAutomaticEntry();
 }
 
 } // namespace obrin

@@ -10,7 +10,6 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-    void applicationWillTerminate() override;
 
 private:
     void transition() const;

@@ -6,13 +6,17 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/StoredSettings.h"
 
+#include <utility>
+
 namespace obrin {
 
 using namespace screens;
 
 // A title that the start enters by itself might hang or crash the game while it is entered, and then every start
 // would do the same: the player could never reach the collection, where a title's files can be deleted. So the entry
-// is noted before it begins, and forgotten once the title has been entered and has run for a moment.
+// is noted before it begins, and forgotten once the title has been entered and has run for a moment. A download that
+// does not end in time, a player who leaves the download, or a quit before the title has run, all keep the note: the
+// next start opens the collection, and does not lead into the same wait.
 
 namespace {
 
@@ -85,6 +89,17 @@ void EscapeLoadingScene::forgetAutomaticEntry()
 {
     if (isEntryUnderWay)
         forgetEntry(unfinishedEntry());
+}
+
+bool EscapeLoadingScene::isAutomaticEntryUnderWay()
+{
+    return isEntryUnderWay;
+}
+
+void EscapeLoadingScene::keepAutomaticEntryNoted()
+{
+    if (std::exchange(isEntryUnderWay, false))
+        logInfo("%s : %s", "keepAutomaticEntryNoted", unfinishedEntry());
 }
 
 } // namespace obrin
