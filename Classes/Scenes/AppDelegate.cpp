@@ -4,6 +4,7 @@
 #include "Classes/Core/GameEvents.h"
 #include "Classes/Gadgets/EscapeStageSprite.h"
 #include "Classes/Scenes/CorporationScene.h"
+#include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Scenes/GameScreens.h"
 #include "Classes/Utils/FireBaseBridge.h"
 #include "Engine/Base/Log.h"
@@ -51,6 +52,11 @@ void AppDelegate::applicationWillEnterForeground()
     logInfo("Fluct：adxテスト：バックグラウンドから復帰しました");
     Director::getInstance()->startAnimation();
     Events::getInstance()->post(events::willEnterForeground);
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    EscapeLoadingScene::forgetAutomaticEntryInPlay();
 }
 
 } // namespace obrin

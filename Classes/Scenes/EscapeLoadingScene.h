@@ -30,6 +30,9 @@ public:
     /// An automatic entry of this run that has not settled led nowhere bad: the game left for the collection, or ended
     /// of its own will. The next start may make it again.
     static void forgetAutomaticEntry();
+    /// The game ends as asked. Once the title is on the screen its entry did not hang, and the next start may make it
+    /// again; while it is still being fetched, perhaps for ever, the next start opens the collection instead.
+    static void forgetAutomaticEntryInPlay();
 
 protected:
     ~EscapeLoadingScene() override;

@@ -85,6 +85,7 @@ TEST_F(StartTest, AnOwnEntryThatGotThroughOrLedElsewhereLeavesTheNextStartAsItWa
         std::function<void()> endTheFirstStart;
     } cases[]{
         {"in play for a while", [this] { wait(1.5); }},
+        {"ended as asked once on the screen", [this] { app.applicationWillTerminate(); }},
         {"left by the player",
          [this] {
              Director::getInstance()->replaceScene(Scene::create());
@@ -241,17 +242,6 @@ TEST_F(SlowStartTest, ASlowButRealLinkBringsTheNewCatalogue)
     launch();
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
-}
-
-TEST_F(StartTest, AQuitDuringTheStartsOwnEntryLeadsTheNextStartToTheCollection)
-{
-    greetedToday();
-    launch();
-    ASSERT_TRUE(reaches<GameScene>());
-    app.applicationWillTerminate();
-    launch();
-    ASSERT_TRUE(reaches<EscapeCollectionScene>());
-    EXPECT_TRUE(logged("the last start did not get through the entry of hut_0"));
 }
 
 // The first row's title is on a slow server of the test's own, and the start enters it by itself.
