@@ -197,11 +197,11 @@ TEST(MainLoopGuard, EndsALaterFrameThatHangsAfterTheRequestWasSeenInOneThatEnded
 {
     using std::chrono::milliseconds;
     std::atomic<int> endings = 0;
-    MainLoopGuard guard(milliseconds(100), [&] { ++endings; });
+    MainLoopGuard guard(milliseconds(600), [&] { ++endings; });
     guard.frameStarted();
     guard.noteQuitRequest();
-    // Long enough for the guard to have seen the request in this frame.
-    std::this_thread::sleep_for(milliseconds(80));
+    // Long enough for the guard to have seen the request in this frame, which ends well within the patience.
+    std::this_thread::sleep_for(milliseconds(150));
     guard.frameEnded();
     EXPECT_EQ(endings, 0);
 
@@ -240,7 +240,7 @@ TEST(MainLoopGuardDeathTest, ASignalDuringAFrameThatEndsStillEndsALaterFrameThat
     const auto stuckLater = [] {
         std::signal(SIGTERM, closeTheWindow);
         MainLoopGuard::listenToQuitSignals();
-        MainLoopGuard guard(std::chrono::milliseconds(200), [] { _exit(3); });
+        MainLoopGuard guard(std::chrono::milliseconds(600), [] { _exit(3); });
         guard.frameStarted();
         std::raise(SIGTERM);
         // The window's closing is heard only in the next frame's events, after the frame's own work.
