@@ -254,14 +254,15 @@ void UserDataManager::restoreUserData(const std::string& id, const RestoreDone& 
     withBackups(id, userId_, getBackupsCollectionDirectory(id, false), 1, restoreNewest, done);
 }
 
-RestoreError UserDataManager::restore(ValueMap backup)
+RestoreError UserDataManager::restore(const ValueMap& newest)
 {
-    // Checked whole before anything is written: a field of the wrong type would otherwise read as empty, and
-    // replace the player's records with nothing.
-    if (const std::string fault = backupShape::faultIn(backup); !fault.empty()) {
+    // Checked whole before anything is copied or written: a field of the wrong type would otherwise read as empty,
+    // and replace the player's records with nothing.
+    if (const std::string fault = backupShape::faultIn(newest); !fault.empty()) {
         logWarning("The backup is refused: %s", fault);
         return RestoreError::Failed;
     }
+    ValueMap backup = newest;
     const double now = static_cast<double>(serverTime());
     backupShape::bringIntoRange(backup, now);
 
@@ -276,8 +277,11 @@ RestoreError UserDataManager::restore(ValueMap backup)
     addList(dataFiles::titleRecords, take(backup, titleRecordsKey).asMap());
     addList(dataFiles::stageRecords, take(backup, stageRecordsKey).asMap());
     addPlayData(batch, take(backup, playDataKey).asMap());
-    for (const std::string_view balance : {userRecord::freeCoins, userRecord::paidCoins}) {
-        backup.set(balance, encodeCoinSt(backup[balance].asInt()));
+    // The record of a version before the balances were encoded keeps them plain: its migration encodes them.
+    if (backup["migration_4_4"].asBool()) {
+        for (const std::string_view balance : {userRecord::freeCoins, userRecord::paidCoins}) {
+            backup.set(balance, encodeCoinSt(backup[balance].asInt()));
+        }
     }
     backup.set(restoreTime, now);
     // Last, so that a restore that is cut off can be asked for again.
