@@ -83,7 +83,12 @@ void addPlayData(FileBatch& batch, const ValueMap& playData)
             }
         }
         for (const auto& [name, contents] : files) {
-            batch.add(EscapeDataManager::getTitleDataPlistsDirWithTitleName(title) + name, contents);
+            std::string path = EscapeDataManager::getTitleDataPlistsDirWithTitleName(title) + name;
+            // A missing file reads as empty, so an empty one is written only where it replaces a file.
+            const bool isEmpty = contents.asMap().empty() && contents.asVector().empty();
+            if (!isEmpty || FileSystem::getInstance()->fileExists(path)) {
+                batch.add(std::move(path), contents);
+            }
         }
     }
 }

@@ -236,7 +236,8 @@ TEST_F(BackupTest, AFailedRestoreChangesNothing)
     restoreFrom("no map");
     restoreFrom(ValueMap{{"coins_free", 5}});
     writable.write("Titles/Room_2", "a file where the folder belongs");
-    restoreFrom(ValueMap{{"userID_2", otherId}, {"playDataMap", ValueMap{{"room_1", Value()}, {"room_2", Value()}}}});
+    const ValueMap played{{"flagData.plist", ValueMap{{"1", true}}}};
+    restoreFrom(ValueMap{{"userID_2", otherId}, {"playDataMap", ValueMap{{"room_1", played}, {"room_2", played}}}});
 
     using enum RestoreError;
     EXPECT_THAT(errors, ElementsAre(NotFound, Failed, Failed, Failed, Failed));
@@ -372,6 +373,22 @@ TEST_F(BackupTest, ABackupThatWouldKeepThePlayerWaitingForItsFilesIsRefused)
     FileSystem::getInstance()->finishQueuedWrites();
     EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty());
     EXPECT_EQ(user().getUserID(), id);
+}
+
+TEST_F(BackupTest, TitlesThatHoldNothingCostTheRestoreNoFile)
+{
+    // Little in the cloud, yet as many titles as the restore may write files for.
+    ValueMap titles;
+    for (int title = 0; title < backupShape::mostPlayFiles / dataFilesOfATitle; ++title) {
+        titles.set(formatText("room_%d", title), ValueMap{});
+    }
+    titles.set("room_1", ValueMap{{"itemData.plist", ValueVector{4}}});
+    restoreFrom(migrated({{"playDataMap", titles}}));
+
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None));
+    EXPECT_THAT(FileSystem::getInstance()->listDirectory(writable.path("Titles")), ElementsAre("Room_1"));
+    enterTitle("room_1");
+    EXPECT_THAT(data().getOwnedItems(), ElementsAre(4));
 }
 
 TEST_F(BackupTest, ABackupWhoseRecordsCouldNotBeReadBackIsRefusedAndTouchesNothing)
@@ -559,7 +576,7 @@ TEST_F(BackupTest, RestoredFilesStayInTheirFolders)
     EXPECT_THAT(errors, ElementsAre(RestoreError::None));
     EXPECT_FALSE(writable.contains("up"));
     EXPECT_THAT(files->listDirectory(writable.path("Titles/Room_0")), ElementsAre("PlayDataPlists"));
-    EXPECT_EQ(files->listDirectory(writable.path("Titles/Room_0/PlayDataPlists")).size(), 5u);
+    EXPECT_THAT(files->listDirectory(writable.path("Titles/Room_0/PlayDataPlists")), ElementsAre("flagData.plist"));
 }
 
 TEST_F(BackupTest, TheSupportDownloadReadsTheReleaseFolderInEveryBuild)
