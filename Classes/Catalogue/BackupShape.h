@@ -19,17 +19,18 @@ inline constexpr int mostCounted = 100'000'000;
 /// far from its own. Later dates would hold back the next backup, launch day or deadline for as long.
 inline constexpr double clockDrift = 2 * 86'400;
 
-/// The most entries of the coin log: every hint of every title released, beside ten grants a day for thirty years.
-inline constexpr int mostLogEntries = 200'000;
+/// The most entries of the coin log: a grant or a spend for every hint of every title, and ten a day for twenty-five
+/// years beside.
+inline constexpr int mostLogEntries = 100'000;
 
 /// The most play-data files that a restore writes, all of them while the player waits: the five of each title that
 /// the catalogue may offer.
 inline constexpr int mostPlayFiles = 5 * progressBudget::mostTitles;
 
-/// The most values of a whole backup, counted through all its lists and maps: what a veteran's full log and the
-/// play data of half the titles that the catalogue may offer come to, with room to spare. The restore checks, copies
-/// and writes each while the player waits.
-inline constexpr int mostValues = 2'000'000;
+/// The most values of a whole backup, counted through all its lists and maps: a full coin log, and a hundred values
+/// for each title that the catalogue may offer. The restore checks, copies and writes each while the player waits,
+/// and the cloud keeps a backup of that size as a file it reads back (some 30 MB).
+inline constexpr int mostValues = 1'000'000;
 
 /// Empty when the document can be restored; else what is wrong with it, led by the field's key. Its lists are
 /// counted first, so that an oversized one is refused before the rest is read.
