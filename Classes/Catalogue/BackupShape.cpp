@@ -281,8 +281,11 @@ std::string faultInSize(const ValueMap& backup)
     std::size_t count = 0;
     for (const auto& [key, value] : backup) {
         countValues(value, count, mostValues);
+        if (count > mostValues) {
+            return formatText("%s brings the backup past %d values", key, mostValues);
+        }
     }
-    return count > mostValues ? formatText("The backup holds more than %d values", mostValues) : std::string();
+    return {};
 }
 
 void clampNumber(ValueMap& entry, std::string_view key, double low, double high, std::string_view where)

@@ -341,7 +341,8 @@ TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)
         errors.clear();
         restoreFrom(backup);
         EXPECT_THAT(errors, ElementsAre(RestoreError::Failed)) << key << " = " << value.describe();
-        EXPECT_TRUE(logged("The backup is refused: " + std::string(key))) << key;
+        ASSERT_THAT(warnings(), testing::Not(IsEmpty()));
+        EXPECT_THAT(warnings().back(), testing::HasSubstr("The backup is refused: " + std::string(key))) << key;
         FileSystem::getInstance()->finishQueuedWrites();
         EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty()) << key << " = " << value.describe();
     }
