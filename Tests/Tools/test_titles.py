@@ -156,6 +156,17 @@ class TitlesTest(unittest.TestCase):
         self.assertEqual(sorted(opaque["frames"]), ["back_1.png", "back_2.png", "item_1.png"])
         self.assertLess(others["frames"]["sup_1_key.png"]["width"], 100)
 
+    def test_a_sheet_shows_a_gadget_as_it_is_set_on_entering_the_title(self):
+        def sheet(layer):
+            title = self.read(TITLE.replace("      key: {draw:", f"      {layer}\n      key: {{draw:"))
+            return sheets.title_sheet(title, set()).tobytes()
+
+        plain = sheet("")
+        on_entry = sheet("lit: {draw: slab 100 900 w=200 h=300 color=red, needTemporaryFlag: {key: lamp_0, value: 0}}")
+        later = sheet("lit: {draw: slab 100 900 w=200 h=300 color=red, needTemporaryFlag: {key: lamp_0, value: 1}}")
+        # The first is drawn, as a new play shows it; the other waits for a tap.
+        self.assertEqual([on_entry == plain, later == plain], [False, True])
+
     def test_the_example_of_the_guide_and_every_prop_can_be_drawn(self):
         example = self.read((ROOT / "Docs/Examples/gadgets_0.yaml").read_text())
         self.assertGreater(sheets.title_sheet(example, set()).height, 1)
