@@ -92,6 +92,7 @@ private:
             fault_ = "its pixels are not of a known kind";
             return false;
         }
+        work_ = static_cast<DecodingWork>(png_get_image_width(codec_, info_)) * png_get_image_height(codec_, info_);
         png_read_image(codec_, rows);
         return true;
     }
