@@ -1,6 +1,7 @@
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/GameEvents.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Engine/Scene/Events.h"
 #include "Tests/Support/Game/FakeHostTest.h"
@@ -61,6 +62,19 @@ TEST_F(AtlasTest, CountedPagesReportTheirProgressAndAlwaysComplete)
     EXPECT_THAT(percents, ElementsAre(25.0, 50.0, 75.0, 100.0));
     EXPECT_THAT(loadedWhenDone, ElementsAre(0, 4, 0));
     EXPECT_TRUE(logged("operator():callback")) << "the last page is logged";
+}
+
+// The title's pictures are decoded on the main thread as they are first drawn, and each title has that work anew.
+TEST_F(AtlasTest, EnteringATitleGivesItsPicturesTheirDecodingAfresh)
+{
+    PictureBudget* budget = PictureBudget::getInstance();
+    EscapeDataManager::getInstance()->manageCacheAtlas(true, {});
+    EXPECT_FALSE(Pictures::getInstance()->texture(folder + "atlas_p1.png")->pixelsForUpload().empty());
+    EXPECT_EQ(budget->mainThreadWork(), 2 * 2);
+    EscapeDataManager::getInstance()->manageCacheAtlas(false, {});
+    EXPECT_EQ(budget->mainThreadWork(), 2 * 2);
+    EscapeDataManager::getInstance()->manageCacheAtlas(true, {});
+    EXPECT_EQ(budget->mainThreadWork(), 0);
 }
 
 } // namespace
