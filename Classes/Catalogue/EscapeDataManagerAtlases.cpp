@@ -33,9 +33,9 @@ void addPages(std::vector<AtlasPage>& pages, const std::string& folder, std::str
 
 void EscapeDataManager::manageCacheAtlas(bool load, const std::function<void()>& done) const
 {
-    // A title's pictures are decoded at their first drawing: each title has the main thread's decoding afresh.
-    if (load)
-        PictureBudget::getInstance()->restartWork();
+    // A title's pictures are decoded at their first drawing: each title has the main thread's decoding afresh, and so
+    // has the screen that follows it.
+    PictureBudget::getInstance()->restartWork();
     if (DebugManager::getInstance()->localTestMode == LocalTestMode::Off) {
         const auto apply = load ? Common::addSpriteFrameCacheWithFile : Common::removeSpriteFramesWithFile;
         apply(getPlayTitleResourceDirWithFile(pngAtlas), true);
@@ -49,8 +49,7 @@ void EscapeDataManager::manageCacheAtlas(bool load, const std::function<void()>&
 void EscapeDataManager::operateCache(int jpegCount, int pngCount, bool load, const std::string& folder,
                                      const std::function<void()>& done)
 {
-    if (load)
-        PictureBudget::getInstance()->restartWork();
+    PictureBudget::getInstance()->restartWork();
     std::vector<AtlasPage> pages;
     addPages(pages, folder, pngAtlas, pngCount, ".png");
     addPages(pages, folder, jpegAtlas, jpegCount, ".jpg");

@@ -64,17 +64,23 @@ TEST_F(AtlasTest, CountedPagesReportTheirProgressAndAlwaysComplete)
     EXPECT_TRUE(logged("operator():callback")) << "the last page is logged";
 }
 
-// The title's pictures are decoded on the main thread as they are first drawn, and each title has that work anew.
-TEST_F(AtlasTest, EnteringATitleGivesItsPicturesTheirDecodingAfresh)
+// The title's pictures are decoded on the main thread as they are first drawn; each title has that work anew, and so
+// has the screen after it, whatever the title spent.
+TEST_F(AtlasTest, EachTitleAndTheScreenAfterItDecodeAfresh)
 {
     PictureBudget* budget = PictureBudget::getInstance();
-    EscapeDataManager::getInstance()->manageCacheAtlas(true, {});
-    EXPECT_FALSE(Pictures::getInstance()->texture(folder + "atlas_p1.png")->pixelsForUpload().empty());
-    EXPECT_EQ(budget->mainThreadWork(), 2 * 2);
-    EscapeDataManager::getInstance()->manageCacheAtlas(false, {});
-    EXPECT_EQ(budget->mainThreadWork(), 2 * 2);
-    EscapeDataManager::getInstance()->manageCacheAtlas(true, {});
-    EXPECT_EQ(budget->mainThreadWork(), 0);
+    const auto decode = [] { return Pictures::getInstance()->texture(folder + "atlas_p1.png")->pixelsForUpload(); };
+    budget->setLimits({.mainThreadWork = 2 * 2});
+    for (const bool load : {true, false, true}) {
+        EXPECT_FALSE(decode().empty());
+        EXPECT_TRUE(decode().empty()) << "the work is spent";
+        EscapeDataManager::getInstance()->manageCacheAtlas(load, {});
+        EXPECT_EQ(budget->mainThreadWork(), 0);
+    }
+    EXPECT_FALSE(decode().empty());
+    EXPECT_TRUE(decode().empty());
+    EscapeDataManager::operateCache(1, 3, true, folder, {});
+    EXPECT_FALSE(decode().empty());
 }
 
 } // namespace
