@@ -114,24 +114,26 @@ TEST_F(PictureSizeTest, AProgressiveJpegIsBoundedByItsWorkNotItsScans)
     const Image plain = Image::decode(colours, "colours.jpg");
     ASSERT_EQ(plain.size(), (PixelSize{32, 32}));
 
-    DecodingWork work = 0;
-    const Image refined = Image::decode(withScanRepeated(colours, blueRefinement, 60), "blue.jpg",
-                                        std::numeric_limits<DecodingWork>::max(), work);
+    const Image refined = Image::decode(withScanRepeated(colours, blueRefinement, 60), "blue.jpg");
     ASSERT_EQ(refined.size(), (PixelSize{32, 32}));
     EXPECT_THAT(refined.at(4, 4).rgb(), Shows(plain.at(4, 4).rgb()));
     EXPECT_THAT(refined.at(28, 28).rgb(), Shows(plain.at(28, 28).rgb()));
-    EXPECT_GT(work, 10 * 32 * 32);
-    EXPECT_LT(work, 20 * 32 * 32);
 
     EXPECT_TRUE(Image::decode(withScanRepeated(colours, brightnessRefinement, 60), "bright.jpg").empty());
     EXPECT_THAT(warnings(), Contains(HasSubstr("bright.jpg")));
 }
 
-TEST_F(PictureSizeTest, DecodingStopsWhereItsAllowanceEnds)
+// A plain picture is one pass over its pixels; a progressive one is a share of a pass for each scan.
+TEST_F(PictureSizeTest, DecodingIsMeasuredAndStopsWhereItsAllowanceEnds)
 {
     const std::string colours = fileBytes("/Tests/Graphics/progressive.jpg");
     DecodingWork work = 0;
-    ASSERT_FALSE(Image::decode(colours, "colours.jpg", std::numeric_limits<DecodingWork>::max(), work).empty());
+    constexpr auto unlimited = std::numeric_limits<DecodingWork>::max();
+    ASSERT_FALSE(Image::decode(withScanRepeated(colours, 8, 60), "blue.jpg", unlimited, work).empty());
+    EXPECT_GT(work, 10 * 32 * 32);
+    EXPECT_LT(work, 20 * 32 * 32);
+
+    ASSERT_FALSE(Image::decode(colours, "colours.jpg", unlimited, work).empty());
     const DecodingWork whole = work;
     EXPECT_GT(whole, 3 * 32 * 32);
 
