@@ -24,7 +24,7 @@ constexpr double baseDotsPerInch = 160;
 constexpr double fontShrinkFactor = 0.9;
 constexpr double leastFontSize = 6;
 
-// The largest starter title decodes to 69 MB and the game's own pictures to 35 MB. This holds eleven atlas pages of
+// The largest starter title decodes to 69 MB and the game's own pictures to 36 MB. This holds eleven atlas pages of
 // 4096 pixels a side beside them, or forty-five of 2048: more textures than a phone gives a game.
 constexpr std::int64_t mostPictureBytes = std::int64_t{768} << 20;
 // Four passes over every pixel that those bytes hold, for each title and the screen after it: room for progressive
