@@ -25,6 +25,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     cloud->checkConnectedRTDataBase();
     cloud->loadingTimestamp(true);
 
+    Common::limitPictures();
     Common::addSpriteFrameCacheWithFile("gameAtlas_p", true);
     Common::addSpriteFrameCacheWithFile("gameAtlas_j", false);
     loadPng_ = true;
