@@ -1,13 +1,14 @@
 // A small title that has every gadget group, supplement and kind of touch area, played once for each field of the
 // title format at each value that no real title holds: by taps, drags, a shake and the passing of time. The stage may
-// log a warning; it must not crash, trip a sanitizer, hold the player for longer than a real room's longest animation,
-// take more than a moment over a frame, or stop playing the rest of the room.
+// log a warning; it must not crash, trip a sanitizer, hold the player for longer than a tap may hold, take more than a
+// moment over a frame, or stop playing the rest of the room.
 //
 // Each field meets the extremes of its kind. OBRIN_SWEEP=all adds the rarer extremes, gives every field those of
 // every kind, and plays a hundred titles with several fields broken at once.
 
 #include "Classes/Actions/CustomActionManager.h"
 #include "Classes/Core/AnswerManager.h"
+#include "Classes/Core/TapHold.h"
 #include "Classes/Runtime/AnimateLayer.h"
 #include "Classes/Runtime/TopMenuSprite.h"
 #include "Classes/Runtime/TouchManager.h"
@@ -29,9 +30,8 @@ using sweep::slotAt;
 using sweep::Variant;
 using sweep::variants;
 
-/// The telephone of the cinema and of the book house rings through its five sounds for 19 s: the longest that any
-/// tap of a real room holds the player (Tests/Rooms/Cases). A real title's own durations and delays are at most 2 s.
-constexpr double longestRealAnimation = 19.0;
+/// However long a title's steps, a tap lets the player go at the bound; a frame more for the layers to go.
+constexpr double longestHold = tapHold::longest + 1;
 /// Of wall time; the sanitizers slow the game down some times over.
 #ifdef __SANITIZE_ADDRESS__
 constexpr double longestFrame = 10.0;
@@ -258,7 +258,7 @@ protected:
         frame();
         double held = 0;
         while (busy()) {
-            if (held > longestRealAnimation) {
+            if (held > longestHold) {
                 ADD_FAILURE() << lastInput_ << " still holds the player after " << held << " s";
                 return false;
             }
@@ -298,7 +298,7 @@ protected:
     bool closePopUp()
     {
         for (double held = 0; popUp(); held += stepSeconds) {
-            if (held > longestRealAnimation) {
+            if (held > longestHold) {
                 ADD_FAILURE() << "the close-up does not close, after " << lastInput_;
                 return false;
             }
