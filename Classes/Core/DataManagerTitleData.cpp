@@ -2,6 +2,7 @@
 
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/AppResources.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Core/ValueHelper.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
@@ -204,11 +205,15 @@ bool DataManager::holdsPictureCondition(const ValueMap& condition, ShowType type
 int DataManager::getZorderBySupName(std::string_view name, int defaultZ, int back) const
 {
     const ValueMap& entry = getBackData(back);
-    for (const Value& order : entry["zOrders"].asVector()) {
+    for (const Value& order : titleRange::listIn(entry["zOrders"].asVector(), "zOrders", "zOrders")) {
         if (order["key"].asString() == name)
             return order["value"].asInt();
     }
-    return ValueHelper::isContainsValue(entry["coverNames"].asVector(), name) ? coverZOrder : defaultZ;
+    for (const Value& cover : titleRange::listIn(entry["coverNames"].asVector(), "coverNames", "coverNames")) {
+        if (cover.asString() == name)
+            return coverZOrder;
+    }
+    return defaultZ;
 }
 
 const ValueVector& DataManager::getParticleVector(bool onItem, int id) const
@@ -242,7 +247,7 @@ std::vector<std::string> DataManager::getRemoveSupplementsNames(const ValueMap& 
     for (const auto& [flag, names] : entry["supplements_remove"].asMap()) {
         if (!getEnableFlagWithFlagID(Value(flag).asDouble()))
             continue;
-        for (const Value& name : names.asVector())
+        for (const Value& name : titleRange::listIn(names.asVector(), "supplements_remove", "supplements_remove"))
             removed.push_back(name.asString());
     }
     return removed;

@@ -25,7 +25,7 @@ constexpr Field fields[]{
      "dragSprites.border_top particles.speed particles.var_speed particles.var_x particles.var_y "
      "particles.gravity_x particles.gravity_y particles.startSize particles.var_startSize particles.finishSize "
      "particles.var_finishSize"},
-    {"0 to 1", fraction,
+    {"opacities, colours and widths within the view", fraction,
      "*.opacity *.fontSize *.outlineWidth pattern.startAreaWidth pattern.endAreaWidth pattern.radius "
      "particles.startColorRed particles.startColorGreen particles.startColorBlue particles.startColorAlpha "
      "particles.startColorRedVar particles.startColorGreenVar particles.startColorBlueVar "

@@ -14,9 +14,12 @@ namespace obrin {
 
 namespace {
 
-/// A chain on its way, and whether it has been let go.
+/// A chain on its way.
 struct Running {
     KeyChain chain;
+    /// Its last key has answered, for now: a changing picture answers false at once, and may go on after all.
+    bool ended = false;
+    /// Let go at the bound: whatever answers later is not heard.
     bool released = false;
     /// The touch-swallowing layers that were there before the tap: they are not the tap's to take away.
     std::vector<Handle<Node>> coversBefore;
@@ -24,8 +27,8 @@ struct Running {
 
 using SharedChain = std::shared_ptr<Running>;
 
-/// Chains that have not ended yet.
-int unfinishedChains = 0;
+/// The chain of the latest tap.
+std::weak_ptr<Running> latest;
 
 void coversIn(Node* node, std::vector<Handle<Node>>& covers)
 {
@@ -44,32 +47,22 @@ std::vector<Handle<Node>> coversOnScreen()
     return covers;
 }
 
-/// False once the chain has ended or been let go: an answer that comes later is not heard.
-bool end(const SharedChain& running)
-{
-    if (running->released)
-        return false;
-    running->released = true;
-    --unfinishedChains;
-    return true;
-}
-
 void stop(const SharedChain& running)
 {
-    if (end(running))
-        running->chain.onStopped();
+    running->ended = true;
+    running->chain.onStopped();
 }
 
 void finish(const SharedChain& running)
 {
-    if (end(running))
-        running->chain.onFinished();
+    running->ended = true;
+    running->chain.onFinished();
 }
 
 /// The tap has held the player for too long: it ends as a false answer would.
 void release(const SharedChain& running)
 {
-    if (running->released)
+    if (running->ended)
         return;
     logWarning("A tap still holds the player after %.0f s, and is let go", tapHold::longest);
     for (const Handle<Node>& cover : coversOnScreen()) {
@@ -78,13 +71,14 @@ void release(const SharedChain& running)
             cover->removeFromParent();
     }
     AnswerManager::getInstance()->clear();
+    running->released = true;
     stop(running);
 }
 
-/// An answer after the chain was let go: what it queued must not go with the next tap.
-void answeredLate()
+/// An answer after the chain was let go: what it queued must not go with a later tap.
+void answeredLate(const SharedChain& running)
 {
-    if (unfinishedChains == 0)
+    if (latest.lock() == running)
         AnswerManager::getInstance()->clear();
 }
 
@@ -98,8 +92,11 @@ void manageCustomAction(const SharedChain& running, const std::string& key, void
     const KeyChain& chain = running->chain;
     TouchManager::customAction(key, chain.view, chain.fromPopUp, [running, next](bool goOn) {
         if (running->released)
-            return answeredLate();
-        goOn ? next(running) : stop(running);
+            return answeredLate(running);
+        if (!goOn)
+            return stop(running);
+        running->ended = false;
+        next(running);
     });
 }
 
@@ -130,7 +127,7 @@ void KeyChain::start() &&
 {
     const auto running =
         std::make_shared<Running>(Running{.chain = std::move(*this), .coversBefore = coversOnScreen()});
-    ++unfinishedChains;
+    latest = running;
     // On the scene, which outlives a view that the tap replaces.
     if (Node* scene = Director::getInstance()->runningScene())
         scene->run(act::sequence({act::wait(tapHold::longest), act::call([running] { release(running); })}));
