@@ -1,13 +1,18 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 /// The ranges within which the stage reads a title's numbers and lists. A download may hold any value; each range lies
 /// far beyond what a real title holds and keeps out only what the stage cannot serve: NaN, infinities, 1e300, a
 /// negative wait, a list of millions. The readers take their ranges from here, the builder refuses a title outside
 /// them (Tools/resources/titles/checks.py), and Docs/TitleFormat.md lists them; tests hold both to this table.
-namespace obrin::titleFields {
+namespace obrin {
+
+class Value;
+
+namespace titleFields {
 
 struct Range {
     double low;
@@ -36,16 +41,35 @@ inline constexpr Range particleLife{0, 60};
 /// Seconds that an emitter emits; a negative duration emits for ever.
 inline constexpr Range emission{-1, 1e6};
 
+/// What a row bounds.
+enum class Shape {
+    /// A list's entries.
+    Entries,
+    /// A text's characters.
+    Characters,
+    Number,
+};
+
 /// A row of the table: what a field holds, its range, and the keys that hold it.
 struct Field {
     std::string_view kind;
+    Shape shape;
     Range range;
-    /// Each key as OWNER.KEY: OWNER is the nearest enclosing key that is an owner of some row, `*` for any. A list's
-    /// key bounds its entries.
+    /// Each key as OWNER.KEY, OWNER an enclosing key or `*` for any. Of the rows for a key, the one of the nearest
+    /// enclosing owner holds, else the one of any.
     std::string_view keys;
 };
 
 /// Every ranged field of the title format, as Docs/TitleFormat.md lists them.
 std::span<const Field> table();
 
-} // namespace obrin::titleFields
+/// The row for a value of that shape at the path: map keys and list places from the file's top. Keys that are numbers
+/// (backs, flags, list places) name no field. None when no row bounds it.
+const Field* fieldAt(std::span<const std::string> path, Shape shape);
+
+/// Brings every number, list and answer of a title's file within its field's range, and logs each change with where
+/// it was. What is not a number is left to its reader, which knows its default.
+void bringIn(Value& file, std::string_view fileName);
+
+} // namespace titleFields
+} // namespace obrin
