@@ -40,6 +40,10 @@ constexpr double longestFrame = 2.0;
 #endif
 /// Of the game clock. Long frames run every step all the same, and are more than a real title has.
 constexpr double stepSeconds = 0.1;
+/// Once a tap has held the player for longer than a room's longest animation, the clock goes on in strides until the
+/// bound lets the player go.
+constexpr double heldLong = 20;
+constexpr double strideSeconds = 1;
 
 /// The cells of the back's areas, and the places of its drag piece and its pattern's dots.
 enum Cell {
@@ -193,13 +197,14 @@ protected:
     void breakFields()
     {
         const bool mixed = GetParam().changes.size() > 1;
-        for (const auto& [field, extreme] : GetParam().changes) {
+        for (const Change& change : GetParam().changes) {
+            const auto& [field, extreme, atBound] = change;
             Value* slot = slotAt(title, field->path);
             // Of several changes, an earlier one may have taken the field's place.
             if (!slot && mixed)
                 continue;
             ASSERT_NE(slot, nullptr) << "the base title has no " << field->path;
-            *slot = extreme->make(*slot);
+            *slot = change.atBound ? *change.atBound : extreme->make(*slot);
         }
     }
 
@@ -212,10 +217,10 @@ protected:
         });
     }
 
-    void frame()
+    void frame(double seconds = stepSeconds)
     {
         const auto start = std::chrono::steady_clock::now();
-        Director::getInstance()->tick(stepSeconds);
+        Director::getInstance()->tick(seconds);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         EXPECT_LT(took.count(), longestFrame) << "a frame after " << lastInput_;
     }
@@ -262,8 +267,9 @@ protected:
                 ADD_FAILURE() << lastInput_ << " still holds the player after " << held << " s";
                 return false;
             }
-            frame();
-            held += stepSeconds;
+            const double step = held < heldLong ? stepSeconds : strideSeconds;
+            frame(step);
+            held += step;
         }
         return !HasFatalFailure();
     }
@@ -371,6 +377,20 @@ protected:
         draw();
     }
 
+    /// A value at an end of its field's range is one that a title may hold: nothing brings it in.
+    void keptAtBound() const
+    {
+        for (const Change& change : GetParam().changes) {
+            const std::string key = sweep::boundKey(change);
+            if (key.empty())
+                continue;
+            for (const std::string& line : warnings()) {
+                const bool broughtIn = line.find(": " + key) != line.npos && line.find(" is used") != line.npos;
+                EXPECT_FALSE(broughtIn) << line;
+            }
+        }
+    }
+
     std::string lastInput_ = "entering";
     /// By the arrow and the warps.
     int arrivals_ = 0;
@@ -402,6 +422,7 @@ TEST_P(TitleSweepTest, PlaysOnWithAWarningAtMost)
         EXPECT_TRUE(flag(10)) << "the rest of the room no longer plays";
     }
     playRoom();
+    keptAtBound();
 }
 
 class BaseTitleTest : public TitleSweepTest {};
