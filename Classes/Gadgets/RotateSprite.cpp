@@ -51,9 +51,8 @@ bool RotateSprite::init(std::string_view header, Node* parent, const ValueMap& e
 
     number_ = number;
     duration_ = titleRange::numberIn(entry, "duration", titleFields::stepSeconds, 1, where);
-    rotateAngle_ = titleRange::numberIn(entry, "angle", -titleRange::maxAngle, titleRange::maxAngle, fullTurn, where);
-    maxRotateAngle_ =
-        titleRange::numberIn(entry, "maxAngle", -titleRange::maxAngle, titleRange::maxAngle, fullTurn, where);
+    rotateAngle_ = titleRange::numberIn(entry, "angle", titleFields::angles, fullTurn, where);
+    maxRotateAngle_ = titleRange::numberIn(entry, "maxAngle", titleFields::angles, fullTurn, where);
     if (rotateAngle_ != 0 && std::abs(maxRotateAngle_ / rotateAngle_) > titleRange::maxCount)
         logWarning("%s: %f positions are too many, %d are used", where, maxRotateAngle_ / rotateAngle_, getMaxIndex());
     if (const ValueMap& autoReverse = entry["autoReverse"].asMap(); !autoReverse.empty())

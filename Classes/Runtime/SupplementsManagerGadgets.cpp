@@ -131,7 +131,7 @@ void SupplementsManager::addLabelSupplement(Node* node, int id, bool onPopUp, co
         .backNum = view == ShowType::Photo ? DataManager::getInstance()->getShowingPhotoID() : id,
         .onItem = onPopUp,
         .fontPath = group["fontPath"].asString(),
-        .fontSize = titleRange::numberIn(group, "fontSize", 0, 1, 0, "labelSupplements") * area.width,
+        .fontSize = titleRange::numberIn(group, "fontSize", titleFields::fraction, 0, "labelSupplements") * area.width,
         .useBM = group["useBM"].asBool(),
     };
     const AnswerFlags answerFlags(group, view);
