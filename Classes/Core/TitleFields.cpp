@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -17,7 +16,8 @@ namespace {
 constexpr Field fields[]{
     {"entries of a list", Shape::Entries, entries,
      "*.supplements *.supplements_remove *.zOrders *.coverNames *.supplements_temporary *.supplements_other "
-     "*.supplements_custom *.sprites *.clippingNodes *.particles *.setTemporaryFlags *.setOtherFlags *.strings "
+     "*.supplements_custom *.sprites *.labels *.animateSupplements *.setItem *.clippingNodes *.particles "
+     "*.setTemporaryFlags *.setOtherFlags *.strings "
      "*.positions *.indexs *.startPoses *.vec *.removeItemIDs *.getItemIDs *.itemIDs *.flagIDs *.froms answer.answer"},
     {"characters of an answer played or drawn", Shape::Characters, entries,
      "useInput.answer useInputRotate.answer pattern.answer"},
@@ -48,15 +48,17 @@ constexpr Field fields[]{
     {"seconds of emission", Shape::Number, emission, "particles.duration"},
 };
 
-using RowKey = std::tuple<std::string, std::string, Shape>;
+/// Owner, key and shape; the views look into the table's own texts.
+using RowKey = std::tuple<std::string_view, std::string_view, Shape>;
 
 const std::map<RowKey, const Field*>& rowsByKey()
 {
     static const std::map<RowKey, const Field*> rows = [] {
         std::map<RowKey, const Field*> made;
         for (const Field& field : fields) {
-            std::istringstream words{std::string(field.keys)};
-            for (std::string word; words >> word;) {
+            for (std::string_view words = field.keys; !words.empty();) {
+                const std::string_view word = words.substr(0, words.find(' '));
+                words.remove_prefix(std::min(words.size(), word.size() + 1));
                 const std::size_t dot = word.find('.');
                 made.emplace(RowKey{word.substr(0, dot), word.substr(dot + 1), field.shape}, &field);
             }
@@ -180,17 +182,16 @@ std::span<const Field> table()
 
 const Field* fieldAt(std::span<const std::string> path, Shape shape)
 {
-    std::vector<std::string_view> names;
-    for (const std::string& step : path) {
-        if (!isNumber(step))
-            names.push_back(step);
-    }
-    if (names.empty())
+    const auto isName = [](const std::string& step) { return !isNumber(step); };
+    const auto last = std::ranges::find_if(path.rbegin(), path.rend(), isName);
+    if (last == path.rend())
         return nullptr;
-    const std::string key(names.back());
+    const std::string_view key = *last;
     const auto& rows = rowsByKey();
-    for (auto owner = names.rbegin() + 1; owner != names.rend(); ++owner) {
-        if (const auto row = rows.find(RowKey{std::string(*owner), key, shape}); row != rows.end())
+    for (auto owner = std::next(last); owner != path.rend(); ++owner) {
+        if (!isName(*owner))
+            continue;
+        if (const auto row = rows.find(RowKey{*owner, key, shape}); row != rows.end())
             return row->second;
     }
     const auto any = rows.find(RowKey{"*", key, shape});

@@ -31,7 +31,7 @@ _APP_PICTURES = {"empty.png"}
 RANGES = (
     ("entries of a list", 0, 1000,
      "*.supplements *.supplements_remove *.zOrders *.coverNames *.supplements_temporary *.supplements_other "
-     "*.supplements_custom *.sprites *.clippingNodes *.particles *.setTemporaryFlags *.setOtherFlags *.strings "
+     "*.supplements_custom *.sprites *.labels *.animateSupplements *.setItem *.clippingNodes *.particles *.setTemporaryFlags *.setOtherFlags *.strings "
      "*.positions *.indexs *.startPoses *.vec *.removeItemIDs *.getItemIDs *.itemIDs *.flagIDs *.froms answer.answer"),
     ("characters of an answer played or drawn", 0, 1000, "useInput.answer useInputRotate.answer pattern.answer"),
     ("states of a switch", 0, 1000, "switchSprites.count"),
