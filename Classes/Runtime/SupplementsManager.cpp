@@ -29,7 +29,7 @@ void addFlagSupplements(Node* node, const ValueMap& entry, int back)
 
     const std::vector<std::string> removed = data->getRemoveSupplementsNames(entry);
     for (const auto& [flag, names] : namesByFlag) {
-        for (const Value& listed : *names) {
+        for (const Value& listed : titleRange::listIn(*names, "supplements", "supplements")) {
             if (const std::string name = listed.asString(); !ValueHelper::isContainsValue(removed, name))
                 SupplementsManager::addSupplementAtZ(node, name, data->getZorderBySupName(name, 0, back));
         }
@@ -110,7 +110,8 @@ void SupplementsManager::addSupplementToPopUp(Node* node, int itemID, int angle,
     const DataManager* data = DataManager::getInstance();
     const ValueMap& item = data->getItemData(itemID);
     const std::vector<std::string> removed = data->getRemoveSupplementsNames(item, true);
-    for (const Value& listed : DataManager::getSupplementsMap(item)[formatText("%d", angle)].asVector()) {
+    const ValueVector& names = DataManager::getSupplementsMap(item)[formatText("%d", angle)].asVector();
+    for (const Value& listed : titleRange::listIn(names, "supplements", "supplements")) {
         if (const std::string name = listed.asString(); !ValueHelper::isContainsValue(removed, name))
             addSupplementToCenter(node, name, false, true);
     }
