@@ -44,6 +44,8 @@ void expectField(const Json& trace, const std::string& name, const Json& expecte
         // An answer at once comes before the first frame, not in it.
         EXPECT_EQ(trace[name].get<double>(), 0.0);
     } else if (name == "doneAt" && trace[name].is_number()) {
+        // A step, even the closing step alone, waits for a frame: an answer at once is never a frame off.
+        EXPECT_NE(trace[name].get<double>(), 0.0);
         EXPECT_NEAR(trace[name].get<double>(), expected.get<double>(), oneFrame);
     } else if (name == "pictures" || name == "visible") {
         EXPECT_THAT(trace[name].get<Names>(), UnorderedElementsAreArray(expected.get<Names>()));
