@@ -1,5 +1,6 @@
 """Building titles, on a small one with the game's own props."""
 
+import contextlib
 import io
 import plistlib
 import tempfile
@@ -131,6 +132,27 @@ class TitlesTest(unittest.TestCase):
         # What fills the whole screen, seen close up, may be touched where the area names it.
         close_up = "  3:\n    zoom: {back: 1, at: slab, by: 8}\n    touches: [{area: slab, warpID: 1}]\nitems:"
         self.assertIn(3, self.read(TITLE.replace("items:", close_up)).backs)
+
+    def test_a_solved_gadget_shows_solved_in_every_view_that_draws_where_it_stands(self):
+        on_tile = TITLE.replace("400 1100 100 200, 600 1100 100 200", "tile, 600 1100 100 200")
+        closer = "  3:\n    zoom: {back: 2, at: 400 1100, by: 1.5}\nitems:"
+        for title, complaint in (
+            # The room behind the close-up, which the clear screen shows too.
+            (on_tile, "back 1, which the clear screen shows, draws where gadget 0 stands, but shows nothing"),
+            # The close-up itself, when the gadgets go once solved.
+            (TITLE.replace("      answer: {", "      removeFlagID: 2\n      answer: {"), "back 2 draws where gadget"),
+            # A view closer still.
+            (TITLE.replace("items:", closer), "back 3 draws where gadget 0 stands, but shows nothing there once flag"),
+        ):
+            with self.subTest(complaint):
+                with self.assertRaisesRegex(SourceError, f"attic_0.yaml:15: backs/2/switchSprites: {complaint}"):
+                    self.read(title)
+        # A layer from the answer's flag that draws on the place shows it solved; one that draws elsewhere does not.
+        for where, refused in (("@tile", False), ("800 1400", True)):
+            lit = on_tile.replace("until: 1}\n", f"until: 1}}\n      lit: {{draw: indicator {where} lit=1, from: 2}}\n")
+            refusal = self.assertRaisesRegex(SourceError, "switchSprites") if refused else contextlib.nullcontext()
+            with self.subTest(where), refusal:
+                self.read(lit)
 
     def test_a_title_goes_into_the_bucket_unless_it_is_bundled(self):
         for shared in ("Pictures", "Props", "Sounds"):

@@ -118,6 +118,7 @@ def check_views(title):
         _check_close_up(title, number, view, entry)
     for number, view in title.item_views.items():
         _check_areas(title, ("items", number), view, title.items[number])
+    _check_solved_everywhere(title)
 
 
 def _check_areas(title, path, view, entry):
@@ -198,6 +199,81 @@ def _check_close_up(title, number, view, entry):
             listed = " or ".join(map(str, sorted(flags)))
             where = ("backs", _owner_of(title, view.parent, name), "layers", name)
             _refuse_at(title, where, f"close-up {number} solves it, but it ignores flag {listed}")
+
+
+# The gadgets that show their state where they stand: a passcode's keys and a drag piece show none.
+_SHOWN_WHERE_THEY_STAND = (
+    "labelSupplements", "switchSprites", "rotateSprites", "sliderSprites", "orderSprites", "changingSprites", "pattern",
+)  # fmt: skip
+
+
+def _check_solved_everywhere(title):
+    """Every view that draws where a gadget stands shows it solved once its answer's flag is set: the room and the
+    middle view behind a close-up, a closer view, the close-up itself once the group goes with the flag, and so the
+    clear picture, which is back 1."""
+    for number in title.back_views:
+        for family in _SHOWN_WHERE_THEY_STAND:
+            group = title.backs[number].get(family, {})
+            if "enFlagID" in group.get("answer", {}):
+                _check_solved_in_every_view(title, number, family, group)
+
+
+def _check_solved_in_every_view(title, number, family, group):
+    view, flag = title.back_views[number], group["answer"]["enFlagID"]
+    places = [
+        (made.source[2], made.place)
+        for made in view.areas.values()
+        if made.source[0] == family and not _shows_nothing_when_solved(family, group, made.source[2])
+    ]
+    for other_number, other in title.back_views.items():
+        if _root(title, other_number) != _root(title, number):
+            continue
+        if other_number == number and flag not in _flags(group, "removeFlagID"):
+            continue
+        # Another view may have gadgets of its own that show the same.
+        own = family if other_number != number and family in title.backs[other_number] else None
+        for index, place in places:
+            seen = place.moved(other.from_root @ view.from_root.inverted())
+            if _in_sight(other, seen) and not _shows_solved(other, own, seen, flag):
+                shown = f"back {other_number}" + (", which the clear screen shows," if other_number == 1 else "")
+                reason = f"{shown} draws where gadget {index} stands, but shows nothing there once flag {flag} is set"
+                _refuse_at(title, ("backs", number, family), reason)
+
+
+def _shows_nothing_when_solved(family, group, index):
+    """A switch whose answer is its empty state."""
+    if family != "switchSprites" or not isinstance(group["answer"].get("answer"), str):
+        return False
+    member, answer = group["sprites"][index], group["answer"]["answer"]
+    empty = str(member.get("minIndex", 0)) if member.get("defaultEmpty") else None
+    return index < len(answer) and answer[index] == empty
+
+
+def _root(title, number):
+    while title.back_views[number].parent is not None:
+        number = title.back_views[number].parent
+    return number
+
+
+def _in_sight(view, box):
+    x, y = box.centre
+    reach = view.canvas.reach
+    return reach.left <= x <= reach.right and reach.top <= y <= reach.bottom
+
+
+def _shows_solved(view, family, place, flag):
+    """A layer from the flag draws a thing on the place, or the view has a gadget of its own there."""
+    for drawing, conditions in view.layers.values():
+        if flag in _flags(conditions, "needFlagID"):
+            for mark in drawing.placed:
+                # A thing of about the place's size, in the middle of it: a digit on a key, not the whole lock.
+                bounds = mark.bounds
+                x, y = bounds.centre
+                fits = place.grown(max(bounds.width, bounds.height) / 2).contains(bounds)
+                if mark.drawn and fits and place.left <= x <= place.right and place.top <= y <= place.bottom:
+                    return True
+    own = [made.place for made in view.areas.values() if family and made.source[0] == family]
+    return any(box.within(place) is not None for box in own)
 
 
 def _owner_of(title, number, layer):
