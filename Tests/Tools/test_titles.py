@@ -153,6 +153,8 @@ class TitlesTest(unittest.TestCase):
             refusal = self.assertRaisesRegex(SourceError, "switchSprites") if refused else contextlib.nullcontext()
             with self.subTest(where), refusal:
                 self.read(lit)
+        # A switch whose answer is its empty state shows nothing, in the close-up as in the room.
+        self.read(on_tile.replace("count: 2}", "count: 2, defaultEmpty: true}"))
 
     def test_a_title_goes_into_the_bucket_unless_it_is_bundled(self):
         for shared in ("Pictures", "Props", "Sounds"):
