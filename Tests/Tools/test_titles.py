@@ -147,8 +147,9 @@ class TitlesTest(unittest.TestCase):
             with self.subTest(complaint):
                 with self.assertRaisesRegex(SourceError, f"attic_0.yaml:15: backs/2/switchSprites: {complaint}"):
                     self.read(title)
-        # A layer from the answer's flag that draws on the place shows it solved; one that draws elsewhere does not.
-        for where, refused in (("@tile", False), ("800 1400", True)):
+        # A layer from the answer's flag that draws on the place shows it solved; one that draws elsewhere, or a thing much
+        # larger than the place around it, does not.
+        for where, refused in (("@tile", False), ("800 1400", True), ("@tile scale=8", True)):
             lit = on_tile.replace("until: 1}\n", f"until: 1}}\n      lit: {{draw: indicator {where} lit=1, from: 2}}\n")
             refusal = self.assertRaisesRegex(SourceError, "switchSprites") if refused else contextlib.nullcontext()
             with self.subTest(where), refusal:

@@ -269,7 +269,7 @@ def _shows_solved(view, family, place, flag):
                 # A thing of about the place's size, in the middle of it: a digit on a key, not the whole lock.
                 bounds = mark.bounds
                 x, y = bounds.centre
-                fits = place.grown(max(bounds.width, bounds.height) / 2).contains(bounds)
+                fits = place.grown(max(place.width, place.height) / 2).contains(bounds)
                 if mark.drawn and fits and place.left <= x <= place.right and place.top <= y <= place.bottom:
                     return True
     own = [made.place for made in view.areas.values() if family and made.source[0] == family]
