@@ -1,5 +1,6 @@
 """Building titles, on a small one with the game's own props."""
 
+import contextlib
 import io
 import plistlib
 import tempfile
@@ -153,6 +154,36 @@ class TitlesTest(unittest.TestCase):
         # What fills the whole screen, seen close up, may be touched where the area names it.
         close_up = "  3:\n    zoom: {back: 1, at: slab, by: 8}\n    touches: [{area: slab, warpID: 1}]\nitems:"
         self.assertIn(3, self.read(TITLE.replace("items:", close_up)).backs)
+
+    def test_a_gadget_shows_as_it_is_in_every_view_that_draws_where_it_stands(self):
+        # The first switch stands on the tile, at a place that the room shows too.
+        on_tile = TITLE.replace("400 1100 100 200, 600 1100 100 200", "450 600 100 100, 600 1100 100 200")
+
+        def lit(*layers):
+            lines = "".join(f"      {name}: {{draw: indicator {where}, {flags}}}\n" for name, where, flags in layers)
+            return on_tile.replace("until: 1}\n", "until: 1}\n" + lines)
+
+        unlit, shown_lit = ("unlit", "175 1800 scale=.6", "until: 2"), ("lit", "175 1800 scale=.6 lit=1", "from: 2")
+        closer = "  3:\n    zoom: {back: 2, at: 400 1100, by: 1.5}\nitems:"
+        for title, complaint in (
+            # The room behind the close-up, which the clear screen shows too.
+            (on_tile, "back 1, which the clear screen shows, draws where gadget 0 stands, but shows nothing there"),
+            # Until it is solved, the room shows what the close-up first shows.
+            (lit(shown_lit), "back 1, .* draws where gadget 0 .* nothing there until flag 2"),
+            # A layer from the flag that draws elsewhere, or a thing much larger than the place around it.
+            (lit(unlit, ("lit", "800 1400 scale=.6 lit=1", "from: 2")), "back 1, .* nothing there once flag 2 is set"),
+            (lit(unlit, ("lit", "175 1800 scale=4 lit=1", "from: 2")), "back 1, .* nothing there once flag 2 is set"),
+            # The close-up itself, when the gadgets go once solved.
+            (TITLE.replace("      answer: {", "      removeFlagID: 2\n      answer: {"), "back 2 draws where gadget"),
+            # A view closer still.
+            (TITLE.replace("items:", closer), "back 3 draws where gadget 0 stands, but shows nothing there once flag"),
+        ):
+            with self.subTest(complaint):
+                with self.assertRaisesRegex(SourceError, rf"attic_0.yaml:\d+: backs/2/switchSprites: {complaint}"):
+                    self.read(title)
+        self.read(lit(unlit, shown_lit))
+        # A switch that starts, and is solved, at its empty state shows nothing, in the close-up as in the room.
+        self.read(on_tile.replace("count: 2}", "count: 2, defaultEmpty: true}"))
 
     def test_a_title_goes_into_the_bucket_unless_it_is_bundled(self):
         for shared in ("Pictures", "Props", "Sounds"):

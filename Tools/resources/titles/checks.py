@@ -190,6 +190,7 @@ def check_views(title):
         _check_close_up(title, number, view, entry)
     for number, view in title.item_views.items():
         _check_areas(title, ("items", number), view, title.items[number])
+    _check_solved_everywhere(title)
 
 
 def _check_areas(title, path, view, entry):
@@ -270,6 +271,99 @@ def _check_close_up(title, number, view, entry):
             listed = " or ".join(map(str, sorted(flags)))
             where = ("backs", _owner_of(title, view.parent, name), "layers", name)
             _refuse_at(title, where, f"close-up {number} solves it, but it ignores flag {listed}")
+
+
+# The gadgets that show their state where they stand: a passcode's keys and a drag piece show none.
+_SHOWN_WHERE_THEY_STAND = (
+    "labelSupplements", "switchSprites", "rotateSprites", "sliderSprites", "orderSprites", "changingSprites", "pattern",
+)  # fmt: skip
+# Of those, the ones that keep it while the player looks elsewhere; windows that turn and a traced line start anew.
+_KEEPING_THEIR_STATE = {"labelSupplements", "switchSprites", "rotateSprites", "sliderSprites", "orderSprites"}
+
+
+def _check_solved_everywhere(title):
+    """Every view that draws where a gadget stands shows it as the gadget does: the room and the middle view behind a
+    close-up, a closer view, and so the clear picture, which is back 1. Once its answer's flag is set they show it
+    solved, and so does its own view once the group goes with the flag; until then they show what it shows first."""
+    for number in title.back_views:
+        for family in _SHOWN_WHERE_THEY_STAND:
+            group = title.backs[number].get(family, {})
+            if "enFlagID" in group.get("answer", {}):
+                _check_shown_in_every_view(title, number, family, group)
+
+
+def _check_shown_in_every_view(title, number, family, group):
+    view, flag = title.back_views[number], group["answer"]["enFlagID"]
+    places = [(made.source[2], made.place) for made in view.areas.values() if made.source[0] == family]
+    members = group[FAMILIES[family].members]
+    for other_number, other in title.back_views.items():
+        if _root(title, other_number) != _root(title, number):
+            continue
+        elsewhere = other_number != number
+        if not elsewhere and flag not in _flags(group, "removeFlagID"):
+            continue
+        # Another view may have gadgets of its own that show the same.
+        own = family if elsewhere and family in title.backs[other_number] else None
+        shown = f"back {other_number}" + (", which the clear screen shows," if other_number == 1 else "")
+        for index, place in places:
+            seen = place.moved(other.from_root @ view.from_root.inverted())
+            if not _in_sight(other, seen) or _has_gadget_on(other, own, seen):
+                continue
+            if not _empty_when_solved(family, group, index) and not _drawn_on(other, seen, lambda needs: flag in needs):
+                reason = f"{shown} draws where gadget {index} stands, but shows nothing there once flag {flag} is set"
+                _refuse_at(title, ("backs", number, family), reason)
+            first_empty = _empty_at_first(family, members[index])
+            unsolved = elsewhere and family in _KEEPING_THEIR_STATE and not first_empty
+            if unsolved and not _drawn_on(other, seen, lambda needs: flag not in needs, with_picture=True):
+                reason = f"{shown} draws where gadget {index} stands, but shows nothing there until flag {flag} is set"
+                _refuse_at(title, ("backs", number, family), reason)
+
+
+def _empty_when_solved(family, group, index):
+    """A switch whose answer is its empty state."""
+    if family != "switchSprites" or not isinstance(group["answer"].get("answer"), str):
+        return False
+    member, answer = group["sprites"][index], group["answer"]["answer"]
+    empty = str(member.get("minIndex", 0)) if member.get("defaultEmpty") else None
+    return index < len(answer) and answer[index] == empty
+
+
+def _empty_at_first(family, member):
+    """A switch that starts at its empty state, or a place for an order piece that starts with none."""
+    if family == "switchSprites":
+        return bool(member.get("defaultEmpty")) and member.get("index", member.get("minIndex", 0)) == member.get(
+            "minIndex", 0
+        )
+    return family == "orderSprites" and not member.get("index", {}).get("default", 0)
+
+
+def _root(title, number):
+    while title.back_views[number].parent is not None:
+        number = title.back_views[number].parent
+    return number
+
+
+def _in_sight(view, box):
+    x, y = box.centre
+    reach = view.canvas.reach
+    return reach.left <= x <= reach.right and reach.top <= y <= reach.bottom
+
+
+def _has_gadget_on(view, family, place):
+    return any(made.place.within(place) is not None for made in view.areas.values() if made.source[0] == family)
+
+
+def _drawn_on(view, place, shown_with, with_picture=False):
+    """Whether a layer that needs such flags, or the picture itself, draws a thing about the place's size in the
+    middle of it: a digit on a key, not the whole lock."""
+    drawings = [drawing for drawing, conditions in view.layers.values() if shown_with(_flags(conditions, "needFlagID"))]
+    for mark in (mark for drawing in drawings + [view.drawing] * with_picture for mark in drawing.placed):
+        bounds = mark.bounds
+        x, y = bounds.centre
+        fits = place.grown(max(place.width, place.height) / 2).contains(bounds)
+        if mark.drawn and fits and place.left <= x <= place.right and place.top <= y <= place.bottom:
+            return True
+    return False
 
 
 def _owner_of(title, number, layer):

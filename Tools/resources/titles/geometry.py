@@ -48,6 +48,9 @@ class Box:
         horizontally = self.left <= other.left and other.right <= self.right
         return horizontally and self.top <= other.top and other.bottom <= self.bottom
 
+    def moved(self, matrix):
+        return Box.around(map(matrix.apply, self.corners))
+
     def within(self, other):
         """The part that lies in the other box; None when there is none."""
         left, top = max(self.left, other.left), max(self.top, other.top)
@@ -80,6 +83,11 @@ class Matrix:
             self.b * inner.c + self.d * inner.d,
             *self.apply((inner.x, inner.y)),
         )
+
+    def inverted(self):
+        determinant = self.a * self.d - self.b * self.c
+        a, b, c, d = self.d / determinant, -self.b / determinant, -self.c / determinant, self.a / determinant
+        return Matrix(a, b, c, d, -(a * self.x + c * self.y), -(b * self.x + d * self.y))
 
     def apply(self, point):
         x, y = point

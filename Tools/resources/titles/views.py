@@ -42,6 +42,8 @@ class View:
         #: name -> (drawing, conditions): what is laid over the picture while the conditions hold.
         self.layers = {}
         self.parent = None
+        #: Takes the units of the back that it zooms from, at the root of its zooms, to its own.
+        self.from_root = Matrix()
         #: name -> (drawing, conditions) of the layers of its back that a close-up leaves out.
         self.dropped = {}
         #: The names of the layers that its own source draws.
@@ -150,6 +152,7 @@ class View:
         target = self.bounds(zoom["to"]).centre if "to" in zoom else self.canvas.box.centre
         matrix = Matrix.placing(*target, zoom.get("by", 1)) @ Matrix.placing(-x, -y)
 
+        self.from_root = matrix @ parent.from_root
         self.drawing = parent.drawing.moved(matrix)
         self.marks = {name: mark.moved(matrix) for name, mark in parent.marks.items()}
         for name, (drawing, conditions) in parent.layers.items():
