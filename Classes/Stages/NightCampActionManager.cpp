@@ -316,6 +316,7 @@ const KeyTable touchKeys{
 
 const KeyTable itemKeys{
     exact("openBox", openItemBoxBriskly(0.7, 1.0)),
+    anyKey(goOnAtOnce),
 };
 
 const KeyTable hintKeys{

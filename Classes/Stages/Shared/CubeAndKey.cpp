@@ -19,12 +19,13 @@ KeyTable patternAndCubeHintKeys()
     };
 }
 
-KeyTable deviceAndKeyItemKeys()
+KeyTable deviceAndKeyItemKeys(OtherKeys others)
 {
-    return {
-        exact("openBox", openItemBox(1.0, "carrot_device.png", "carrot_device_open.png")),
-        exact("key", assembleKey),
-    };
+    KeyEntry device = exact("openBox", openItemBox(1.0, "carrot_device.png", "carrot_device_open.png"));
+    KeyEntry key = exact("key", assembleKey);
+    if (others == OtherKeys::GoOnAtOnce)
+        return {device, key, anyKey(goOnAtOnce)};
+    return {device, key};
 }
 
 void assembleKey(Cue& cue)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Stages/Shared/CloseUps.h"
 #include "Classes/Stages/Shared/Kit/Cue.h"
 #include "Classes/Stages/Shared/Kit/KeyTable.h"
 
@@ -9,7 +10,7 @@ namespace obrin::rooms {
 /// Marks, a turned picture, a pattern, a switch and a cube.
 KeyTable patternAndCubeHintKeys();
 /// In the pop-up: a device opens, and a key is put together.
-KeyTable deviceAndKeyItemKeys();
+KeyTable deviceAndKeyItemKeys(OtherKeys others);
 /// The two parts of a key click together.
 void assembleKey(Cue& cue);
 

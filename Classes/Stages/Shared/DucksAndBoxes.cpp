@@ -79,13 +79,14 @@ void smashBottle(Cue& cue)
         .wait(1.0);
 }
 
-KeyTable iceBoxAndBottleKeys()
+KeyTable iceBoxAndBottleKeys(OtherKeys others)
 {
-    return {
-        exact("openBox", openItemBox(1.0, "ice_box.png", "ice_box_open.png")),
-        exact("bottle", smashBottle),
-        exact("driver", putPicture("driver.png", 0.7, 1.0, "kacha_3.mp3")),
-    };
+    KeyEntry box = exact("openBox", openItemBox(1.0, "ice_box.png", "ice_box_open.png"));
+    KeyEntry bottle = exact("bottle", smashBottle);
+    KeyEntry driver = exact("driver", putPicture("driver.png", 0.7, 1.0, "kacha_3.mp3"));
+    if (others == OtherKeys::GoOnAtOnce)
+        return {box, bottle, driver, anyKey(goOnAtOnce)};
+    return {box, bottle, driver};
 }
 
 } // namespace obrin::rooms
