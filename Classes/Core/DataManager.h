@@ -73,6 +73,10 @@ public:
     bool getEnableFlagWithFlagIDs(std::initializer_list<double> ids) const;
     bool getEnableFlagWithFlagIDs(const std::vector<double>& ids) const;
     bool getEnableFlagWithFlagIDs(const ValueVector& ids) const;
+    /// The lists of a map keyed by flag ids, in the map's order. Each flag counts once, with the first of its keys
+    /// ("0" before "00" and "0.0"); a key that is no number is left out. Both are logged once a map, under `where`.
+    static std::vector<std::pair<double, const ValueVector*>> getListsByFlag(const ValueMap& byFlag,
+                                                                             std::string_view where);
     void setEnableFlag(double id);
     /// Sets the title's flags from `from` to `to`, both included.
     void setEnableFlags(double from, double to);

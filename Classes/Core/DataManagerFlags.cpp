@@ -9,12 +9,25 @@
 #include "Engine/Scene/Events.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <set>
 
 namespace obrin {
 namespace {
 
 constexpr double greatestFlagID = 4294967295;
+
+/// The flag id that a key of a flag-keyed map names, when the whole key is a number.
+std::optional<double> flagIDOfKey(std::string_view key)
+{
+    double id = 0;
+    const auto [end, fault] = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (fault != std::errc() || end != key.data() + key.size() || !std::isfinite(id))
+        return std::nullopt;
+    return id;
+}
 
 } // namespace
 
@@ -65,6 +78,33 @@ bool DataManager::getEnableFlagWithFlagIDs(const ValueVector& ids) const
         }
     }
     return true;
+}
+
+std::vector<std::pair<double, const ValueVector*>> DataManager::getListsByFlag(const ValueMap& byFlag,
+                                                                               std::string_view where)
+{
+    std::vector<std::pair<double, const ValueVector*>> lists;
+    std::set<std::string> named;
+    int notNumbers = 0;
+    int repeated = 0;
+    for (const auto& [key, list] : byFlag) {
+        const std::optional<double> id = flagIDOfKey(key);
+        if (!id) {
+            ++notNumbers;
+            continue;
+        }
+        // One flag, one list: however many ways a file spells an id, it is read once.
+        if (!named.insert(getFlagIDKey(*id)).second) {
+            ++repeated;
+            continue;
+        }
+        lists.emplace_back(*id, &list.asVector());
+    }
+    if (notNumbers > 0)
+        logWarning("%s: %d keys are no flag ids and are left out", where, notNumbers);
+    if (repeated > 0)
+        logWarning("%s: %d keys name a flag again and are left out", where, repeated);
+    return lists;
 }
 
 void DataManager::setEnableFlag(double id)

@@ -239,10 +239,10 @@ const ValueVector& DataManager::getOtherFlagSupplementsVec(const ValueMap& entry
 std::vector<std::string> DataManager::getRemoveSupplementsNames(const ValueMap& entry, bool) const
 {
     std::vector<std::string> removed;
-    for (const auto& [flag, names] : entry["supplements_remove"].asMap()) {
-        if (!getEnableFlagWithFlagID(Value(flag).asDouble()))
+    for (const auto& [flag, names] : getListsByFlag(entry["supplements_remove"].asMap(), "supplements_remove")) {
+        if (!getEnableFlagWithFlagID(flag))
             continue;
-        for (const Value& name : names.asVector())
+        for (const Value& name : *names)
             removed.push_back(name.asString());
     }
     return removed;

@@ -9,8 +9,10 @@
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/GameScene.h"
 #include "Classes/Runtime/MainSprite.h"
+#include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
 
+#include <set>
 #include <utility>
 
 namespace obrin {
@@ -22,15 +24,19 @@ void addFlagSupplements(Node* node, const ValueMap& entry, int back)
 {
     const DataManager* data = DataManager::getInstance();
     std::multimap<double, const ValueVector*> namesByFlag;
-    for (const auto& [flag, names] : DataManager::getSupplementsMap(entry)) {
+    for (const auto& [flag, names] :
+         DataManager::getListsByFlag(DataManager::getSupplementsMap(entry), "supplements")) {
         if (gadgetData::showsUnder(flag))
-            namesByFlag.emplace(Value(flag).asDouble(), &names.asVector());
+            namesByFlag.emplace(flag, names);
     }
 
-    const std::vector<std::string> removed = data->getRemoveSupplementsNames(entry);
+    const std::vector<std::string> removedList = data->getRemoveSupplementsNames(entry);
+    const std::set<std::string, std::less<>> removed(removedList.begin(), removedList.end());
     for (const auto& [flag, names] : namesByFlag) {
         for (const Value& listed : *names) {
-            if (const std::string name = listed.asString(); !ValueHelper::isContainsValue(removed, name))
+            if (ViewBudget::picturesSpent())
+                return;
+            if (const std::string name = listed.asString(); !removed.contains(name))
                 SupplementsManager::addSupplementAtZ(node, name, data->getZorderBySupName(name, 0, back));
         }
     }
@@ -77,6 +83,7 @@ void SupplementsManager::addSupplementToMain(Node* node, int back, bool withGadg
     if (!node)
         return;
 
+    const ViewBudget budget;
     const ValueMap& entry = DataManager::getInstance()->getBackData(back);
     addFlagSupplements(node, entry, back);
     addTemporaryFlagSupplements(node, entry, view);
@@ -107,6 +114,7 @@ void SupplementsManager::addSupplementToPopUp(Node* node, int itemID, int angle,
     if (!node)
         return;
 
+    const ViewBudget budget;
     const DataManager* data = DataManager::getInstance();
     const ValueMap& item = data->getItemData(itemID);
     const std::vector<std::string> removed = data->getRemoveSupplementsNames(item, true);
@@ -131,7 +139,12 @@ Node* SupplementsManager::createItemBox(int itemID)
     const ValueMap& item = DataManager::getInstance()->getItemData(itemID);
     if (item.empty())
         return nullptr;
-    Sprite* icon = EscapeStageSprite::createWithSpriteFileName(item["name"].asString());
+    Sprite* icon = nullptr;
+    {
+        // Whatever its supplements ask for, the item can be seen and used.
+        const ViewBudget::Outside always;
+        icon = EscapeStageSprite::createWithSpriteFileName(item["name"].asString());
+    }
     if (!icon)
         return nullptr;
 

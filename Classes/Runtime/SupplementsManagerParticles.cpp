@@ -3,12 +3,14 @@
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
+#include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/ParticleBatchNode.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace obrin {
@@ -16,6 +18,8 @@ namespace obrin {
 namespace {
 
 constexpr std::string_view where = "particles";
+/// What the engine keeps alive of one system, whatever its file asks for.
+constexpr int mostParticles = 10000;
 /// Real particles live a few seconds.
 constexpr double longestLife = 60;
 /// Longer than any title is played: the system emits for as long as it is shown.
@@ -176,6 +180,7 @@ void SupplementsManager::addParticle(Node* node, int id, bool onItem, ShowType v
     if (view == ShowType::Live)
         live_.particleList.clear();
 
+    const ViewBudget budget;
     const DataManager* data = DataManager::getInstance();
     const ValueVector& list = data->getParticleVector(onItem, id);
     for (const Value& listed : titleRange::listIn(list, where, "particles")) {
@@ -184,6 +189,8 @@ void SupplementsManager::addParticle(Node* node, int id, bool onItem, ShowType v
             continue;
 
         ParticleSystem* system = getParticle(node, particle);
+        if (system && !ViewBudget::takeParticles(std::clamp(system->settings().count, 0, mostParticles)))
+            continue;
         Node* batch = system ? getParticleBatchNode(holderFor(node, particle), particle) : nullptr;
         if (!batch)
             continue;
