@@ -73,8 +73,9 @@ public:
     bool getEnableFlagWithFlagIDs(std::initializer_list<double> ids) const;
     bool getEnableFlagWithFlagIDs(const std::vector<double>& ids) const;
     bool getEnableFlagWithFlagIDs(const ValueVector& ids) const;
-    /// The lists of a map keyed by flag ids, in the map's order. Each flag counts once, with the first of its keys
-    /// ("0" before "00" and "0.0"); a key that is no number is left out. Both are logged once a map, under `where`.
+    /// The lists of a map keyed by flag ids, in the map's order. Each flag counts once: under the key that the format
+    /// writes for it ("5", not "05" or "5.0"), else under the first of its keys. A key that is no number is left out.
+    /// Both are logged once a map, under `where`.
     static std::vector<std::pair<double, const ValueVector*>> getListsByFlag(const ValueMap& byFlag,
                                                                              std::string_view where);
     void setEnableFlag(double id);

@@ -83,27 +83,34 @@ bool DataManager::getEnableFlagWithFlagIDs(const ValueVector& ids) const
 std::vector<std::pair<double, const ValueVector*>> DataManager::getListsByFlag(const ValueMap& byFlag,
                                                                                std::string_view where)
 {
+    // One flag, one list: however many ways a file spells an id, it is read once, as the format writes it if it can.
+    std::set<std::string, std::less<>> written;
+    for (const auto& [key, list] : byFlag) {
+        if (const std::optional<double> id = flagIDOfKey(key); id && getFlagIDKey(*id) == key)
+            written.insert(key);
+    }
+
     std::vector<std::pair<double, const ValueVector*>> lists;
-    std::set<std::string> named;
-    int notNumbers = 0;
-    int repeated = 0;
+    std::set<std::string, std::less<>> named;
+    std::optional<std::string> notNumber;
+    std::optional<std::string> again;
     for (const auto& [key, list] : byFlag) {
         const std::optional<double> id = flagIDOfKey(key);
         if (!id) {
-            ++notNumbers;
+            notNumber = notNumber.value_or(key);
             continue;
         }
-        // One flag, one list: however many ways a file spells an id, it is read once.
-        if (!named.insert(getFlagIDKey(*id)).second) {
-            ++repeated;
+        const std::string flag = getFlagIDKey(*id);
+        if ((flag != key && written.contains(flag)) || !named.insert(flag).second) {
+            again = again.value_or(key);
             continue;
         }
         lists.emplace_back(*id, &list.asVector());
     }
-    if (notNumbers > 0)
-        logWarning("%s: %d keys are no flag ids and are left out", where, notNumbers);
-    if (repeated > 0)
-        logWarning("%s: %d keys name a flag again and are left out", where, repeated);
+    if (notNumber)
+        logWarning("%s: keys that are no flag ids are left out, such as \"%s\"", where, *notNumber);
+    if (again)
+        logWarning("%s: keys that name a flag again are left out, such as \"%s\"", where, *again);
     return lists;
 }
 

@@ -51,15 +51,11 @@ ViewBudget::Outside::~Outside()
 
 bool ViewBudget::takePicture()
 {
-    if (!counting())
-        return true;
-    if (spending.pictures < maxPictures) {
+    if (picturesSpent())
+        return false;
+    if (counting())
         ++spending.pictures;
-        return true;
-    }
-    if (!std::exchange(spending.picturesLogged, true))
-        logWarning("The view asks for more than %d pictures; the rest are left out", maxPictures);
-    return false;
+    return true;
 }
 
 bool ViewBudget::takeParticles(int count)
@@ -77,7 +73,11 @@ bool ViewBudget::takeParticles(int count)
 
 bool ViewBudget::picturesSpent()
 {
-    return counting() && spending.pictures >= maxPictures;
+    if (!counting() || spending.pictures < maxPictures)
+        return false;
+    if (!std::exchange(spending.picturesLogged, true))
+        logWarning("The view asks for more than %d pictures; the rest are left out", maxPictures);
+    return true;
 }
 
 } // namespace obrin

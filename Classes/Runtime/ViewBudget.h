@@ -37,7 +37,8 @@ public:
     static bool takePicture();
     /// Takes room for this many particles; false, and nothing taken, when they no longer fit.
     static bool takeParticles(int count);
-    /// Whether the open budget has no picture left, so that a builder may stop walking its lists.
+    /// Whether the open budget has no picture left, so that a builder that is about to make one may stop walking its
+    /// lists.
     static bool picturesSpent();
 };
 
