@@ -2,6 +2,7 @@
 
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/AppResources.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Core/ValueHelper.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
@@ -242,7 +243,7 @@ std::vector<std::string> DataManager::getRemoveSupplementsNames(const ValueMap& 
     for (const auto& [flag, names] : getListsByFlag(entry["supplements_remove"].asMap(), "supplements_remove")) {
         if (!getEnableFlagWithFlagID(flag))
             continue;
-        for (const Value& name : *names)
+        for (const Value& name : titleRange::listIn(*names, "supplements_remove", "supplements_remove"))
             removed.push_back(name.asString());
     }
     return removed;

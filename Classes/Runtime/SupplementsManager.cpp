@@ -33,7 +33,7 @@ void addFlagSupplements(Node* node, const ValueMap& entry, int back)
     const std::vector<std::string> removedList = data->getRemoveSupplementsNames(entry);
     const std::set<std::string, std::less<>> removed(removedList.begin(), removedList.end());
     for (const auto& [flag, names] : namesByFlag) {
-        for (const Value& listed : *names) {
+        for (const Value& listed : titleRange::listIn(*names, "supplements", "supplements")) {
             if (ViewBudget::picturesSpent())
                 return;
             if (const std::string name = listed.asString(); !removed.contains(name))

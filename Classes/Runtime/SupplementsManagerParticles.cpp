@@ -18,8 +18,6 @@ namespace obrin {
 namespace {
 
 constexpr std::string_view where = "particles";
-/// What the engine keeps alive of one system, whatever its file asks for.
-constexpr int mostParticles = 10000;
 /// Real particles live a few seconds.
 constexpr double longestLife = 60;
 /// Longer than any title is played: the system emits for as long as it is shown.
@@ -189,7 +187,8 @@ void SupplementsManager::addParticle(Node* node, int id, bool onItem, ShowType v
             continue;
 
         ParticleSystem* system = getParticle(node, particle);
-        if (system && !ViewBudget::takeParticles(std::clamp(system->settings().count, 0, mostParticles)))
+        if (system &&
+            !ViewBudget::takeParticles(std::clamp(system->settings().count, 0, ParticleSystem::mostParticles)))
             continue;
         Node* batch = system ? getParticleBatchNode(holderFor(node, particle), particle) : nullptr;
         if (!batch)

@@ -14,8 +14,6 @@ namespace obrin {
 namespace {
 
 constexpr std::string_view timerName = "particles";
-/// Whatever a file asks for.
-constexpr int mostParticles = 10000;
 
 Color4B tinted(const Color4F& color, Color4B tint)
 {

@@ -11,6 +11,9 @@ class Texture;
 /// An emitter at the node's position, and the particles it has sent out. It runs while in the running scene.
 class ParticleSystem : public Node {
 public:
+    /// The most particles that one system keeps alive, whatever a file asks for.
+    static constexpr int mostParticles = 10000;
+
     /// What particles do when the emitter moves.
     enum class PositionType {
         /// They stay where they are in the window.
