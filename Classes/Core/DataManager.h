@@ -11,6 +11,8 @@
 #include "Engine/Base/Singleton.h"
 #include "Engine/Base/Value.h"
 
+#include <set>
+
 namespace obrin {
 
 enum class NotificationCollectionBadge;
@@ -184,7 +186,7 @@ public:
     static const ValueVector& getTemporarySupplementsVec(const ValueMap& entry);
     static const ValueVector& getOtherFlagSupplementsVec(const ValueMap& entry);
     /// The supplements that the flags set so far have taken away.
-    std::vector<std::string> getRemoveSupplementsNames(const ValueMap& entry, bool onItem = false) const;
+    std::set<std::string, std::less<>> getRemoveSupplementsNames(const ValueMap& entry, bool onItem = false) const;
     const ValueMap& getCustomSupplementsMap(std::string_view name, int id, bool onItem) const;
     static const ValueMap& getCustomSupplementsMap(std::string_view name, const ValueMap& entry);
     static const ValueVector& getCustomSupplementsVector(std::string_view name, const ValueMap& entry);

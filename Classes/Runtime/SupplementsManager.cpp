@@ -4,7 +4,6 @@
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/TitleRange.h"
-#include "Classes/Core/ValueHelper.h"
 #include "Classes/Gadgets/EscapeStageSprite.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/GameScene.h"
@@ -12,7 +11,6 @@
 #include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
 
-#include <set>
 #include <utility>
 
 namespace obrin {
@@ -30,8 +28,7 @@ void addFlagSupplements(Node* node, const ValueMap& entry, int back)
             namesByFlag.emplace(flag, names);
     }
 
-    const std::vector<std::string> removedList = data->getRemoveSupplementsNames(entry);
-    const std::set<std::string, std::less<>> removed(removedList.begin(), removedList.end());
+    const auto removed = data->getRemoveSupplementsNames(entry);
     for (const auto& [flag, names] : namesByFlag) {
         for (const Value& listed : titleRange::listIn(*names, "supplements", "supplements")) {
             if (ViewBudget::picturesSpent())
@@ -117,9 +114,9 @@ void SupplementsManager::addSupplementToPopUp(Node* node, int itemID, int angle,
     const ViewBudget budget;
     const DataManager* data = DataManager::getInstance();
     const ValueMap& item = data->getItemData(itemID);
-    const std::vector<std::string> removed = data->getRemoveSupplementsNames(item, true);
+    const auto removed = data->getRemoveSupplementsNames(item, true);
     for (const Value& listed : DataManager::getSupplementsMap(item)[formatText("%d", angle)].asVector()) {
-        if (const std::string name = listed.asString(); !ValueHelper::isContainsValue(removed, name))
+        if (const std::string name = listed.asString(); !removed.contains(name))
             addSupplementToCenter(node, name, false, true);
     }
     addSupplementsCustomWithMap(node, item, view, angle);
