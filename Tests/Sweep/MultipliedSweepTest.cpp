@@ -16,14 +16,15 @@
 namespace obrin {
 namespace {
 
-/// Of wall time; the sanitizers slow the game down some times over.
+/// Of wall time, and of what the whole test program may take, the sweep's other titles included. The sanitizers slow
+/// the game down some times over, and their shadow memory and quarantine take as much again as the game.
 #ifdef __SANITIZE_ADDRESS__
 constexpr double longestFrame = 10.0;
+constexpr long mostMegabytes = 2048;
 #else
 constexpr double longestFrame = 2.0;
-#endif
-/// What the whole test program may take, the sweep's other titles included.
 constexpr long mostMegabytes = 1024;
+#endif
 /// The most entries that one list of a title may hold.
 constexpr int longest = 1000;
 /// Long enough for the heavy particle systems to be full.
