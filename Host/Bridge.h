@@ -93,9 +93,13 @@ public:
 
     /// Calls a native method of the bridge on the main thread, and never from inside the game's own call.
     template <class... Arguments>
-    void answer(std::string_view name, const Arguments&... arguments) const
+    void answer(std::string_view name, Arguments&&... arguments) const
     {
-        post(name, signatureOf<void, Arguments...>(), {toValue(arguments)...});
+        // Built entry by entry, so that a document handed over is moved rather than copied.
+        ValueVector values;
+        values.reserve(sizeof...(Arguments));
+        (values.push_back(toValue(std::forward<Arguments>(arguments))), ...);
+        post(name, signatureOf<void, std::decay_t<Arguments>...>(), std::move(values));
     }
 
 private:

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace obrin::backupShape {
 
@@ -76,6 +77,14 @@ constexpr std::string_view truths[]{
     "migration_5_5",     "migration_coin", "migration_4_4", "migration_9_0",    "migration_4_2",
     "migration_bug_4_6", "repair_6_9",     "hardAlert",     "reviewisdone_new", "PerformAllLoad",
     "releaseAllNormal",  "StopBGM",        "StopSE",        "StopVibe",         "hideProgress",
+};
+
+// The settings store's switches; it keeps any other key as it finds it.
+constexpr Field settingFields[]{
+    {"StopBGM", truth},
+    {"StopSE", truth},
+    {"StopVibe", truth},
+    {"hideProgress", truth},
 };
 
 constexpr Field logEntryFields[]{
@@ -197,9 +206,6 @@ std::size_t playFilesOf(const Value& playData)
 std::string faultInPlayData(const Value& playData)
 {
     constexpr std::string_view where = "playDataMap";
-    if (const std::size_t count = playFilesOf(playData); count > mostPlayFiles) {
-        return formatText("%s would write %d files, more than %d", where, count, mostPlayFiles);
-    }
     for (const auto& [title, files] : playData.asMap()) {
         const std::string folder = pathOf(where, title);
         std::string fault = mismatch(files, map, folder);
@@ -219,6 +225,69 @@ std::string faultInPlayData(const Value& playData)
     return {};
 }
 
+std::size_t entriesOf(const Value& container)
+{
+    return container.asMap().size() + container.asVector().size();
+}
+
+std::string overBudget(std::string_view where, std::size_t count, int most)
+{
+    return std::cmp_greater(count, most) ? formatText("%s holds %d entries, more than %d", where, count, most)
+                                         : std::string();
+}
+
+/// How many values there are, counting stopped once past `most`.
+void countValues(const Value& value, std::size_t& count, std::size_t most)
+{
+    ++count;
+    for (const auto& [key, entry] : value.asMap()) {
+        if (count > most) {
+            return;
+        }
+        countValues(entry, count, most);
+    }
+    for (const Value& entry : value.asVector()) {
+        if (count > most) {
+            return;
+        }
+        countValues(entry, count, most);
+    }
+}
+
+/// Each list against its budget, and the whole against the most values.
+std::string faultInSize(const ValueMap& backup)
+{
+    using namespace progressBudget;
+    constexpr std::pair<std::string_view, int> lists[]{
+        {"titlerecord", mostTitles},           {"stagerecord", mostStages},         {"playDataMap", mostTitles},
+        {userRecord::coinLog, mostLogEntries}, {"settingdata", mostEntriesOfAFile}, {"promotion", mostEntriesOfAFile},
+    };
+    for (const auto& [key, most] : lists) {
+        if (std::string fault = overBudget(key, entriesOf(backup[key]), most); !fault.empty()) {
+            return fault;
+        }
+    }
+    for (const auto& [title, files] : backup["playDataMap"].asMap()) {
+        for (const auto& [name, contents] : files.asMap()) {
+            const std::string where = formatText("playDataMap/%s/%s", title, name);
+            if (std::string fault = overBudget(where, entriesOf(contents), mostEntriesOfAFile); !fault.empty()) {
+                return fault;
+            }
+        }
+    }
+    if (const std::size_t count = playFilesOf(backup["playDataMap"]); count > mostPlayFiles) {
+        return formatText("playDataMap would write %d files, more than %d", count, mostPlayFiles);
+    }
+    std::size_t count = 0;
+    for (const auto& [key, value] : backup) {
+        countValues(value, count, mostValues);
+        if (count > mostValues) {
+            return formatText("%s brings the backup past %d values", key, mostValues);
+        }
+    }
+    return {};
+}
+
 void clampNumber(ValueMap& entry, std::string_view key, double low, double high, std::string_view where)
 {
     if (!entry.has(key)) {
@@ -232,6 +301,18 @@ void clampNumber(ValueMap& entry, std::string_view key, double low, double high,
     }
 }
 
+/// Likewise for a count of coins, which may come as text and is kept a whole number.
+void clampCount(ValueMap& entry, std::string_view key, int low, int high, std::string_view where)
+{
+    if (!entry.has(key)) {
+        return;
+    }
+    const double value = entry[key].asDouble();
+    if (const double kept = titleRange::clamp(value, low, high, 0, where, key); kept != value) {
+        entry.set(key, static_cast<int>(kept));
+    }
+}
+
 } // namespace
 
 std::string faultIn(const ValueMap& backup)
@@ -242,6 +323,7 @@ std::string faultIn(const ValueMap& backup)
             fault = findFault();
         }
     };
+    check([&] { return faultInSize(backup); });
     check([&] { return faultInFields(backup, recordFields, ""); });
     for (const std::string_view key : counters) {
         check([&] { return mismatch(backup[key], number, std::string(key)); });
@@ -260,7 +342,7 @@ std::string faultIn(const ValueMap& backup)
     });
     check([&] { return faultInEntries(backup[userRecord::coinLog], map, logEntryFields, userRecord::coinLog); });
     check([&] { return faultInEntries(backup["promotion"], truth, {}, "promotion"); });
-    check([&] { return faultInEntries(backup["settingdata"], truth, {}, "settingdata"); });
+    check([&] { return faultInFields(backup["settingdata"].asMap(), settingFields, "settingdata"); });
     check([&] { return faultInEntries(backup["titlerecord"], map, titleRecordFields, "titlerecord"); });
     check([&] { return faultInEntries(backup["stagerecord"], map, stageRecordFields, "stagerecord"); });
     check([&] { return faultInPlayData(backup["playDataMap"]); });
@@ -270,22 +352,24 @@ std::string faultIn(const ValueMap& backup)
 void bringIntoRange(ValueMap& backup, double now)
 {
     constexpr std::string_view where = "The backup";
-    for (const std::string_view key : {userRecord::freeCoins, userRecord::paidCoins}) {
-        clampNumber(backup, key, 0, mostCounted, where);
+    // An older version's balance too, which the migrations take as it is.
+    for (const std::string_view key : {userRecord::freeCoins, userRecord::paidCoins, std::string_view("coins")}) {
+        clampCount(backup, key, -mostCounted, mostCounted, where);
     }
     for (const std::string_view key : counters) {
         clampNumber(backup, key, 0, mostCounted, where);
     }
     // A date still to come would hold back the next backup or launch day until it comes.
+    const double latest = now + clockDrift;
     for (const std::string_view key : dates) {
-        clampNumber(backup, key, 0, now, where);
+        clampNumber(backup, key, 0, latest, where);
     }
     // An unlock in the future would keep its stage open for as long.
     ValueMap stages = backup["stagerecord"].asMap();
     for (const auto& [stage, record] : backup["stagerecord"].asMap()) {
         ValueMap kept = record.asMap();
         for (const std::string_view key : {recordKeys::unlockTime, recordKeys::freePlayStartTime}) {
-            clampNumber(kept, key, 0, now, formatText("The backup's stage %s", stage));
+            clampNumber(kept, key, 0, latest, formatText("The backup's stage %s", stage));
         }
         if (record.isMap()) {
             stages.set(stage, std::move(kept));

@@ -1,26 +1,43 @@
 #pragma once
 
+#include "Classes/Core/ProgressBudget.h"
 #include "Engine/Base/Value.h"
 
 #include <string>
 
 /// A backup comes from the cloud, and so from outside: before any of it replaces what this device holds, the
-/// restore checks that every field it reads has the type it needs, and brings its numbers into the range that the
-/// game can count with.
+/// restore checks that it is within the budgets of the progress and that every field it reads has the type it needs,
+/// and brings its numbers into the range that the game can count with. What a real record holds stays as it is.
 namespace obrin::backupShape {
 
-/// The most coins a balance, and the most a counter, may hold, so that sums and later grants still fit.
+/// The most coins a balance, and the most a counter, may hold, so that sums and later grants still fit. A balance may
+/// lie as far below 0, since spending more than the total drives it there.
 inline constexpr int mostCounted = 100'000'000;
 
-/// The most play-data files that a restore writes, all of them while the player waits: more than all the titles of
-/// decades of daily play would hold.
-inline constexpr int mostPlayFiles = 20'000;
+/// How far ahead of this device's clock a date of the backup may lie. Its dates are the cloud's time, or the backing
+/// device's where the cloud's was unknown, and a device clock can run ahead: set to the wrong day, or to a time zone
+/// far from its own. Later dates would hold back the next backup, launch day or deadline for as long.
+inline constexpr double clockDrift = 2 * 86'400;
 
-/// Empty when the document can be restored; else what is wrong with it, led by the field's key.
+/// The most entries of the coin log: a grant or a spend for every hint of every title, and ten a day for twenty-five
+/// years beside.
+inline constexpr int mostLogEntries = 100'000;
+
+/// The most play-data files that a restore writes, all of them while the player waits: the five of each title that
+/// the catalogue may offer.
+inline constexpr int mostPlayFiles = 5 * progressBudget::mostTitles;
+
+/// The most values of a whole backup, counted through all its lists and maps: a full coin log, and a hundred values
+/// for each title that the catalogue may offer. The restore checks, copies and writes each while the player waits,
+/// and the cloud keeps a backup of that size as a file it reads back (some 30 MB).
+inline constexpr int mostValues = 1'000'000;
+
+/// Empty when the document can be restored; else what is wrong with it, led by the field's key. Its lists are
+/// counted first, so that an oversized one is refused before the rest is read.
 std::string faultIn(const ValueMap& backup);
 
-/// Coins and counters into [0, `mostCounted`], the coin log's amounts likewise either way, and dates into
-/// [0, `now`]; each change is logged. Values in range stay as they are.
+/// Balances into [-`mostCounted`, `mostCounted`], counters into [0, `mostCounted`], the coin log's amounts likewise
+/// either way, and dates into [0, `now` + `clockDrift`]; each change is logged. Values in range stay as they are.
 void bringIntoRange(ValueMap& backup, double now);
 
 } // namespace obrin::backupShape

@@ -5,6 +5,7 @@
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Core/GameEvents.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Graphics/Pictures.h"
 
 namespace obrin {
@@ -32,6 +33,9 @@ void addPages(std::vector<AtlasPage>& pages, const std::string& folder, std::str
 
 void EscapeDataManager::manageCacheAtlas(bool load, const std::function<void()>& done) const
 {
+    // A title's pictures are decoded at their first drawing: each title has the main thread's decoding afresh, and so
+    // has the screen that follows it.
+    PictureBudget::getInstance()->restartWork();
     if (DebugManager::getInstance()->localTestMode == LocalTestMode::Off) {
         const auto apply = load ? Common::addSpriteFrameCacheWithFile : Common::removeSpriteFramesWithFile;
         apply(getPlayTitleResourceDirWithFile(pngAtlas), true);
@@ -45,6 +49,7 @@ void EscapeDataManager::manageCacheAtlas(bool load, const std::function<void()>&
 void EscapeDataManager::operateCache(int jpegCount, int pngCount, bool load, const std::string& folder,
                                      const std::function<void()>& done)
 {
+    PictureBudget::getInstance()->restartWork();
     std::vector<AtlasPage> pages;
     addPages(pages, folder, pngAtlas, pngCount, ".png");
     addPages(pages, folder, jpegAtlas, jpegCount, ".jpg");

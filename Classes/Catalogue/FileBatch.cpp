@@ -25,7 +25,7 @@ void putBack(const FormerBytes& former)
 
 void FileBatch::add(std::string path, Value contents)
 {
-    files_.push_back({std::move(path), std::move(contents)});
+    files_.emplace_back(std::move(path), std::move(contents));
 }
 
 bool FileBatch::writeAll() const
@@ -33,15 +33,20 @@ bool FileBatch::writeAll() const
     FileSystem* disk = FileSystem::getInstance();
     disk->finishQueuedWrites();
     FormerBytes former;
-    for (const File& file : files_) {
-        auto bytes = disk->fileExists(file.path) ? disk->readBytes(file.path) : std::nullopt;
-        if (!disk->writeValue(file.path, file.contents)) {
-            putBack(former);
-            return false;
-        }
-        former.try_emplace(file.path, std::move(bytes));
+    for (const auto& [path, contents] : files_) {
+        former.try_emplace(path, disk->fileExists(path) ? disk->readBytes(path) : std::nullopt);
     }
-    return true;
+    const std::size_t written = disk->writeValues(files_);
+    if (written == files_.size()) {
+        return true;
+    }
+    // Those in place go back to what they were; a file added twice went back with its first.
+    FormerBytes replaced;
+    for (std::size_t file = 0; file < written; ++file) {
+        replaced.insert(*former.find(files_[file].first));
+    }
+    putBack(replaced);
+    return false;
 }
 
 } // namespace obrin

@@ -4,20 +4,16 @@
 
 namespace obrin {
 
-/// Property lists that belong together: either all are written, or all files are as they were.
+/// Property lists that belong together: either all are written, or all files are as they were. They are flushed
+/// together, so that many small files cost little more than their bytes.
 class FileBatch {
 public:
     void add(std::string path, Value contents);
-    /// Writes in the order of adding.
+    /// Brings them into place in the order of adding.
     bool writeAll() const;
 
 private:
-    struct File {
-        std::string path;
-        Value contents;
-    };
-
-    std::vector<File> files_;
+    std::vector<std::pair<std::string, Value>> files_;
 };
 
 } // namespace obrin

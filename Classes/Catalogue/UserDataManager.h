@@ -241,7 +241,7 @@ private:
 
     ValueMap makeBackup(double now) const;
     void noteBackup(double time, bool manual);
-    RestoreError restore(ValueMap backup);
+    RestoreError restore(const ValueMap& newest);
 
     ValueMap record_;
     std::string userId_;

@@ -69,7 +69,8 @@ bool isFileName(std::string_view name)
     return !name.empty() && name != "." && isPlainName(name);
 }
 
-void addPlayData(FileBatch& batch, const ValueMap& playData)
+// Moves each file's contents into the batch.
+void addPlayData(FileBatch& batch, ValueMap playData)
 {
     for (const auto& [title, backedUp] : playData) {
         if (!isFileName(title)) {
@@ -79,11 +80,16 @@ void addPlayData(FileBatch& batch, const ValueMap& playData)
         ValueMap files = emptyPlayFiles();
         for (const auto& [name, contents] : backedUp.asMap()) {
             if (isFileName(name) && (contents.isVector() || contents.isMap())) {
-                files.set(name, contents);
+                files.set(name, std::move(playData.edit(title).editMap().edit(name)));
             }
         }
         for (const auto& [name, contents] : files) {
-            batch.add(EscapeDataManager::getTitleDataPlistsDirWithTitleName(title) + name, contents);
+            std::string path = EscapeDataManager::getTitleDataPlistsDirWithTitleName(title) + name;
+            // A missing file reads as empty, so an empty one is written only where it replaces a file.
+            const bool isEmpty = contents.asMap().empty() && contents.asVector().empty();
+            if (!isEmpty || FileSystem::getInstance()->fileExists(path)) {
+                batch.add(std::move(path), std::move(files.edit(name)));
+            }
         }
     }
 }
@@ -254,39 +260,44 @@ void UserDataManager::restoreUserData(const std::string& id, const RestoreDone& 
     withBackups(id, userId_, getBackupsCollectionDirectory(id, false), 1, restoreNewest, done);
 }
 
-RestoreError UserDataManager::restore(ValueMap backup)
+RestoreError UserDataManager::restore(const ValueMap& newest)
 {
-    // Checked whole before anything is written: a field of the wrong type would otherwise read as empty, and
-    // replace the player's records with nothing.
-    if (const std::string fault = backupShape::faultIn(backup); !fault.empty()) {
+    // Checked whole before anything is copied or written: a field of the wrong type would otherwise read as empty,
+    // and replace the player's records with nothing.
+    if (const std::string fault = backupShape::faultIn(newest); !fault.empty()) {
         logWarning("The backup is refused: %s", fault);
         return RestoreError::Failed;
     }
+    ValueMap backup = newest;
     const double now = static_cast<double>(serverTime());
     backupShape::bringIntoRange(backup, now);
 
     FileBatch batch;
-    const auto addList = [&](std::string_view file, const ValueMap& list) {
-        batch.add(EscapeDataManager::getDataListsDirWithFile(file), list);
+    const auto addList = [&](std::string_view file, Value list) {
+        batch.add(EscapeDataManager::getDataListsDirWithFile(file), list.isMap() ? std::move(list) : ValueMap());
     };
-    const Value settings = take(backup, settingsKey);
-    if (settings.isMap()) {
-        addList(dataFiles::settings, settings.asMap());
+    Value settings = take(backup, settingsKey);
+    const bool hasSettings = settings.isMap();
+    if (hasSettings) {
+        addList(dataFiles::settings, std::move(settings));
     }
-    addList(dataFiles::titleRecords, take(backup, titleRecordsKey).asMap());
-    addList(dataFiles::stageRecords, take(backup, stageRecordsKey).asMap());
-    addPlayData(batch, take(backup, playDataKey).asMap());
-    for (const std::string_view balance : {userRecord::freeCoins, userRecord::paidCoins}) {
-        backup.set(balance, encodeCoinSt(backup[balance].asInt()));
+    addList(dataFiles::titleRecords, take(backup, titleRecordsKey));
+    addList(dataFiles::stageRecords, take(backup, stageRecordsKey));
+    addPlayData(batch, std::move(take(backup, playDataKey).editMap()));
+    // The record of a version before the balances were encoded keeps them plain: its migration encodes them.
+    if (backup["migration_4_4"].asBool()) {
+        for (const std::string_view balance : {userRecord::freeCoins, userRecord::paidCoins}) {
+            backup.set(balance, encodeCoinSt(backup[balance].asInt()));
+        }
     }
     backup.set(restoreTime, now);
     // Last, so that a restore that is cut off can be asked for again.
-    addList(userRecord::file, backup);
+    addList(userRecord::file, std::move(backup));
     if (!batch.writeAll()) {
         return RestoreError::Failed;
     }
 
-    if (settings.isMap()) {
+    if (hasSettings) {
         SettingDataManager::getInstance()->init();
     }
     DataManager::getInstance()->loadTitleDataAndStageData();

@@ -25,10 +25,27 @@ Coins amountOf(const Value& entry)
     return {entry["coin_free"].asInt(), entry["coin_paid"].asInt()};
 }
 
+// Balances are held in range, yet a record may come from anywhere: no sum of coins wraps around.
+int sumOf(std::int64_t sum)
+{
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+}
+
+int plus(int a, int b)
+{
+    return sumOf(std::int64_t{a} + b);
+}
+
+int minus(int a, int b)
+{
+    return sumOf(std::int64_t{a} - b);
+}
+
 int totalOf(const Value& entry)
 {
     const Coins amount = amountOf(entry);
-    return amount.free + amount.paid;
+    return plus(amount.free, amount.paid);
 }
 
 // yyyyMMdd
@@ -79,7 +96,7 @@ void UserDataManager::announceCoinChange(Coins change) const
 int UserDataManager::getTotalCoins() const
 {
     const Coins held = balances();
-    return held.free + held.paid;
+    return plus(held.free, held.paid);
 }
 
 bool UserDataManager::isEnoughCoin(int price) const
@@ -95,16 +112,16 @@ std::string UserDataManager::getCoinSt() const
 Coins UserDataManager::getUseCoins(int price) const
 {
     const int paid = std::min(price, balances().paid);
-    return {price - paid, paid};
+    return {minus(price, paid), paid};
 }
 
 void UserDataManager::useCoin(int price)
 {
     const Coins held = balances();
     const Coins spent = getUseCoins(price);
-    storeBalances({held.free - spent.free, held.paid - spent.paid});
-    store(usedCoinFree_, userRecord::usedFreeCoins, usedCoinFree_ + spent.free);
-    store(usedCoinPaid_, userRecord::usedPaidCoins, usedCoinPaid_ + spent.paid);
+    storeBalances({minus(held.free, spent.free), minus(held.paid, spent.paid)});
+    store(usedCoinFree_, userRecord::usedFreeCoins, plus(usedCoinFree_, spent.free));
+    store(usedCoinPaid_, userRecord::usedPaidCoins, plus(usedCoinPaid_, spent.paid));
     announceCoinChange(spent);
     save();
 }
@@ -112,7 +129,7 @@ void UserDataManager::useCoin(int price)
 void UserDataManager::addCoin(int free, int paid, bool save, std::string_view note, LogType type)
 {
     const Coins held = balances();
-    storeBalances({held.free + free, held.paid + paid});
+    storeBalances({plus(held.free, free), plus(held.paid, paid)});
     addLog(type, note, free, paid, false);
     announceCoinChange({free, paid});
     saveIf(save);
@@ -183,11 +200,7 @@ Coins UserDataManager::getDifferenceWithLog() const
             paid -= std::min(amount.paid, 0);
         }
     }
-    using Limits = std::numeric_limits<int>;
-    const auto narrowed = [](std::int64_t sum) {
-        return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
-    };
-    return {.free = narrowed(free), .paid = narrowed(paid)};
+    return {.free = sumOf(free), .paid = sumOf(paid)};
 }
 
 int UserDataManager::repair(std::string_view key)
@@ -217,7 +230,7 @@ int UserDataManager::refundDoubleUnlocks()
         return isDouble;
     });
 
-    const int refund = static_cast<int>(count) * price;
+    const int refund = sumOf(static_cast<std::int64_t>(count) * price);
     if (refund > 0) {
         addCoin(refund, 0, false, "", LogType::Repair);
     }
@@ -233,7 +246,7 @@ int UserDataManager::refundEarlyNewYearUnlocks()
     int refund = 0;
     for (const Value& entry : coinLog()) {
         if (dayOf(entry) < firstDayOfPeriod && entry["note"].asString() == "newyear") {
-            refund -= totalOf(entry);
+            refund = minus(refund, totalOf(entry));
             logInfo("2020:期間外のアンロックを発見　%d", refund);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TapHold.h"
 #include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/ChangingSprite.h"
 #include "Classes/Gadgets/CountUpLabel.h"
@@ -140,7 +141,7 @@ void AnswerManager::manageAnswer(const ValueMap& answer, std::function<void()> d
     const std::string chime = answer["playSE"].asString();
     const std::optional<double> delay =
         answer.has("delay")
-            ? std::optional(titleRange::numberIn(answer, "delay", 0, titleRange::maxSeconds, 0, "answer"))
+            ? std::optional(titleRange::numberIn(answer, "delay", titleFields::stepSeconds, 0, "answer"))
             : std::nullopt;
     delayAndCallBack(secondsUntilChime, [chime, delay, done = std::move(done)] {
         Common::playSE(chime.empty() ? "pinpon.mp3" : chime);
@@ -180,6 +181,11 @@ Node* AnswerManager::createDisableLayer()
         return true;
     };
     Events::getInstance()->listenToTouches(layer, {.began = refuse, .swallows = true});
+    // Whatever it waits for, it never keeps the player out for longer than a tap may hold.
+    const auto giveWay = [] {
+        logWarning("A touch-swallowing layer has stood for %.0f s, and goes", tapHold::longest);
+    };
+    layer->run(act::sequence({act::wait(tapHold::longest), act::call(giveWay), act::removeSelf()}));
     return layer;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/Core/AnswerManager.h"
 
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Core/ValueHelper.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Runtime/WarpManager.h"
@@ -17,7 +18,8 @@ DataManager* data()
 /// The data may give one value, a list of them, or both.
 ValueVector oneAndMany(const ValueMap& map, std::string_view oneKey, std::string_view manyKey)
 {
-    ValueVector values = map[manyKey].asVector();
+    const std::span<const Value> many = titleRange::listIn(map[manyKey].asVector(), "answer", manyKey);
+    ValueVector values(many.begin(), many.end());
     if (map.has(oneKey))
         values.insert(values.begin(), map[oneKey]);
     return values;
@@ -45,7 +47,9 @@ bool usesUpSelectedItem(const ValueMap& touch)
 void removeRetainedItems(const ValueMap& rule, int shownItem)
 {
     logInfo("check the deleted itemIDs with rerainFlags.");
-    ValueVector items = rule["itemIDs"].asVector();
+    const std::span<const Value> listed =
+        titleRange::listIn(rule["itemIDs"].asVector(), "retainItemWithFlag", "itemIDs");
+    ValueVector items(listed.begin(), listed.end());
     if (rule["itemID"].asInt() > 0)
         items.push_back(rule["itemID"]);
 
@@ -147,7 +151,7 @@ void AnswerManager::manageRemoveItem(const ValueMap& touch, bool)
 std::vector<int> AnswerManager::manageGetItem(const ValueMap& touch)
 {
     std::vector<int> items;
-    for (const Value& item : touch["getItemIDs"].asVector())
+    for (const Value& item : titleRange::listIn(touch["getItemIDs"].asVector(), "getItemIDs", "getItemIDs"))
         items.push_back(item.asInt());
     if (touch.has("getItemID"))
         items.push_back(touch["getItemID"].asInt());
@@ -166,7 +170,7 @@ bool AnswerManager::manageWillShowPopUp(const ValueMap& map)
 ValueVector AnswerManager::manageTemporaryFlags(const ValueVector& entries, ShowType type)
 {
     ValueVector earlier;
-    for (const Value& entry : entries) {
+    for (const Value& entry : titleRange::listIn(entries, "answer", "answer")) {
         std::string key = entry["key"].asString();
         // The oldest titles keep the hints' gadgets apart from the room's by the flags' names.
         if (data()->getCodingVersion() == 0)

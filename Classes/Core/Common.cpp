@@ -8,6 +8,7 @@
 #include "Engine/Files/AppSettings.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/ParticleSystem.h"
+#include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Director.h"
@@ -22,6 +23,13 @@ namespace {
 constexpr double baseDotsPerInch = 160;
 constexpr double fontShrinkFactor = 0.9;
 constexpr double leastFontSize = 6;
+
+// The largest starter title decodes to 69 MB and the game's own pictures to 36 MB. This holds eleven atlas pages of
+// 4096 pixels a side beside them, or forty-five of 2048: more textures than a phone gives a game.
+constexpr std::int64_t mostPictureBytes = std::int64_t{768} << 20;
+// Four passes over every pixel that those bytes hold, for each title and the screen after it: room for progressive
+// pages and for pictures decoded again, not for seconds on end without a frame.
+constexpr DecodingWork mostMainThreadDecoding = 4 * (mostPictureBytes / static_cast<std::int64_t>(sizeof(Color4B)));
 
 struct AtlasPage {
     std::string frameList;
@@ -140,6 +148,11 @@ void Common::removeSpriteFramesWithFile(std::string_view base, bool isPng)
         Pictures::getInstance()->releaseTexture(page.picture);
         Pictures::getInstance()->releaseAtlas(page.frameList);
     }
+}
+
+void Common::limitPictures()
+{
+    PictureBudget::getInstance()->setLimits({.bytes = mostPictureBytes, .mainThreadWork = mostMainThreadDecoding});
 }
 
 void Common::performAsyncTask(std::function<void()> task, std::function<void()> done)

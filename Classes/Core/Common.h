@@ -71,6 +71,9 @@ public:
     static int countAtlasFileExist(std::string_view base, bool isPng);
     static void addSpriteFrameCacheWithFile(std::string_view base, bool isPng);
     static void removeSpriteFramesWithFile(std::string_view base, bool isPng);
+    /// Bounds the decoded pictures of the game as a whole, far above what a title holds, so that no download can take
+    /// all memory or freeze the game with pictures that are each within their own limits.
+    static void limitPictures();
 
     /// Runs `task` on a worker thread and then `done` on the main thread. Either may be empty.
     static void performAsyncTask(std::function<void()> task, std::function<void()> done = {});

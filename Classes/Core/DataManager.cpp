@@ -5,6 +5,7 @@
 #include "Classes/Core/DataFiles.h"
 #include "Classes/Core/GameEvents.h"
 #include "Classes/Core/ObrinCommon.h"
+#include "Classes/Core/ProgressBudget.h"
 #include "Classes/Runtime/WarpManager.h"
 #include "Classes/Utils/NativeBridge.h"
 #include "Engine/Base/Clock.h"
@@ -13,6 +14,7 @@
 #include "Engine/Scene/Events.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace obrin {
 namespace {
@@ -116,8 +118,17 @@ void DataManager::loadItemData()
 {
     ownedItems_.clear();
     const Value saved = readPlayData(dataFiles::items);
-    for (const Value& id : saved.asVector())
-        ownedItems_.push_back(id.asInt());
+    // The bar makes a box for every item held, and holds each item once.
+    std::unordered_set<int> held;
+    for (const Value& entry : saved.asVector()) {
+        if (std::ssize(ownedItems_) == progressBudget::mostEntriesOfAFile) {
+            logWarning("%s holds more than %d items; the rest are left out", dataFiles::items,
+                       progressBudget::mostEntriesOfAFile);
+            break;
+        }
+        if (const int id = entry.asInt(); held.insert(id).second)
+            ownedItems_.push_back(id);
+    }
 }
 
 void DataManager::saveItemData() const

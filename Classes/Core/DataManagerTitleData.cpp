@@ -2,6 +2,7 @@
 
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/AppResources.h"
+#include "Classes/Core/TitleFields.h"
 #include "Classes/Core/TitleRange.h"
 #include "Classes/Core/ValueHelper.h"
 #include "Engine/Base/Log.h"
@@ -59,8 +60,12 @@ const ValueMap& DataManager::getPlistMapWithKey(std::string_view file) const
 {
     auto& maps = titleFiles().maps;
     auto map = maps.find(file);
-    if (map == maps.end())
-        map = maps.emplace(file, FileSystem::getInstance()->readMap(resourcePath(file))).first;
+    if (map == maps.end()) {
+        // A download may hold any value: each is brought within its field's range once, here.
+        Value loaded = FileSystem::getInstance()->readMap(resourcePath(file));
+        titleFields::bringIn(loaded, file);
+        map = maps.emplace(file, std::move(loaded.editMap())).first;
+    }
     return map->second;
 }
 
@@ -103,7 +108,9 @@ const std::vector<double>& DataManager::titleFlagIDs() const
 
 ValueVector DataManager::getBugfixData() const
 {
-    return FileSystem::getInstance()->readVector(resourcePath("bugfix.plist"));
+    Value repairs = FileSystem::getInstance()->readVector(resourcePath("bugfix.plist"));
+    titleFields::bringIn(repairs, "bugfix.plist");
+    return std::move(repairs.editVector());
 }
 
 std::string DataManager::getColorCodeData(std::string_view key) const
@@ -205,11 +212,15 @@ bool DataManager::holdsPictureCondition(const ValueMap& condition, ShowType type
 int DataManager::getZorderBySupName(std::string_view name, int defaultZ, int back) const
 {
     const ValueMap& entry = getBackData(back);
-    for (const Value& order : entry["zOrders"].asVector()) {
+    for (const Value& order : titleRange::listIn(entry["zOrders"].asVector(), "zOrders", "zOrders")) {
         if (order["key"].asString() == name)
             return order["value"].asInt();
     }
-    return ValueHelper::isContainsValue(entry["coverNames"].asVector(), name) ? coverZOrder : defaultZ;
+    for (const Value& cover : titleRange::listIn(entry["coverNames"].asVector(), "coverNames", "coverNames")) {
+        if (cover.asString() == name)
+            return coverZOrder;
+    }
+    return defaultZ;
 }
 
 const ValueVector& DataManager::getParticleVector(bool onItem, int id) const

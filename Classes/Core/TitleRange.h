@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Core/TitleFields.h"
 #include "Engine/Base/Value.h"
 
 #include <span>
@@ -11,14 +12,13 @@
 namespace obrin::titleRange {
 
 /// The most states, positions, pieces, buttons or copies that one entry may ask for.
-inline constexpr int maxCount = 1000;
-/// The longest that one step of a gadget or a supplement may take, in seconds. A real title's steps take at most 2 s,
-/// and a tap of a few such steps then holds the player no longer than the longest animation of a real room, 19 s.
-inline constexpr double maxSeconds = 4;
+inline constexpr int maxCount = static_cast<int>(titleFields::entries.high);
+/// The longest that one step of a gadget or a supplement may take, in seconds.
+inline constexpr double maxSeconds = titleFields::stepSeconds.high;
 /// The farthest a position may lie from its picture, in fractions of the picture.
-inline constexpr double maxReach = 100;
+inline constexpr double maxReach = titleFields::reach.high;
 /// The largest angle, in degrees, that one turn may have.
-inline constexpr double maxAngle = 36000;
+inline constexpr double maxAngle = titleFields::angles.high;
 
 /// The value brought into [low, high]; a value outside is logged as "`where`: KEY VALUE is out of range".
 int clamp(int value, int low, int high, std::string_view where, std::string_view key);
@@ -30,6 +30,18 @@ int intIn(const ValueMap& entry, std::string_view key, int low, int high, int fa
 /// The entry's value under `key` as a number in [low, high]; `fallback` when it is absent or not a number.
 double numberIn(const ValueMap& entry, std::string_view key, double low, double high, double fallback,
                 std::string_view where);
+/// The same, within the field's range.
+inline double numberIn(const ValueMap& entry, std::string_view key, titleFields::Range range, double fallback,
+                       std::string_view where)
+{
+    return numberIn(entry, key, range.low, range.high, fallback, where);
+}
+/// The entry's value under `key` as an int within the field's range; `fallback` when it is absent.
+inline int intIn(const ValueMap& entry, std::string_view key, titleFields::Range range, int fallback,
+                 std::string_view where)
+{
+    return intIn(entry, key, static_cast<int>(range.low), static_cast<int>(range.high), fallback, where);
+}
 
 /// The first `maxCount` entries of a list; a longer list is logged.
 std::span<const Value> listIn(const ValueVector& list, std::string_view where, std::string_view key);

@@ -19,7 +19,7 @@ constexpr std::string_view where = "AnchorSprite";
 
 double scaleOr(const ValueMap& entry, std::string_view key, double fallback)
 {
-    return titleRange::numberIn(entry, key, -titleRange::maxReach, titleRange::maxReach, fallback, where);
+    return titleRange::numberIn(entry, key, titleFields::reach, fallback, where);
 }
 
 } // namespace
@@ -75,8 +75,8 @@ bool AnchorSprite::init(const ValueMap& entry, Node* parent, std::string_view fi
     setZOrder(entry["zOrder"].asInt());
     setCascadeOpacity(true);
     setName(entry.has("setName") ? entry["setName"].asString() : picture);
-    setOpacity(static_cast<int>(
-        255 * titleRange::numberIn(entry, "opacity", 0, 1, entry["invisible"].asBool() ? 0 : 1, where)));
+    setOpacity(static_cast<int>(255 * titleRange::numberIn(entry, "opacity", titleFields::fraction,
+                                                           entry["invisible"].asBool() ? 0 : 1, where)));
     playSE_ = entry["playSE"].asString();
     volume_ = numberOr(entry, "volume", 1);
     return true;
@@ -95,7 +95,7 @@ void AnchorSprite::placeOver(const Node& parent, const ValueMap& entry)
 
     if (entry.has("color"))
         setColor(Common::getColorFromHex(entry["color"].asString()));
-    setRotation(titleRange::numberIn(entry, "rotation", -titleRange::maxAngle, titleRange::maxAngle, 0, where));
+    setRotation(titleRange::numberIn(entry, "rotation", titleFields::angles, 0, where));
 }
 
 void AnchorSprite::setMultipleScale(const Node* parent)

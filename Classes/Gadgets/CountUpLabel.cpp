@@ -76,8 +76,8 @@ CountUpLabel::CountUpLabel(const ValueMap& entry, const Value& answer, int numbe
     const Size area = group.viewSize;
     setPosition(
         Size{area.width, entry["posFix"].asBool() ? area.height : area.width}.at(gadgetData::fractions(entry, where)));
-    const double angle = titleRange::numberIn(entry, "angle", -titleRange::maxAngle, titleRange::maxAngle, 0, where);
-    setRotation(titleRange::numberIn(entry, "rotation", -titleRange::maxAngle, titleRange::maxAngle, angle, where));
+    const double angle = titleRange::numberIn(entry, "angle", titleFields::angles, 0, where);
+    setRotation(titleRange::numberIn(entry, "rotation", titleFields::angles, angle, where));
 
     if (!DataManager::isShowTypeAnswer(view) && !SupplementsManager::checkAddable(entry, view))
         setOpacity(0);
@@ -93,7 +93,8 @@ CountUpLabel::CountUpLabel(const ValueMap& entry, const Value& answer, int numbe
 void CountUpLabel::applyFont(const ValueMap& entry, const Group& group)
 {
     // In widths of the view: a text taller than the view is drawn at the view's width.
-    const double ownSize = titleRange::numberIn(entry, "fontSize", 0, 1, 0, where) * group.viewSize.width;
+    const double ownSize =
+        titleRange::numberIn(entry, "fontSize", titleFields::fraction, 0, where) * group.viewSize.width;
     const double fontSize = ownSize != 0 ? ownSize : group.fontSize;
     const std::string font =
         gadgetData::textOr(entry, "fontPath", group.fontPath.empty() ? defaultFont : group.fontPath);
@@ -111,7 +112,7 @@ void CountUpLabel::setOutline(const ValueMap& entry)
         return;
 
     const double outline = entry.has("outlineWidth")
-                               ? width() * titleRange::numberIn(entry, "outlineWidth", 0, 1, 0, where)
+                               ? width() * titleRange::numberIn(entry, "outlineWidth", titleFields::fraction, 0, where)
                                : std::max(width() * 0.03, 1.0);
     const std::string color = entry["outlineColor"].asString();
     Label::setOutline(color.empty() ? colors::black : gadgetData::namedColor(color), std::trunc(outline));

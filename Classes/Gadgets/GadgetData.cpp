@@ -25,7 +25,7 @@ Vec2 point(const ValueMap& entry)
 
 double fraction(const ValueMap& entry, std::string_view key, double fallback, std::string_view where)
 {
-    return titleRange::numberIn(entry, key, -titleRange::maxReach, titleRange::maxReach, fallback, where);
+    return titleRange::numberIn(entry, key, titleFields::reach, fallback, where);
 }
 
 Vec2 fractions(const ValueMap& entry, std::string_view where, Vec2 fallback)

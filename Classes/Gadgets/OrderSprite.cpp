@@ -79,7 +79,7 @@ bool OrderSprite::init(const ValueMap& entry, Node* parent, const Value& answer,
     if (parent)
         distance_ =
             parent->size().at(fractions(entry["distance"].asMap(), where, {0, entry.has("distance") ? 0 : 0.1}));
-    animateScale_ = titleRange::numberIn(entry, "scale", -titleRange::maxReach, titleRange::maxReach, 1.1, where);
+    animateScale_ = titleRange::numberIn(entry, "scale", titleFields::reach, 1.1, where);
 
     if (index_ == emptyPlace)
         logInfo("nowScale D:%.1f", scaleX());

@@ -50,14 +50,13 @@ bool RotateSprite::init(std::string_view header, Node* parent, const ValueMap& e
         return false;
 
     number_ = number;
-    duration_ = titleRange::numberIn(entry, "duration", 0, titleRange::maxSeconds, 1, where);
-    rotateAngle_ = titleRange::numberIn(entry, "angle", -titleRange::maxAngle, titleRange::maxAngle, fullTurn, where);
-    maxRotateAngle_ =
-        titleRange::numberIn(entry, "maxAngle", -titleRange::maxAngle, titleRange::maxAngle, fullTurn, where);
+    duration_ = titleRange::numberIn(entry, "duration", titleFields::stepSeconds, 1, where);
+    rotateAngle_ = titleRange::numberIn(entry, "angle", titleFields::angles, fullTurn, where);
+    maxRotateAngle_ = titleRange::numberIn(entry, "maxAngle", titleFields::angles, fullTurn, where);
     if (rotateAngle_ != 0 && std::abs(maxRotateAngle_ / rotateAngle_) > titleRange::maxCount)
         logWarning("%s: %f positions are too many, %d are used", where, maxRotateAngle_ / rotateAngle_, getMaxIndex());
     if (const ValueMap& autoReverse = entry["autoReverse"].asMap(); !autoReverse.empty())
-        reverseDelay_ = titleRange::numberIn(autoReverse, "delay", 0, titleRange::maxSeconds, 0, where);
+        reverseDelay_ = titleRange::numberIn(autoReverse, "delay", titleFields::stepSeconds, 0, where);
     customFlagKey_ = explicitKey(entry, groupKey, number);
     flashFileName_ = textOr(entry, "flashFileName", entry["flashName"].asString());
 

@@ -42,8 +42,8 @@ bool SwitchSprite::init(const ValueMap& entry, Node* parent, const Value& answer
     const std::string stem = gadgetData::textOr(entry, "name", formatText("%s_%d", header, number));
     setAppendButtonIndexToKeyWithMap(entry);
     number_ = number;
-    minIndex_ = titleRange::intIn(entry, "minIndex", -titleRange::maxCount, titleRange::maxCount, 0, where);
-    maxIndex_ = minIndex_ + titleRange::intIn(entry, "count", 0, titleRange::maxCount, 0, where) - 1;
+    minIndex_ = titleRange::intIn(entry, "minIndex", titleFields::indexes, 0, where);
+    maxIndex_ = minIndex_ + titleRange::intIn(entry, "count", titleFields::states, 0, where) - 1;
     addType_ = entry["addType"].asInt() == 0 ? AddType::Swap : AddType::Overlay;
     customFlagKey_ = gadgetData::explicitKey(entry, groupKey, number);
     index_ = startIndex(entry, answer, stem, view);

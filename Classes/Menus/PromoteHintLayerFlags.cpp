@@ -1,6 +1,7 @@
 #include "Classes/Menus/PromoteHintLayer.h"
 
 #include "Classes/Core/DataManager.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/SwitchSprite.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Base/Backwards.h"
@@ -23,7 +24,8 @@ void PromoteHintLayer::enableFlagOnHint(const ValueMap& hint, bool onItem, int i
         setTemporaryFlagForPicture(flag["key"].asString(), flag["value"].asInt());
     };
     if (hint.has("setTemporaryFlags"))
-        std::ranges::for_each(hint["setTemporaryFlags"].asVector(), setFromMap);
+        std::ranges::for_each(titleRange::listIn(hint["setTemporaryFlags"].asVector(), "hint", "setTemporaryFlags"),
+                              setFromMap);
     else if (hint.has("setTemporaryFlag"))
         setFromMap(hint["setTemporaryFlag"]);
 
@@ -43,7 +45,7 @@ void PromoteHintLayer::openShelf(int back, int shelf)
     const std::string header = SupplementsManager::getSupplementHeaderName(group, back);
     const std::string groupKey = group["temporaryFlagKey"].asString();
 
-    for (int number = 0; const Value& entry : group["sprites"].asVector()) {
+    for (int number = 0; const Value& entry : titleRange::listIn(group["sprites"].asVector(), "hint", "sprites")) {
         // Never shown: it is only asked for its flag's key.
         if (const SwitchSprite* gadget =
                 SwitchSprite::create(entry.asMap(), boxSprite_, Value::null(), header, number, groupKey, view))

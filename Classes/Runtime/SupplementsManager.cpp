@@ -115,7 +115,8 @@ void SupplementsManager::addSupplementToPopUp(Node* node, int itemID, int angle,
     const DataManager* data = DataManager::getInstance();
     const ValueMap& item = data->getItemData(itemID);
     const auto removed = data->getRemoveSupplementsNames(item, true);
-    for (const Value& listed : DataManager::getSupplementsMap(item)[formatText("%d", angle)].asVector()) {
+    const ValueVector& names = DataManager::getSupplementsMap(item)[formatText("%d", angle)].asVector();
+    for (const Value& listed : titleRange::listIn(names, "supplements", "supplements")) {
         if (const std::string name = listed.asString(); !removed.contains(name))
             addSupplementToCenter(node, name, false, true);
     }

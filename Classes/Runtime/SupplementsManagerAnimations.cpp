@@ -28,7 +28,7 @@ struct Press {
     std::string sound() const { return group["playSE"].asString(); }
     double fade() const
     {
-        return titleRange::numberIn(group, "duration_animate", 0, titleRange::maxSeconds, 0, "useInput");
+        return titleRange::numberIn(group, "duration_animate", titleFields::stepSeconds, 0, "useInput");
     }
     /// A picture that changes together with the button's; empty for none.
     std::string second() const { return gadgetData::textOr(item, "flashName", item["flashFile"].asString()); }
@@ -79,8 +79,8 @@ Action flashButton(const Press& press)
         }
     }
 
-    const double hold = std::max(
-        titleRange::numberIn(press.group, "duration", 0, titleRange::maxSeconds, 0, "useInput"), shortestFlash);
+    const double hold =
+        std::max(titleRange::numberIn(press.group, "duration", titleFields::stepSeconds, 0, "useInput"), shortestFlash);
     Action flash = SupplementsManager::getFlashAction(target, press.sound(), press.view, hold, press.fade());
     if (press.second().empty())
         return flash;
@@ -95,7 +95,7 @@ Action turnPart(Node* node, const ValueMap& group, int index, ShowType view)
         return {};
     const double angle = titleRange::clamp(part["angles"].at(index).asDouble(), -titleRange::maxAngle,
                                            titleRange::maxAngle, 0, "useInputRotate", "angles");
-    const double duration = titleRange::numberIn(group, "duration", 0, titleRange::maxSeconds, 0, "useInputRotate");
+    const double duration = titleRange::numberIn(group, "duration", titleFields::stepSeconds, 0, "useInputRotate");
 
     const auto turnBy = [&](double degrees) { return act::easeInOut(act::rotateBy(duration, degrees), 1.5); };
     const Action thereAndBack = act::sequence({

@@ -135,7 +135,7 @@ void SupplementsManager::addLabelSupplement(Node* node, int id, bool onPopUp, co
         .backNum = view == ShowType::Photo ? DataManager::getInstance()->getShowingPhotoID() : id,
         .onItem = onPopUp,
         .fontPath = group["fontPath"].asString(),
-        .fontSize = titleRange::numberIn(group, "fontSize", 0, 1, 0, "labelSupplements") * area.width,
+        .fontSize = titleRange::numberIn(group, "fontSize", titleFields::fraction, 0, "labelSupplements") * area.width,
         .useBM = group["useBM"].asBool(),
     };
     const AnswerFlags answerFlags(group, view);
@@ -213,9 +213,9 @@ void SupplementsManager::addChangingSupplement(Node* node, bool onPopUp, const V
                                     item.has("x") ? gadgetData::fractions(item, "changingSprites") : Vec2{0.5, 0.5});
             picture->setDeflection(group["deflection"].asDouble());
             picture->setPlaySE(group["playSE"].asString());
-            picture->setDelay(titleRange::numberIn(group, "delay", 0, titleRange::maxSeconds, 1, "changingSprites"));
+            picture->setDelay(titleRange::numberIn(group, "delay", titleFields::stepSeconds, 1, "changingSprites"));
             picture->setDuration(
-                titleRange::numberIn(group, "duration", 0, titleRange::maxSeconds, 1, "changingSprites"));
+                titleRange::numberIn(group, "duration", titleFields::stepSeconds, 1, "changingSprites"));
             node->addChild(picture, group["zOrder"].asInt());
             if (const auto answer = answerText(group, view))
                 picture->showIndex(digitsFor(number, *answer));
@@ -282,7 +282,7 @@ void SupplementsManager::addSliderSupplements(Node* node, int id, bool onPopUp, 
             return slider;
         applyGroupSound(*slider, group, item);
         if (const double duration =
-                titleRange::numberIn(group, "duration", 0, titleRange::maxSeconds, 0, "sliderSprites");
+                titleRange::numberIn(group, "duration", titleFields::stepSeconds, 0, "sliderSprites");
             duration > 0)
             slider->setDuration(duration);
         holder->addChild(slider);

@@ -18,23 +18,17 @@ namespace obrin {
 namespace {
 
 constexpr std::string_view where = "particles";
-/// Real particles live a few seconds.
-constexpr double longestLife = 60;
-/// Longer than any title is played: the system emits for as long as it is shown.
-constexpr double longestEmission = 1e6;
+using titleFields::Range;
 
-struct Range {
-    double low;
-    double high;
-};
-
-constexpr Range lifeRange{0, longestLife};
-constexpr Range lengthRange{-titleRange::maxReach, titleRange::maxReach};
-constexpr Range angleRange{-titleRange::maxAngle, titleRange::maxAngle};
+constexpr Range lifeRange = titleFields::particleLife;
+constexpr Range lengthRange = titleFields::reach;
+constexpr Range angleRange = titleFields::angles;
+static_assert(titleFields::particles.high == ParticleSystem::mostParticles,
+              "an entry may ask for what the engine serves");
 
 double numberIn(const ValueMap& map, std::string_view key, Range range, double fallback)
 {
-    return titleRange::numberIn(map, key, range.low, range.high, fallback, where);
+    return titleRange::numberIn(map, key, range, fallback, where);
 }
 
 /// Lengths are in widths of the view, `unit`. What is not a number leaves the file's value.
@@ -55,16 +49,18 @@ void readSpread(Spread& spread, const ValueMap& map, std::string_view key, std::
 Color4F readColor(const ValueMap& map, std::string_view red, std::string_view green, std::string_view blue,
                   std::string_view alpha)
 {
-    const auto channel = [&map](std::string_view key) { return titleRange::numberIn(map, key, 0, 1, 0, where); };
+    const auto channel = [&map](std::string_view key) {
+        return titleRange::numberIn(map, key, titleFields::fraction, 0, where);
+    };
     return {channel(red), channel(green), channel(blue), channel(alpha)};
 }
 
 void readMotion(ParticleSettings& settings, const ValueMap& map, double width)
 {
     // A negative duration emits for ever.
-    settings.duration = titleRange::numberIn(map, "duration", -1, longestEmission, settings.duration, where);
+    settings.duration = titleRange::numberIn(map, "duration", titleFields::emission, settings.duration, where);
     if (map.has("max"))
-        settings.count = titleRange::intIn(map, "max", 0, titleRange::maxCount, settings.count, where);
+        settings.count = titleRange::intIn(map, "max", titleFields::particles, settings.count, where);
     readSpread(settings.life, map, "lifeSpan", "var_life", lifeRange);
     readSpread(settings.speed, map, "speed", "var_speed", lengthRange, width);
     readSpread(settings.angle, map, "angle", "var_angle", angleRange);

@@ -23,7 +23,7 @@ void configure(PatternSprite& pad, const Node& view, const ValueMap& group)
 {
     // Widths of the view; no line or square is wider than the view itself.
     const auto widthOf = [&group](std::string_view key, double fallback) {
-        return titleRange::numberIn(group, key, 0, 1, fallback, where);
+        return titleRange::numberIn(group, key, titleFields::fraction, fallback, where);
     };
     const double radius = group.has("radius") ? widthOf("radius", 0) * view.width() : 0.01 * view.height();
     const double startWidth = widthOf("startAreaWidth", 0);

@@ -25,6 +25,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     cloud->checkConnectedRTDataBase();
     cloud->loadingTimestamp(true);
 
+    Common::limitPictures();
     Common::addSpriteFrameCacheWithFile("gameAtlas_p", true);
     Common::addSpriteFrameCacheWithFile("gameAtlas_j", false);
     loadPng_ = true;
@@ -56,8 +57,7 @@ void AppDelegate::applicationWillEnterForeground()
 
 void AppDelegate::applicationWillTerminate()
 {
-    // Ending as asked, the game did not hang in a title that the start entered by itself.
-    EscapeLoadingScene::forgetAutomaticEntry();
+    EscapeLoadingScene::forgetAutomaticEntryInPlay();
 }
 
 } // namespace obrin

@@ -2,7 +2,6 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DebugManager.h"
-#include "Classes/Core/TitleRange.h"
 #include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Scenes/LoadingManager.h"
 #include "Classes/Scenes/SceneSupport.h"
@@ -33,14 +32,6 @@ constexpr int catalogueDownloadTag = 1;
 RemoteFetchMode remoteFetchMode()
 {
     return DebugManager::getInstance()->remoteFetchMode;
-}
-
-double startDownloadSeconds()
-{
-    constexpr double fallback = 120;
-    const Value seconds = AppSettings::getInstance()->get(setting::startDownloadSeconds);
-    return titleRange::clamp(seconds.isNull() ? fallback : seconds.asDouble(), 1, 3600, fallback, "The settings",
-                             setting::startDownloadSeconds);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Classes/Core/Common.h"
 #include "Classes/Core/GameEvents.h"
 #include "Classes/Core/ObrinCommon.h"
+#include "Classes/Runtime/BarButton.h"
 #include "Classes/Scenes/LoadingManager.h"
 #include "Classes/Scenes/SceneSupport.h"
 #include "Classes/Utils/BannerBridge.h"
@@ -26,6 +27,9 @@ using namespace screens;
 namespace {
 
 constexpr double shortScreenHeight = 1200;
+/// The back button's width, and its distance from the corner, in widths of the screen.
+constexpr double backButtonWidth = 0.12;
+constexpr double backButtonMargin = 0.03;
 
 /// The mascot's speech cloud with the next tip in it, at the picture's own size.
 Sprite* createTipCloud()
@@ -192,6 +196,26 @@ void EscapeLoadingScene::showPanelAd()
         icon->setPosition({width() / 2, middle});
         addChild(Menu::create({icon}));
     }
+}
+
+void EscapeLoadingScene::showBackButton()
+{
+    if (!backButton_) {
+        MenuItem* button = createBarButton("close.png", Pressed::Dimmed, [this](MenuItem*) { leaveDownload(); });
+        scaleToWidth(button, backButtonWidth * width());
+        const double half = button->boundingBox().size.width / 2;
+        const double inset = backButtonMargin * width() + half;
+        button->setPosition({width() - inset, height() - inset});
+        backButton_ = Menu::create({button});
+        addChild(backButton_);
+    }
+    backButton_->setVisible(true);
+}
+
+void EscapeLoadingScene::hideBackButton()
+{
+    if (backButton_)
+        backButton_->setVisible(false);
 }
 
 void EscapeLoadingScene::hideRectangleAd()

@@ -30,6 +30,9 @@ public:
     /// An automatic entry of this run that has not settled led nowhere bad: the game left for the collection, or ended
     /// of its own will. The next start may make it again.
     static void forgetAutomaticEntry();
+    /// The game ends as asked. Once the title is on the screen its entry did not hang, and the next start may make it
+    /// again; while it is still being fetched, perhaps for ever, the next start opens the collection instead.
+    static void forgetAutomaticEntryInPlay();
 
 protected:
     ~EscapeLoadingScene() override;
@@ -48,6 +51,9 @@ private:
     void showPanelAd();
     static void hideRectangleAd();
     void showNotice(std::string_view message);
+    /// While a download runs, the player may leave it for the collection.
+    void showBackButton();
+    void hideBackButton();
 
     // The steps
     void startLoadingTask();
@@ -62,11 +68,17 @@ private:
     static bool beginAutomaticEntry(const std::string& title);
     /// The noted title is forgotten once its stage has been entered and has run for a moment, or has been left.
     static void watchEntry(Scene* game);
+    static bool isAutomaticEntryUnderWay();
+    /// The entry did not get through, though nothing went wrong: the next start opens the collection instead.
+    static void keepAutomaticEntryNoted();
 
     // Their jobs
     /// `done` is not called when the job fails, or when an event ends it.
     void performTask(LoadingTask task, const Then& done);
     void fetchTitle(const Then& done);
+    void downloadTitle(const Then& done);
+    /// The title's download will be heard no more: it has ended, or is given up on.
+    void endTitleDownload();
     void downloadAllTitles(const Then& done);
     void after(double seconds, Then then);
 
@@ -75,6 +87,8 @@ private:
     void transitionOnAllTitleDL();
     void offerInterstitial();
     void giveUpTitle();
+    /// The back button: what is downloading goes on by itself, and the player goes to the collection.
+    void leaveDownload();
     void loadCollectionData();
     void transitionToCollectionScene();
 
@@ -83,7 +97,11 @@ private:
     Handle<VLIndicator> indicator_;
     Handle<Label> conditionLabel_;
     Handle<Label> progressLabel_;
+    Handle<Node> backButton_;
+    /// Counts the title's downloads, so that one given up on is not heard when it ends.
+    int titleDownload_ = 0;
     bool isListening_ = false;
+    bool isLeavingForCollection_ = false;
     bool isLoadedIcons_ = false;
     bool isLoadedCondition_ = false;
 };

@@ -6,13 +6,17 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/StoredSettings.h"
 
+#include <utility>
+
 namespace obrin {
 
 using namespace screens;
 
 // A title that the start enters by itself might hang or crash the game while it is entered, and then every start
 // would do the same: the player could never reach the collection, where a title's files can be deleted. So the entry
-// is noted before it begins, and forgotten once the title has been entered and has run for a moment.
+// is noted before it begins, and forgotten once the title has been entered and has run for a moment. A download that
+// does not end in time, a player who leaves the download, or a quit before the title is on the screen, all keep the
+// note: the next start opens the collection, and does not lead into the same wait.
 
 namespace {
 
@@ -23,6 +27,8 @@ constexpr double settlingSeconds = 1;
 
 /// Whether this run has begun an automatic entry that has not settled yet.
 bool isEntryUnderWay = false;
+/// Whether the title of that entry is on the screen, and has run its own entry.
+bool isEntryInPlay = false;
 
 std::string unfinishedEntry()
 {
@@ -36,6 +42,7 @@ void forgetEntry(const std::string& title)
         StoredSettings::getInstance()->erase(automaticEntrySetting);
     }
     isEntryUnderWay = false;
+    isEntryInPlay = false;
 }
 
 /// Lies in the scene of a title that is noted, and forgets it once the title is in play, or left.
@@ -47,6 +54,7 @@ protected:
     void onEnterTransitionDidFinish() override
     {
         // The stage's own layer came first, and has run its entry by now.
+        isEntryInPlay = isEntryUnderWay;
         run(act::sequence({act::wait(settlingSeconds), act::call([this] { forgetEntry(title_); })}));
     }
     void onExit() override { forgetEntry(title_); }
@@ -60,6 +68,7 @@ private:
 bool EscapeLoadingScene::beginAutomaticEntry(const std::string& title)
 {
     isEntryUnderWay = false;
+    isEntryInPlay = false;
     if (title.empty())
         return false;
     if (unfinishedEntry() == title) {
@@ -85,6 +94,24 @@ void EscapeLoadingScene::forgetAutomaticEntry()
 {
     if (isEntryUnderWay)
         forgetEntry(unfinishedEntry());
+}
+
+void EscapeLoadingScene::forgetAutomaticEntryInPlay()
+{
+    if (isEntryUnderWay && isEntryInPlay)
+        forgetEntry(unfinishedEntry());
+}
+
+bool EscapeLoadingScene::isAutomaticEntryUnderWay()
+{
+    return isEntryUnderWay;
+}
+
+void EscapeLoadingScene::keepAutomaticEntryNoted()
+{
+    isEntryInPlay = false;
+    if (std::exchange(isEntryUnderWay, false))
+        logInfo("%s : %s", "keepAutomaticEntryNoted", unfinishedEntry());
 }
 
 } // namespace obrin

@@ -18,6 +18,8 @@
 #include "Engine/Files/AppSettings.h"
 #include "Engine/Files/StoredSettings.h"
 
+#include <utility>
+
 namespace obrin {
 
 using namespace screens;
@@ -29,6 +31,7 @@ constexpr int openingTitles = 3;
 constexpr std::uint64_t leastFreeMegabytes = 100;
 constexpr std::string_view returnsSetting = "IS_BackToCollection";
 constexpr std::string_view collectionTimer = "iconsCache";
+constexpr int downloadDeadlineTag = 1;
 
 std::optional<int> firstUnclearedOpeningTitle()
 {
@@ -205,10 +208,43 @@ void EscapeLoadingScene::fetchTitle(const Then& done)
         after(2, [this, free] { showNotice(formatText(appText("no_storage"), free)); });
         return;
     }
-    catalogue()->downloadPlayTitleData([self = Handle(this), done](bool ok, const std::string& message) {
+    downloadTitle(done);
+}
+
+void EscapeLoadingScene::downloadTitle(const Then& done)
+{
+    const int download = ++titleDownload_;
+    catalogue()->downloadPlayTitleData([self = Handle(this), download, done](bool ok, const std::string& message) {
         logInfo("performTask : DL is finished");
+        if (download != self->titleDownload_)
+            return;
+        self->endTitleDownload();
         ok ? done() : self->showNotice(message);
     });
+    // One that fails at once has been answered already.
+    if (download != titleDownload_)
+        return;
+    showBackButton();
+    if (!isAutomaticEntryUnderWay())
+        return;
+
+    // A bucket that trickles on just above the least speed would hold every start here.
+    const auto tooLate = [this, download] {
+        if (download != titleDownload_)
+            return;
+        logInfo("%s : the title did not arrive in time", "performTask");
+        endTitleDownload();
+        keepAutomaticEntryNoted();
+        showNotice(appText("network_error_text"));
+    };
+    run(act::sequence({act::wait(startDownloadSeconds()), act::call(tooLate)}), downloadDeadlineTag);
+}
+
+void EscapeLoadingScene::endTitleDownload()
+{
+    ++titleDownload_;
+    stopAction(downloadDeadlineTag);
+    hideBackButton();
 }
 
 void EscapeLoadingScene::downloadAllTitles(const Then& done)
@@ -223,6 +259,7 @@ void EscapeLoadingScene::downloadAllTitles(const Then& done)
     }
     logInfo("AllDlダウンロードするぜ");
     catalogue()->downloadAllTitleData();
+    showBackButton();
 }
 
 void EscapeLoadingScene::after(double seconds, Then then)
@@ -234,6 +271,7 @@ void EscapeLoadingScene::after(double seconds, Then then)
 
 void EscapeLoadingScene::transitionToGameScene(bool restart)
 {
+    hideBackButton();
     reloadConditionLabel(formatText(appText("transitionToGame"), catalogue()->getPlayStageLocalName()));
     after(1, [restart] {
         hideRectangleAd();
@@ -271,8 +309,21 @@ void EscapeLoadingScene::giveUpTitle()
     loadCollectionData();
 }
 
+void EscapeLoadingScene::leaveDownload()
+{
+    logInfo("%s", "leaveDownload");
+    endTitleDownload();
+    keepAutomaticEntryNoted();
+    hideRectangleAd();
+    giveUpTitle();
+}
+
 void EscapeLoadingScene::loadCollectionData()
 {
+    // A download given up on may still end while the collection is being prepared.
+    if (std::exchange(isLeavingForCollection_, true))
+        return;
+    hideBackButton();
     forgetAutomaticEntry();
     Common::startTimeForDebug(collectionTimer);
     // Read before the worker starts to walk through all the collections.

@@ -2,12 +2,23 @@
 
 #include "Classes/Catalogue/AnalyticsManager.h"
 #include "Classes/Core/Common.h"
+#include "Classes/Core/TitleRange.h"
 #include "Classes/Utils/CustomAlert.h"
+#include "Classes/Utils/SettingKeys.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Files/AppSettings.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Text/Label.h"
 
 namespace obrin::screens {
+
+double startDownloadSeconds()
+{
+    constexpr double fallback = 120;
+    const Value seconds = AppSettings::getInstance()->get(setting::startDownloadSeconds);
+    return titleRange::clamp(seconds.isNull() ? fallback : seconds.asDouble(), 1, 3600, fallback, "The settings",
+                             setting::startDownloadSeconds);
+}
 
 bool isHardModeOpen()
 {

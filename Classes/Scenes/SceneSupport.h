@@ -44,6 +44,9 @@ constexpr bool isLimitedCollection(CollectionMode mode)
 
 bool isHardModeOpen();
 
+/// How long a start waits for what it downloads by itself: a new catalogue, and the title that it enters.
+double startDownloadSeconds();
+
 /// Never null: a missing frame is logged and gives an empty sprite, which the two below leave as it is.
 Sprite* createPicture(std::string_view frameName);
 void scaleToWidth(Node* node, double width);

@@ -239,6 +239,8 @@ const KeyTable touchKeys{
 
 const KeyTable itemKeys{
     exact("heart", fitGoldenHeart),
+    // Any other close-up key shows nothing, and the tap goes on before the hook returns.
+    anyKey([](Cue& cue) { cue.completeAtOnce(); }),
 };
 
 const KeyTable hintKeys{

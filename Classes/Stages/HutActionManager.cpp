@@ -5,6 +5,7 @@
 #include "Classes/Core/ObrinCommon.h"
 #include "Classes/Gadgets/EscapeStageSprite.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Runtime/WarpManager.h"
 #include "Classes/Stages/Shared/Room.h"
 #include "Classes/Utils/ContentsAlert.h"
 #include "Engine/Graphics/ParticleSystem.h"
@@ -221,7 +222,7 @@ void putPlate(Cue& cue)
     playNow("pa.mp3");
     cue.put(cue.hidden("sup_4_plate_%d.png", plate), 0.5, 0.3, "koto.mp3");
     if ((plate == 0 && flag(plateFlags[1])) || (plate == 1 && flag(plateFlags[0])))
-        cue.call([] { queueWarp(doorBack); });
+        cue.call([] { WarpManager::getInstance()->pushWarp(doorBack, ReplaceType::Default); });
 }
 
 void leave(Cue& cue)

@@ -6,7 +6,8 @@
 namespace obrin::setting {
 
 inline constexpr std::string_view storageBucket = "storageBucket";
-/// Seconds that the splash waits for a new catalogue before it offers to try again or to play offline.
+/// Seconds that the splash waits for a new catalogue before it offers to try again or to play offline, and that a
+/// start waits for the title that it enters by itself before it opens the collection.
 inline constexpr std::string_view startDownloadSeconds = "startDownloadSeconds";
 
 inline constexpr std::string_view supportMail = "supportMail";

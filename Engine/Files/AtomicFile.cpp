@@ -4,8 +4,10 @@
 
 #include <fcntl.h>
 #include <signal.h> // NOLINT(modernize-deprecated-headers): kill() is POSIX, which <csignal> need not declare
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <filesystem>
@@ -49,22 +51,45 @@ void clearLeftovers(const std::filesystem::path& folder)
     }
 }
 
-} // namespace
-
-AtomicFile::AtomicFile(std::string path, std::string nameInLog)
-    : path_(std::move(path)), nameInLog_(std::move(nameInLog))
+/// Opens a new file beside `path` to write it aside; -1 when that fails.
+int openAside(const std::string& path, std::string& temporaryPath)
 {
     // Unique among threads and processes, since two games may share a folder.
     static std::atomic<unsigned> serial = 0;
-    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
-    temporaryPath_ = folder / formatText("%s%d-%d", asidePrefix, ::getpid(), ++serial);
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    temporaryPath = folder / formatText("%s%d-%d", asidePrefix, ::getpid(), ++serial);
 
     std::error_code ignored; // Opening reports it.
     std::filesystem::create_directories(folder, ignored);
     clearLeftovers(folder);
     constexpr mode_t permissionsBeforeMask = 0666;
-    descriptor_ =
-        ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, permissionsBeforeMask);
+    return ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, permissionsBeforeMask);
+}
+
+bool writeWhole(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void warnAbout(std::string_view name)
+{
+    logWarning("Cannot write %s: %s", name, std::generic_category().message(errno));
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(std::string path, std::string nameInLog)
+    : path_(std::move(path)), nameInLog_(std::move(nameInLog))
+{
+    descriptor_ = openAside(path_, temporaryPath_);
     if (descriptor_ < 0) {
         fail();
     }
@@ -77,13 +102,8 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::append(std::string_view bytes)
 {
-    while (descriptor_ >= 0 && !bytes.empty()) {
-        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
-        if (written >= 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        } else if (errno != EINTR) {
-            return fail();
-        }
+    if (descriptor_ >= 0 && !writeWhole(descriptor_, bytes)) {
+        return fail();
     }
     return descriptor_ >= 0;
 }
@@ -102,8 +122,7 @@ bool AtomicFile::commit()
 
 bool AtomicFile::fail()
 {
-    const std::string reason = std::generic_category().message(errno);
-    logWarning("Cannot write %s: %s", nameInLog_.empty() ? path_ : nameInLog_, reason);
+    warnAbout(nameInLog_.empty() ? path_ : nameInLog_);
     discard();
     return false;
 }
@@ -114,6 +133,71 @@ void AtomicFile::discard()
         ::close(std::exchange(descriptor_, -1));
         ::unlink(temporaryPath_.c_str());
     }
+}
+
+AtomicFiles::~AtomicFiles()
+{
+    for (const Aside& aside : asides_) {
+        ::unlink(aside.temporaryPath.c_str());
+    }
+}
+
+bool AtomicFiles::add(std::string path, std::string_view bytes)
+{
+    Aside aside{std::move(path), {}};
+    const int descriptor = openAside(aside.path, aside.temporaryPath);
+    const bool written = descriptor >= 0 && writeWhole(descriptor, bytes);
+    if (!written) {
+        warnAbout(aside.path);
+    }
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+    if (written) {
+        asides_.push_back(std::move(aside));
+    } else if (descriptor >= 0) {
+        ::unlink(aside.temporaryPath.c_str());
+    }
+    return written;
+}
+
+std::size_t AtomicFiles::commit()
+{
+    if (asides_.empty()) {
+        return 0;
+    }
+    // Every file below one folder shares its file system; a file elsewhere has its own flushed too.
+    std::vector<dev_t> flushed;
+    for (const Aside& aside : asides_) {
+        struct stat status {};
+        if (::stat(aside.temporaryPath.c_str(), &status) != 0) {
+            warnAbout(aside.path);
+            return 0;
+        }
+        if (std::ranges::find(flushed, status.st_dev) != flushed.end()) {
+            continue;
+        }
+        const int descriptor = ::open(aside.temporaryPath.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool isFlushed = descriptor >= 0 && ::syncfs(descriptor) == 0;
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        if (!isFlushed) {
+            warnAbout(aside.path);
+            return 0;
+        }
+        flushed.push_back(status.st_dev);
+    }
+    std::size_t renamed = 0;
+    for (; renamed < asides_.size(); ++renamed) {
+        const Aside& aside = asides_[renamed];
+        if (::rename(aside.temporaryPath.c_str(), aside.path.c_str()) != 0) {
+            warnAbout(aside.path);
+            break;
+        }
+    }
+    asides_.erase(asides_.begin(), asides_.begin() + static_cast<std::ptrdiff_t>(renamed));
+    return renamed;
 }
 
 } // namespace obrin

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace obrin {
 
@@ -27,6 +28,32 @@ private:
     std::string nameInLog_;
     std::string temporaryPath_;
     int descriptor_ = -1;
+};
+
+/// Many files, each of which appears under its name whole or not at all: each is written aside, then all are flushed
+/// with one flush of the file system, and renamed in order. Far quicker than an `AtomicFile` each, which waits for its
+/// own flush. Missing folders are created; failures are logged.
+class AtomicFiles {
+public:
+    AtomicFiles() = default;
+    AtomicFiles(const AtomicFiles&) = delete;
+    AtomicFiles& operator=(const AtomicFiles&) = delete;
+    /// What is still aside is thrown away.
+    ~AtomicFiles();
+
+    /// Writes one file aside, whole.
+    bool add(std::string path, std::string_view bytes);
+    /// Flushes all that was added and renames each into place, in the order of adding. Gives how many are in place:
+    /// none when the flush fails, else those before the first rename that failed.
+    std::size_t commit();
+
+private:
+    struct Aside {
+        std::string path;
+        std::string temporaryPath;
+    };
+
+    std::vector<Aside> asides_;
 };
 
 } // namespace obrin

@@ -227,6 +227,20 @@ bool FileSystem::writeValue(std::string_view path, const Value& value)
     return xml && writeBytes(path, *xml);
 }
 
+std::size_t FileSystem::writeValues(const std::vector<std::pair<std::string, Value>>& files)
+{
+    finishQueuedWrites();
+    AtomicFiles output;
+    for (const auto& [path, value] : files) {
+        const std::string target = state_->target(path);
+        const auto xml = propertyList::serializeReadable(value, target);
+        if (!xml || !output.add(target, *xml)) {
+            return 0;
+        }
+    }
+    return output.commit();
+}
+
 void FileSystem::queueWrite(std::string_view path, Value value, std::function<void(bool)> report)
 {
     state_->queue.add(state_->target(path), std::move(value), std::move(report));

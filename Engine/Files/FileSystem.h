@@ -45,6 +45,10 @@ public:
 
     bool writeBytes(std::string_view path, std::string_view bytes);
     bool writeValue(std::string_view path, const Value& value);
+    /// Writes the property lists as one: all aside, one flush for all, then renamed in order. Far quicker than a
+    /// `writeValue` each. Gives how many are in place: none when any cannot be written, else those before the first
+    /// that could not be renamed.
+    std::size_t writeValues(const std::vector<std::pair<std::string, Value>>& files);
     /// Writes the property list in the background. `report` runs on the writing thread, and must not use files.
     void queueWrite(std::string_view path, Value value, std::function<void(bool ok)> report = {});
     void finishQueuedWrites();

@@ -5,6 +5,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace obrin {
 
 namespace {
@@ -12,6 +15,11 @@ namespace {
 constexpr zip_int64_t mostEntries = 50'000;
 constexpr zip_uint64_t largestEntry = 256 << 20;
 constexpr zip_uint64_t largestContents = 1 << 30;
+// A title's pictures are compressed already, and text packs to a tenth or a twentieth of itself: an archive that
+// claims far more than this for its size is made to fill the disk, whatever its method of compression.
+constexpr zip_uint64_t mostBytesPerArchiveByte = 100;
+/// Whatever its size, an archive may unpack to this much.
+constexpr zip_uint64_t contentsOfAnyArchive = 8 << 20;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -33,10 +41,12 @@ class OpenArchive final : public ZipReader {
 public:
     OpenArchive(std::string path, Archive archive) : path_(std::move(path)), archive_(std::move(archive)) {}
 
-    /// False when the archive would unpack to more than any of the game's could.
-    bool readDirectory()
+    /// False when the archive would unpack to more than any of the game's could, or to far more than its size holds.
+    bool readDirectory(zip_uint64_t archiveBytes)
     {
         const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+        const zip_uint64_t mostContents =
+            std::min(largestContents, contentsOfAnyArchive + mostBytesPerArchiveByte * archiveBytes);
         zip_uint64_t total = 0;
         for (zip_int64_t index = 0; index < count; ++index) {
             zip_stat_t entry;
@@ -45,7 +55,7 @@ public:
                 return false;
             }
             total += entry.size;
-            if (count > mostEntries || entry.size > largestEntry || total > largestContents) {
+            if (count > mostEntries || entry.size > largestEntry || total > mostContents) {
                 report(path_, "it holds too much");
                 return false;
             }
@@ -92,14 +102,17 @@ std::unique_ptr<ZipReader> ZipReader::open(const std::string& path)
         report(path, "there is no such file");
         return nullptr;
     }
+    const std::string found = files->find(path);
+    std::error_code sizeError;
+    const std::uintmax_t archiveBytes = std::filesystem::file_size(found, sizeError);
     int error = 0;
-    Archive archive(zip_open(files->find(path).c_str(), ZIP_RDONLY, &error), &zip_discard);
-    if (!archive) {
-        report(path, describeError(error));
+    Archive archive(zip_open(found.c_str(), ZIP_RDONLY, &error), &zip_discard);
+    if (!archive || sizeError) {
+        report(path, archive ? sizeError.message() : describeError(error));
         return nullptr;
     }
     auto reader = std::make_unique<OpenArchive>(path, std::move(archive));
-    return reader->readDirectory() ? std::move(reader) : nullptr;
+    return reader->readDirectory(archiveBytes) ? std::move(reader) : nullptr;
 }
 
 } // namespace obrin

@@ -7,7 +7,8 @@
 
 namespace obrin {
 
-/// Reads a zip archive. A damaged or oversized archive or entry gives a logged reason and no result.
+/// Reads a zip archive. A damaged or oversized archive or entry gives a logged reason and no result. Oversized is also
+/// an archive that would unpack to far more than its own size could honestly hold.
 class ZipReader {
 public:
     static std::unique_ptr<ZipReader> open(const std::string& path);

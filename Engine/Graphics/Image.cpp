@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -72,13 +73,33 @@ std::optional<PixelSize> Image::measure(std::string_view bytes, std::string_view
 
 Image Image::decode(std::string_view bytes, std::string_view name, int longest)
 {
+    DecodingWork work = 0;
+    return decodeWithin(bytes, name, longest, std::numeric_limits<DecodingWork>::max(), work);
+}
+
+Image Image::decode(std::string_view bytes, std::string_view name, DecodingWork mostWork, DecodingWork& work)
+{
+    return decodeWithin(bytes, name, longestSide, mostWork, work);
+}
+
+Image Image::decodeWithin(std::string_view bytes, std::string_view name, int longest, DecodingWork mostWork,
+                          DecodingWork& work)
+{
+    work = 0;
     const auto reader = readerFor(bytes, name, longest);
     const auto size = reader ? readSize(*reader, name, longest) : std::nullopt;
     if (!size)
         return {};
 
+    if (static_cast<DecodingWork>(size->width) * size->height > mostWork) {
+        logWarning("The picture %s is not decoded: it takes more decoding than is left", name);
+        return {};
+    }
     Image image(*size);
-    if (image.empty() || !reader->readPixels(image)) {
+    reader->limitWork(mostWork);
+    const bool read = !image.empty() && reader->readPixels(image);
+    work = reader->work();
+    if (!read) {
         logWarning("The picture %s cannot be decoded: %s", name, image.empty() ? "no memory" : reader->fault());
         return {};
     }

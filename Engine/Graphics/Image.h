@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Color.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ struct PixelSize {
 
     constexpr bool operator==(const PixelSize&) const = default;
 };
+
+/// What decoding a picture costs: its pixels, times the passes that its decoder makes over them. A PNG and a plain
+/// JPEG take one pass; a progressive JPEG takes a share of one for each of its scans.
+using DecodingWork = std::int64_t;
 
 /// Pixels in memory, row by row from the top. Their colours are not multiplied by their alpha.
 class Image {
@@ -32,6 +37,8 @@ public:
     /// The frame that `measure` measured, or empty for a bad picture, which is logged under `name`. Nothing is
     /// decoded of a picture that `measure` refuses. Safe on any thread.
     static Image decode(std::string_view bytes, std::string_view name, int longest = longestSide);
+    /// The same, stopping as a failure once the work would pass `mostWork`; `work` is what it took or had taken.
+    static Image decode(std::string_view bytes, std::string_view name, DecodingWork mostWork, DecodingWork& work);
     std::string encodePng() const;
 
     bool empty() const { return pixels_.empty(); }
@@ -45,6 +52,9 @@ public:
     const std::vector<Color4B>& pixels() const { return pixels_; }
 
 private:
+    static Image decodeWithin(std::string_view bytes, std::string_view name, int longest, DecodingWork mostWork,
+                              DecodingWork& work);
+
     PixelSize size_;
     std::vector<Color4B> pixels_;
 };

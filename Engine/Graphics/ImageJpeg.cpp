@@ -3,6 +3,7 @@
 // The library's header needs the standard one before it.
 #include <cstdio>
 
+#include <algorithm>
 #include <csetjmp>
 #include <jerror.h>
 #include <jpeglib.h>
@@ -14,9 +15,11 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr auto jpegEnd = "\xff\xd9"sv;
-// A progressive picture is refined scan by scan; more than this is no picture that anyone made, and each costs a
-// pass over the whole frame.
+// A progressive picture is refined scan by scan; more than this is no picture that anyone made.
 constexpr int mostScans = 500;
+// Each scan is a pass over the blocks of its components. A plain picture takes one pass over the whole frame, a
+// progressive one of the usual ten scans about five, and one of a few dozen scans fewer than this.
+constexpr int mostPasses = 24;
 
 // The library reports a fault by calling back, and must not return into itself: the callback jumps back to the
 // step that called the library. The frames in between are the library's own, which have nothing to destroy.
@@ -26,6 +29,10 @@ struct Escape {
     std::jmp_buf back;
     char reason[JMSG_LENGTH_MAX];
     bool cutShort;
+    // The decoding work so far, and where it must stop.
+    DecodingWork* work;
+    DecodingWork mostWork;
+    int scansCounted;
 };
 
 Escape& escapeOf(j_common_ptr codec)
@@ -47,13 +54,40 @@ void hear(j_common_ptr codec, int level)
         escapeOf(codec).cutShort = true;
 }
 
-void countScans(j_common_ptr codec)
+[[noreturn]] void stop(Escape& escape, const char* reason)
 {
-    if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number <= mostScans)
-        return;
-    Escape& escape = escapeOf(codec);
-    std::snprintf(escape.reason, sizeof escape.reason, "it has more than %d scans", mostScans);
+    std::snprintf(escape.reason, sizeof escape.reason, "%s", reason);
     std::longjmp(escape.back, 1);
+}
+
+long blocksOf(const jpeg_component_info& component)
+{
+    return static_cast<long>(component.width_in_blocks) * static_cast<long>(component.height_in_blocks);
+}
+
+// The work of a scan is its share of the frame's blocks, in passes over the pixels: counted as each scan begins.
+void countScans(j_common_ptr common)
+{
+    const auto codec = reinterpret_cast<j_decompress_ptr>(common);
+    Escape& escape = escapeOf(common);
+    if (codec->input_scan_number > mostScans)
+        stop(escape, "it has more scans than any picture needs");
+    if (codec->input_scan_number == escape.scansCounted)
+        return;
+    escape.scansCounted = codec->input_scan_number;
+
+    long frame = 0;
+    for (int index = 0; index < codec->num_components; ++index)
+        frame += blocksOf(codec->comp_info[index]);
+    long scan = 0;
+    for (int index = 0; index < codec->comps_in_scan; ++index)
+        scan += blocksOf(*codec->cur_comp_info[index]);
+    const DecodingWork pixels = static_cast<DecodingWork>(codec->image_width) * codec->image_height;
+    *escape.work += static_cast<DecodingWork>(static_cast<double>(pixels) * scan / std::max(frame, 1l));
+    if (*escape.work > pixels * mostPasses)
+        stop(escape, "its scans take more passes over its pixels than any picture needs");
+    if (*escape.work > escape.mostWork)
+        stop(escape, "it takes more decoding than is left");
 }
 
 class JpegReader final : public ImageReader {
@@ -64,6 +98,8 @@ public:
         escape_.manager.error_exit = fail;
         escape_.manager.emit_message = hear;
         escape_.progress.progress_monitor = countScans;
+        escape_.work = &work_;
+        escape_.mostWork = mostWork_;
     }
 
     // Safe also when the codec was never made: its memory is still null.
@@ -95,6 +131,7 @@ public:
             noteFault();
             return false;
         }
+        escape_.mostWork = mostWork_;
         codec_.out_color_space = JCS_EXT_RGBA;
         jpeg_start_decompress(&codec_);
         if (static_cast<int>(codec_.output_width) != image.width() ||
@@ -106,6 +143,7 @@ public:
             auto* row = reinterpret_cast<JSAMPLE*>(&image.at(0, static_cast<int>(codec_.output_scanline)));
             jpeg_read_scanlines(&codec_, &row, 1);
         }
+        work_ = std::max(work_, static_cast<DecodingWork>(image.width()) * image.height());
         return true;
     }
 

@@ -2,6 +2,8 @@
 
 #include "Engine/Graphics/Image.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace obrin {
@@ -19,8 +21,15 @@ public:
     /// Why the last step failed.
     const std::string& fault() const { return fault_; }
 
+    /// The decoding stops, as a failure, once its work would pass `most`.
+    void limitWork(DecodingWork most) { mostWork_ = most; }
+    /// The work that `readPixels` did, or had done when it stopped.
+    DecodingWork work() const { return work_; }
+
 protected:
     std::string fault_;
+    DecodingWork mostWork_ = std::numeric_limits<DecodingWork>::max();
+    DecodingWork work_ = 0;
 };
 
 /// The bytes must stay while the reader lives. `longest` bounds the memory that the decoder itself may take.

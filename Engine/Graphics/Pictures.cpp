@@ -36,7 +36,8 @@ void Pictures::loadAtlasInBackground(std::string_view frameList, std::string_vie
         std::string page;
         ValueMap contents;
         std::string bytes;
-        Image pixels;
+        std::optional<Image> pixels;
+        PictureBudget::Share share;
     };
     const auto load = std::make_shared<Load>(Load{std::string(frameList), std::string(page)});
 
@@ -46,13 +47,18 @@ void Pictures::loadAtlasInBackground(std::string_view frameList, std::string_vie
             return;
         load->contents = FileSystem::getInstance()->readMap(load->frameList);
         load->bytes = std::move(*bytes);
-        load->pixels = Image::decode(load->bytes, load->page);
+        load->pixels =
+            PictureBudget::getInstance()->decode(load->bytes, load->page, PictureBudget::Thread::Worker, load->share);
     };
     const auto add = [load, done = std::move(done)] {
         Pictures* pictures = getInstance();
-        if (!load->pixels.empty() && !pictures->isAtlasLoaded(load->frameList)) {
+        // A page beyond the budget still gives its frames, which draw as nothing.
+        const bool decoded = !load->pixels || !load->pixels->empty();
+        if (decoded && !load->bytes.empty() && !pictures->isAtlasLoaded(load->frameList)) {
             pictures->addAtlas(load->frameList, load->contents,
-                               Texture::createWithEncoded(std::move(load->bytes), load->page, std::move(load->pixels)));
+                               Texture::createWithEncoded(std::move(load->bytes), load->page,
+                                                          std::move(load->pixels).value_or(Image()),
+                                                          std::move(load->share)));
         }
         if (done)
             done(pictures->isAtlasLoaded(load->frameList));

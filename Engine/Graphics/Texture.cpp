@@ -9,21 +9,23 @@ namespace obrin {
 Texture* Texture::createWithImage(Image image)
 {
     const PixelSize size = image.size();
-    return make<Texture>(size, std::move(image), "", "");
+    return make<Texture>(size, std::move(image), "", "", PictureBudget::Share());
 }
 
-Texture* Texture::createWithEncoded(std::string bytes, std::string_view name, Image decoded)
+Texture* Texture::createWithEncoded(std::string bytes, std::string_view name, Image decoded, PictureBudget::Share share)
 {
     const auto size = Image::measure(bytes, name);
     if (!size)
         return nullptr;
-    if (decoded.size() != *size)
+    if (decoded.size() != *size) {
         decoded = {};
-    return make<Texture>(*size, std::move(decoded), std::move(bytes), name);
+        share = {};
+    }
+    return make<Texture>(*size, std::move(decoded), std::move(bytes), name, std::move(share));
 }
 
-Texture::Texture(PixelSize size, Image image, std::string encoded, std::string_view name)
-    : size_(size), image_(std::move(image)), encoded_(std::move(encoded)), name_(name)
+Texture::Texture(PixelSize size, Image image, std::string encoded, std::string_view name, PictureBudget::Share share)
+    : size_(size), image_(std::move(image)), encoded_(std::move(encoded)), name_(name), share_(std::move(share))
 {
 }
 
@@ -33,7 +35,11 @@ Image Texture::pixelsForUpload()
     try {
         if (encoded_.empty())
             return image_;
-        return image_.empty() ? Image::decode(encoded_, name_) : std::exchange(image_, {});
+        if (!image_.empty())
+            return std::exchange(image_, {});
+        return PictureBudget::getInstance()
+            ->decode(encoded_, name_, PictureBudget::Thread::Main, share_)
+            .value_or(Image());
     } catch (const std::bad_alloc&) {
         logWarning("The picture %s does not fit in memory", name_.empty() ? "made in the game" : name_);
         return {};

@@ -66,17 +66,18 @@ bool MainLoopGuard::isRequested() const
 void MainLoopGuard::watch()
 {
     using Clock = std::chrono::steady_clock;
-    std::uint64_t stuckFrame = 0;
+    std::uint64_t watchedFrame = 0;
     Clock::time_point heard;
     std::unique_lock lock(mutex_);
     while (!wake_.wait_for(lock, lookInterval, [this] { return isEnding_; })) {
         if (!isRequested() || !isInFrame_)
             continue;
-        // The frame during which the request was first seen; a later one has heard it.
-        if (stuckFrame == 0) {
-            stuckFrame = frame_;
+        // Each frame that runs after the request gets its own patience: the loop may hear the request only in a
+        // later frame, and that one may be the frame that never ends.
+        if (const std::uint64_t frame = frame_; frame != watchedFrame) {
+            watchedFrame = frame;
             heard = Clock::now();
-        } else if (frame_ == stuckFrame && Clock::now() - heard >= patience_) {
+        } else if (Clock::now() - heard >= patience_) {
             ending_();
             return;
         }

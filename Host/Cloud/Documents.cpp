@@ -50,8 +50,9 @@ Documents::Documents(const CloudFolder& folder) : folder_(folder)
 void Documents::answerWith(const std::string& key, const std::function<std::optional<Value>()>& request) const
 {
     Director::getInstance()->runInBackground([=, this] {
-        const std::optional<Value> result = request();
-        bridge_.answer("gotValue", result.value_or(Value()), key, result.has_value());
+        std::optional<Value> result = request();
+        const bool found = result.has_value();
+        bridge_.answer("gotValue", std::move(result).value_or(Value()), key, found);
     });
 }
 

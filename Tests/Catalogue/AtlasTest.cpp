@@ -1,6 +1,7 @@
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/GameEvents.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Engine/Scene/Events.h"
 #include "Tests/Support/Game/FakeHostTest.h"
@@ -61,6 +62,25 @@ TEST_F(AtlasTest, CountedPagesReportTheirProgressAndAlwaysComplete)
     EXPECT_THAT(percents, ElementsAre(25.0, 50.0, 75.0, 100.0));
     EXPECT_THAT(loadedWhenDone, ElementsAre(0, 4, 0));
     EXPECT_TRUE(logged("operator():callback")) << "the last page is logged";
+}
+
+// The title's pictures are decoded on the main thread as they are first drawn; each title has that work anew, and so
+// has the screen after it, whatever the title spent.
+TEST_F(AtlasTest, EachTitleAndTheScreenAfterItDecodeAfresh)
+{
+    PictureBudget* budget = PictureBudget::getInstance();
+    const auto decode = [] { return Pictures::getInstance()->texture(folder + "atlas_p1.png")->pixelsForUpload(); };
+    budget->setLimits({.mainThreadWork = 2 * 2});
+    for (const bool load : {true, false, true}) {
+        EXPECT_FALSE(decode().empty());
+        EXPECT_TRUE(decode().empty()) << "the work is spent";
+        EscapeDataManager::getInstance()->manageCacheAtlas(load, {});
+        EXPECT_EQ(budget->mainThreadWork(), 0);
+    }
+    EXPECT_FALSE(decode().empty());
+    EXPECT_TRUE(decode().empty());
+    EscapeDataManager::operateCache(1, 3, true, folder, {});
+    EXPECT_FALSE(decode().empty());
 }
 
 } // namespace

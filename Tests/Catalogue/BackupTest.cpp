@@ -3,12 +3,14 @@
 #include "Classes/Catalogue/UserDataManager.h"
 #include "Classes/Core/DataFiles.h"
 #include "Classes/Core/DebugManager.h"
+#include "Classes/Core/ProgressBudget.h"
 #include "Classes/Core/SettingDataManager.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Files/FileSystem.h"
 #include "Tests/Support/Game/FakeHostTest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -22,6 +24,64 @@ const std::string write = "FireBaseBridge.setValueToFireStore(SSOS)V";
 const std::string query = "FireBaseBridge.getOrderedValueFromFireStore(SSZIS)V";
 const std::string otherId = "123456789-001234";
 constexpr int dataFilesOfATitle = 5;
+
+// So many records, each as the game writes it.
+ValueMap manyRecords(std::string_view format, int count, const ValueMap& record)
+{
+    ValueMap list;
+    for (int number = 0; number < count; ++number) {
+        list.set(formatText(format, number), record);
+    }
+    return list;
+}
+
+ValueVector itemsUpTo(int count)
+{
+    ValueVector items;
+    for (int item = 1; item <= count; ++item) {
+        items.emplace_back(item);
+    }
+    return items;
+}
+
+ValueVector logOf(int count)
+{
+    return ValueVector(count, ValueMap{{"type", "getHint"}, {"coin_free", -2}, {"time", "202406151200"}});
+}
+
+// Alike but for the kind of number: on the way to the cloud and back, a whole number or a truth value may become a
+// real one.
+bool isAlike(const Value& one, const Value& other)
+{
+    const auto isNumber = [](const Value& value) {
+        using enum Value::Type;
+        return value.type() == Integer || value.type() == Real || value.type() == Bool;
+    };
+    if (isNumber(one) && isNumber(other)) {
+        return one.asDouble() == other.asDouble();
+    }
+    if (one.type() != other.type()) {
+        return false;
+    }
+    if (one.isVector()) {
+        return std::ranges::equal(one.asVector(), other.asVector(), isAlike);
+    }
+    if (one.isMap()) {
+        return std::ranges::equal(one.asMap(), other.asMap(), [](const auto& a, const auto& b) {
+            return a.first == b.first && isAlike(a.second, b.second);
+        });
+    }
+    return one == other;
+}
+
+ValueMap entriesUpTo(int count)
+{
+    ValueMap entries;
+    for (int entry = 1; entry <= count; ++entry) {
+        entries.set(std::to_string(entry), true);
+    }
+    return entries;
+}
 
 class BackupTest : public FakeHostTest {
 protected:
@@ -176,7 +236,8 @@ TEST_F(BackupTest, AFailedRestoreChangesNothing)
     restoreFrom("no map");
     restoreFrom(ValueMap{{"coins_free", 5}});
     writable.write("Titles/Room_2", "a file where the folder belongs");
-    restoreFrom(ValueMap{{"userID_2", otherId}, {"playDataMap", ValueMap{{"room_1", Value()}, {"room_2", Value()}}}});
+    const ValueMap played{{"flagData.plist", ValueMap{{"1", true}}}};
+    restoreFrom(ValueMap{{"userID_2", otherId}, {"playDataMap", ValueMap{{"room_1", played}, {"room_2", played}}}});
 
     using enum RestoreError;
     EXPECT_THAT(errors, ElementsAre(NotFound, Failed, Failed, Failed, Failed));
@@ -259,6 +320,20 @@ TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)
         {"logs", ValueVector{ValueMap{{"coin_free", "ten"}}}},
         {"promotion", ValueVector{}},
         {"migration_coin", ValueMap{}},
+        // Each list one entry past its budget
+        {"titlerecord", manyRecords("t%d_0", progressBudget::mostTitles + 1, {{"cleargame", true}})},
+        {"stagerecord", manyRecords("s%d", progressBudget::mostStages + 1, {{"alltitleclear", true}})},
+        {"playDataMap", manyRecords("t%d_0", progressBudget::mostTitles + 1, {})},
+        {"playDataMap",
+         ValueMap{{"room_1", ValueMap{{"itemData.plist", itemsUpTo(progressBudget::mostEntriesOfAFile + 1)}}}}},
+        {"playDataMap",
+         ValueMap{{"room_1", ValueMap{{"flagData.plist", entriesUpTo(progressBudget::mostEntriesOfAFile + 1)}}}}},
+        {"logs", logOf(backupShape::mostLogEntries + 1)},
+        {"settingdata", entriesUpTo(progressBudget::mostEntriesOfAFile + 1)},
+        {"promotion", entriesUpTo(progressBudget::mostEntriesOfAFile + 1)},
+        // Every list within its budget, and more values than the whole may hold
+        {"playDataMap", manyRecords("t%d_0", backupShape::mostValues / progressBudget::mostEntriesOfAFile + 1,
+                                    {{"flagData.plist", entriesUpTo(progressBudget::mostEntriesOfAFile)}})},
     };
     for (const auto& [key, value] : faults) {
         ValueMap backup = sound;
@@ -266,7 +341,8 @@ TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)
         errors.clear();
         restoreFrom(backup);
         EXPECT_THAT(errors, ElementsAre(RestoreError::Failed)) << key << " = " << value.describe();
-        EXPECT_TRUE(logged("The backup is refused: " + std::string(key))) << key;
+        ASSERT_THAT(warnings(), testing::Not(IsEmpty()));
+        EXPECT_THAT(warnings().back(), testing::HasSubstr("The backup is refused: " + std::string(key))) << key;
         FileSystem::getInstance()->finishQueuedWrites();
         EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty()) << key << " = " << value.describe();
     }
@@ -300,6 +376,22 @@ TEST_F(BackupTest, ABackupThatWouldKeepThePlayerWaitingForItsFilesIsRefused)
     EXPECT_EQ(user().getUserID(), id);
 }
 
+TEST_F(BackupTest, TitlesThatHoldNothingCostTheRestoreNoFile)
+{
+    // Little in the cloud, yet as many titles as the restore may write files for.
+    ValueMap titles;
+    for (int title = 0; title < backupShape::mostPlayFiles / dataFilesOfATitle; ++title) {
+        titles.set(formatText("room_%d", title), ValueMap{});
+    }
+    titles.set("room_1", ValueMap{{"itemData.plist", ValueVector{4}}});
+    restoreFrom(migrated({{"playDataMap", titles}}));
+
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None));
+    EXPECT_THAT(FileSystem::getInstance()->listDirectory(writable.path("Titles")), ElementsAre("Room_1"));
+    enterTitle("room_1");
+    EXPECT_THAT(data().getOwnedItems(), ElementsAre(4));
+}
+
 TEST_F(BackupTest, ABackupWhoseRecordsCouldNotBeReadBackIsRefusedAndTouchesNothing)
 {
     data().recordValueForDataLists(dataFiles::titleRecords, "room_0", recordKeys::cleared, true);
@@ -323,7 +415,7 @@ TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
 {
     constexpr double farFuture = 1e15;
     restoreFrom(migrated({
-        {"coins_free", -5},
+        {"coins_free", -5e9},
         {"coins_paid", 5e9},
         {"usedCoins_paid", -7},
         {"launchCount", 1e12},
@@ -335,20 +427,131 @@ TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
 
     EXPECT_THAT(errors, ElementsAre(RestoreError::None));
     constexpr int most = backupShape::mostCounted;
-    EXPECT_EQ(user().getTotalCoins(), most);
+    EXPECT_EQ(UserDataManager::decodeCoinSt(user().getCoinFree()), -most);
+    EXPECT_EQ(UserDataManager::decodeCoinSt(user().getCoinPaid()), most);
     EXPECT_EQ(user().getUsedCoinPaid(), 0);
     EXPECT_EQ(user().getLaunchCount(), most);
-    EXPECT_EQ(user().getLaunchDate(), static_cast<double>(startTime));
-    EXPECT_EQ(user().getDifferenceWithLog(), (Coins{.free = 0, .paid = 2 * most}));
+    const double latest = static_cast<double>(startTime) + backupShape::clockDrift;
+    EXPECT_EQ(user().getLaunchDate(), latest);
+    EXPECT_EQ(user().getDifferenceWithLog(), (Coins{.free = -most, .paid = 2 * most}));
     EXPECT_EQ(data().getValueFromTitleRecordMapOrStageRecordMap(dataFiles::stageRecords, "tough",
                                                                 "unlockedtimestampforspecial"),
-              Value(static_cast<double>(startTime)));
-    wallClock::set(startTime + 259'200);
+              Value(latest));
+    wallClock::set(static_cast<std::int64_t>(latest) + 259'200);
     EXPECT_TRUE(user().checkPostInterbal(true));
     for (const char* key : {"coins_free", "coins_paid", "usedCoins_paid", "launchCount", "timeStamp_backup",
                             "LaunchCountDate", "coin_paid", "unlockedtimestampforspecial"}) {
         EXPECT_TRUE(logged(formatText("%s ", key))) << key;
     }
+}
+
+TEST_F(BackupTest, WhatARealRecordMayHoldComesBackAsItIs)
+{
+    const auto startedAt = static_cast<double>(startTime);
+    // A device clock that ran a few minutes ahead of this one
+    const double aheadOfNow = startedAt + 300;
+    const ValueMap playData{
+        {"itemData.plist", itemsUpTo(progressBudget::mostEntriesOfAFile)},
+        {"flagData.plist", entriesUpTo(progressBudget::mostEntriesOfAFile)},
+        {"otherFlagData.plist", ValueMap{{"dial", "-3"}}},
+        {"releasedHintData.plist", ValueMap{{"1", ValueVector{1, 2}}}},
+        {"recordData.plist", ValueMap{{"recordtime", 86'400 * 365}, {"recordhint", 40}}},
+    };
+    const std::pair<std::string_view, Value> kept[]{
+        {"settingdata", ValueMap{{"StopSE", true}, {"musicVolume", 0.5}, {"later", ValueMap{{"a", "b"}}}}},
+        {"coins_free", -5},
+        {"coins_paid", -backupShape::mostCounted},
+        {"coins_free", backupShape::mostCounted},
+        {"launchCount", backupShape::mostCounted},
+        {"timeStamp", aheadOfNow},
+        {"timeStamp_backup", aheadOfNow},
+        {"LaunchCountDate", aheadOfNow},
+        {"stagerecord", ValueMap{{"tough", ValueMap{{"starttimestampForFreeForSpecial", aheadOfNow},
+                                                    {"unlockedtimestampforspecial", aheadOfNow},
+                                                    {"preplay", true}}}}},
+        {"titlerecord", manyRecords("t%d_0", progressBudget::mostTitles, {{"cleargame", true}})},
+        {"stagerecord", manyRecords("s%d", progressBudget::mostStages, {{"alltitleclear", true}})},
+        {"playDataMap", ValueMap{{"room_1", playData}}},
+        {"logs", logOf(backupShape::mostLogEntries)},
+    };
+    const auto restored = [this](std::string_view key) -> Value {
+        if (key == "settingdata") {
+            return SettingDataManager::getInstance()->getSettingMap();
+        }
+        if (key == "titlerecord" || key == "stagerecord") {
+            return data().getTitleRecordMapOrStageRecordMap(key == "titlerecord" ? dataFiles::titleRecords
+                                                                                 : dataFiles::stageRecords);
+        }
+        if (key == "playDataMap") {
+            ValueMap files;
+            for (const std::string_view name : {dataFiles::items, dataFiles::flags, dataFiles::otherFlags,
+                                                dataFiles::releasedHints, dataFiles::playRecord}) {
+                const std::string path = writable.path("Titles/Room_1/PlayDataPlists/" + std::string(name));
+                files.set(name, FileSystem::getInstance()->readValue(path));
+            }
+            return ValueMap{{"room_1", files}};
+        }
+        if (key == "coins_free" || key == "coins_paid") {
+            return UserDataManager::decodeCoinSt(key == "coins_free" ? user().getCoinFree() : user().getCoinPaid());
+        }
+        return FileSystem::getInstance()->readMap(writable.path("DataLists/userRecordData.plist"))[key];
+    };
+    int row = 0;
+    for (const auto& [key, value] : kept) {
+        ValueMap backup;
+        backup.set(key, value);
+        backup = migrated(std::move(backup));
+        // Each restore takes over the id of its backup, so the next comes from another.
+        backup.set("userID_2", formatText("%09d-001234", ++row));
+        errors.clear();
+        restoreFrom(backup);
+        ASSERT_THAT(errors, ElementsAre(RestoreError::None)) << key;
+        FileSystem::getInstance()->finishQueuedWrites();
+        const Value back = restored(key);
+        // Compared whole, and described only in part: some are long.
+        EXPECT_TRUE(isAlike(back, value)) << key << " comes back as " << back.describe().substr(0, 300);
+    }
+    EXPECT_THAT(warnings(), IsEmpty());
+}
+
+TEST_F(BackupTest, AnOldVersionsBalanceIsBroughtIntoRangeBeforeItsMigration)
+{
+    int backups = 0;
+    // Each from another id, since a restore takes over the id of its backup.
+    const auto restoreOld = [&](ValueMap record) {
+        record.set("userID_2", formatText("%09d-001234", ++backups));
+        restoreFrom(record);
+    };
+    restoreOld({{"coins", "99999999999"}});
+    EXPECT_EQ(user().getTotalCoins(), backupShape::mostCounted);
+    EXPECT_TRUE(logged("coins 99999999999"));
+    user().addCoin(5, 0, true, "", LogType::StampMax);
+    EXPECT_EQ(user().getTotalCoins(), backupShape::mostCounted + 5);
+
+    // Spending more than the total drives a balance below 0, and so it comes back.
+    restoreOld({{"coins", -5}});
+    EXPECT_EQ(user().getTotalCoins(), -5);
+
+    // A version that split the balances but kept them plain
+    restoreOld({{"migration_coin", true}, {"coins_free", 50}, {"coins_paid", 7}});
+    EXPECT_EQ(UserDataManager::decodeCoinSt(user().getCoinFree()), 50);
+    EXPECT_EQ(UserDataManager::decodeCoinSt(user().getCoinPaid()), 7);
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None, RestoreError::None, RestoreError::None));
+}
+
+TEST_F(BackupTest, NoSumOfCoinsWrapsAround)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    user().addCoin(largest, largest, true, "", LogType::Debug);
+    user().addCoin(5, 5, true, "", LogType::StampMax);
+    EXPECT_EQ(UserDataManager::decodeCoinSt(user().getCoinFree()), largest);
+    EXPECT_EQ(user().getTotalCoins(), largest);
+    for (int spend = 0; spend < 4; ++spend) {
+        user().useCoin(largest);
+    }
+    EXPECT_EQ(user().getTotalCoins(), std::numeric_limits<int>::min());
+    EXPECT_EQ(user().getUsedCoinFree(), largest);
+    EXPECT_EQ(user().getUsedCoinPaid(), largest);
 }
 
 TEST_F(BackupTest, ALongCoinLogIsSummedWithoutOverflow)
@@ -374,7 +577,7 @@ TEST_F(BackupTest, RestoredFilesStayInTheirFolders)
     EXPECT_THAT(errors, ElementsAre(RestoreError::None));
     EXPECT_FALSE(writable.contains("up"));
     EXPECT_THAT(files->listDirectory(writable.path("Titles/Room_0")), ElementsAre("PlayDataPlists"));
-    EXPECT_EQ(files->listDirectory(writable.path("Titles/Room_0/PlayDataPlists")).size(), 5u);
+    EXPECT_THAT(files->listDirectory(writable.path("Titles/Room_0/PlayDataPlists")), ElementsAre("flagData.plist"));
 }
 
 TEST_F(BackupTest, TheSupportDownloadReadsTheReleaseFolderInEveryBuild)

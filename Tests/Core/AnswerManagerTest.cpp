@@ -220,6 +220,21 @@ TEST_F(AnswerManagerTest, EffectsWaitForTheTouchsDataAndEndWithIt)
     EXPECT_EQ(answers().getCustomActionKey_2(), "open");
 }
 
+TEST_F(AnswerManagerTest, AnEffectsListIsReadToItsFirstThousandEntries)
+{
+    const auto many = [](Value entry) { return Value(ValueVector(50'000, entry)); };
+    answers().manageAnswer(
+        {{"setTemporaryFlags", many(ValueMap{{"key", "lid"}, {"value", 1}})}, {"removeItemIDs", many(1)}}, {});
+    EXPECT_EQ(answers().queued().temporaryFlags.size(), 1000u);
+    EXPECT_EQ(answers().queued().itemsToRemove.size(), 1000u);
+    EXPECT_EQ(answers().manageGetItem({{"getItemIDs", many(3)}}).size(), 1000u);
+    EXPECT_EQ(
+        AnswerManager::manageTemporaryFlags(many(ValueMap{{"key", "lid"}, {"value", 2}}).asVector(), ShowType::Live)
+            .size(),
+        1000u);
+    EXPECT_EQ(warnings().size(), 4u);
+}
+
 TEST_F(AnswerManagerTest, WhichItemsATouchUsesUp)
 {
     static constexpr int selected = 1, shown = 2, other = 3, setFlag = 5, unsetFlag = 6;

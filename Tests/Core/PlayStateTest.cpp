@@ -1,5 +1,6 @@
 #include "Classes/Core/AnswerManager.h"
 #include "Classes/Core/GameEvents.h"
+#include "Classes/Core/ProgressBudget.h"
 #include "Classes/Runtime/WarpManager.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Scene/Events.h"
@@ -145,6 +146,22 @@ TEST_F(PlayStateTest, AnItemIsGainedOnce)
     EXPECT_THAT(data().getOwnedItems(), ElementsAre(4));
     EXPECT_EQ(posted->size(), 1u);
     EXPECT_EQ(device().vibrations, 1);
+}
+
+TEST_F(PlayStateTest, ItemsAreReadBackOnceEachAndNoMoreThanTheBarCanHold)
+{
+    // As a file from elsewhere may hold them: a repeated item, and far more than any title numbers.
+    ValueVector saved{5, 3, 5};
+    for (int item = 1; item <= 3 * progressBudget::mostEntriesOfAFile; ++item)
+        saved.emplace_back(100 + item);
+    FileSystem::getInstance()->writeValue(writable.path("Titles/Room_0/PlayDataPlists/itemData.plist"), saved);
+    data().loadPlayingData();
+
+    const std::vector<int>& held = data().getOwnedItems();
+    ASSERT_EQ(std::ssize(held), progressBudget::mostEntriesOfAFile);
+    EXPECT_THAT(std::vector(held.begin(), held.begin() + 3), ElementsAre(5, 3, 101));
+    EXPECT_EQ(held.back(), 100 + progressBudget::mostEntriesOfAFile - 2);
+    EXPECT_TRUE(logged("itemData.plist holds more than"));
 }
 
 TEST_F(PlayStateTest, CombiningAndSeparatingItems)

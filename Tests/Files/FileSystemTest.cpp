@@ -17,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class FileSystemTest : public EngineTest {
 protected:
@@ -83,6 +84,30 @@ TEST_F(FileSystemTest, AnUnfinishedOrFailedWriteLeavesWhatWasThere)
     EXPECT_EQ(writable.read("record"), "old");
     EXPECT_THAT(files().listDirectory(writable.path()), ElementsAre("folder", "record"));
     EXPECT_THAT(warnings(), ElementsAre(HasSubstr("record/inside"), HasSubstr("folder")));
+}
+
+TEST_F(FileSystemTest, FilesWrittenAsOneAllAppearOrNoneDoes)
+{
+    writable.write("A/old.plist", "old");
+    const std::vector<std::pair<std::string, Value>> sound{
+        {"A/old.plist", ValueVector{1}}, {"B/C/new.plist", ValueMap{{"k", 2}}}, {"new.plist", ValueMap{}}};
+    EXPECT_EQ(files().writeValues(sound), 3U);
+    EXPECT_EQ(files().readValue(writable.path("A/old.plist")), Value(ValueVector{1}));
+    EXPECT_EQ(files().readMap(writable.path("B/C/new.plist"))["k"], Value(2));
+    EXPECT_THAT(files().listDirectory(writable.path("A")), ElementsAre("old.plist"));
+
+    // One that cannot be written, and one too large to be read back, keep all of them from their places.
+    writable.write("file", "a file where a folder belongs");
+    const ValueMap huge{{"note", std::string((64 << 20) / 4 + 1, '<')}};
+    for (const Value& faulty : {Value(huge), Value(ValueMap{})}) {
+        const std::string path = faulty.asMap().empty() ? "file/inside.plist" : "D/huge.plist";
+        EXPECT_EQ(
+            files().writeValues({{"A/old.plist", ValueVector{3}}, {"D/first.plist", ValueVector{}}, {path, faulty}}),
+            0U);
+    }
+    EXPECT_EQ(files().readValue(writable.path("A/old.plist")), Value(ValueVector{1}));
+    EXPECT_THAT(files().listDirectory(writable.path("A")), ElementsAre("old.plist"));
+    EXPECT_THAT(files().listDirectory(writable.path("D")), IsEmpty());
 }
 
 TEST_F(FileSystemTest, WhatWouldBeTooLargeToReadBackIsNotWritten)

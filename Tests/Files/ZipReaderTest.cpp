@@ -3,6 +3,8 @@
 #include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/ZipWriter.h"
 
+#include <algorithm>
+
 namespace obrin {
 namespace {
 
@@ -44,6 +46,33 @@ TEST_F(ZipReaderTest, RefusesWhatIsNoArchiveOrTooLarge)
     for (const std::string& bytes : {{}, std::string("<html>"), good.substr(0, 60), archiveClaiming("\1\1\1\x7f")}) {
         EXPECT_FALSE(open(bytes));
         EXPECT_THAT(warnings(), ElementsAre(HasSubstr("title.zip")));
+    }
+}
+
+TEST_F(ZipReaderTest, RefusesAnArchiveThatUnpacksToFarMoreThanItsSize)
+{
+    // Zeros pack to almost nothing, and more so by bzip2.
+    const std::string zeros(16 << 20, '\0');
+    for (const ZipPacking packing : {ZipPacking::Bzip2, ZipPacking::Deflated}) {
+        const std::string bomb = zipArchive({{"back.plist", zeros}}, packing);
+        ASSERT_LT(bomb.size(), 100'000);
+        EXPECT_FALSE(open(bomb)) << bomb.size() << " bytes";
+        EXPECT_THAT(warnings(), ElementsAre(HasSubstr("it holds too much")));
+    }
+
+    // What a title holds, past what any archive may unpack to: pictures that hardly pack, and positions in text that
+    // packs to a fifth of itself or so.
+    std::uint32_t seed = 1;
+    const auto next = [&seed] { return seed = seed * 1'664'525 + 1'013'904'223; };
+    std::string text;
+    while (text.size() < (12 << 20))
+        text += "<key>x</key><real>0." + std::to_string(next() % 1'000'000) + "</real>\n";
+    std::string picture(1 << 20, '\0');
+    std::ranges::generate(picture, [&next] { return static_cast<char>(next() >> 24); });
+    for (const ZipPacking packing : {ZipPacking::Bzip2, ZipPacking::Deflated}) {
+        const auto reader = open(zipArchive({{"back.plist", text}, {"back_1.png", picture}}, packing));
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->read(0), text);
     }
 }
 

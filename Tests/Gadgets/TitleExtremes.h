@@ -92,11 +92,11 @@ inline bool isPlacedFinitely(const Node& node)
     return std::ranges::all_of(numbers, [](double number) { return std::isfinite(number); });
 }
 
-/// Lets the longest steps that a gadget may take end, in frames of a second each.
+/// Lets the longest steps that a gadget may take end, in frames as long as one such step.
 inline void outlastGadgetSteps(int steps = 3)
 {
-    for (int second = 0; second <= steps * titleRange::maxSeconds; ++second)
-        Director::getInstance()->tick(1);
+    for (int step = 0; step <= steps; ++step)
+        Director::getInstance()->tick(titleRange::maxSeconds);
 }
 
 } // namespace obrin

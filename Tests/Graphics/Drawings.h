@@ -16,6 +16,11 @@ inline void PrintTo(const Color3B& color, std::ostream* out)
     *out << '(' << +color.r << ", " << +color.g << ", " << +color.b << ')';
 }
 
+inline void PrintTo(const Color4B& color, std::ostream* out)
+{
+    *out << '(' << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ')';
+}
+
 inline void PrintTo(const PixelSize& size, std::ostream* out)
 {
     *out << size.width << " x " << size.height;

@@ -4,6 +4,7 @@
 #include "Tests/Support/Engine/EngineTest.h"
 
 #include <fstream>
+#include <limits>
 
 namespace obrin {
 namespace {
@@ -85,6 +86,63 @@ TEST_F(PictureSizeTest, AJpegOfEndlessScansIsRefused)
     endless += progressive.substr(end);
     EXPECT_TRUE(Image::decode(endless, "endless.jpg").empty());
     EXPECT_THAT(warnings(), Contains(HasSubstr("endless.jpg")));
+}
+
+// The picture with one of its scans said `times` times more, before its end.
+std::string withScanRepeated(const std::string& picture, int scan, int times)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t at = picture.find("\xff\xda"); at != picture.npos; at = picture.find("\xff\xda", at + 2))
+        starts.push_back(at);
+    const std::size_t end = picture.size() - 2;
+    const std::size_t from = starts.at(static_cast<std::size_t>(scan));
+    const std::size_t to =
+        scan + 1 < static_cast<int>(starts.size()) ? starts[static_cast<std::size_t>(scan) + 1] : end;
+    std::string repeated = picture.substr(0, end);
+    for (int time = 0; time < times; ++time)
+        repeated += picture.substr(from, to - from);
+    return repeated + picture.substr(end);
+}
+
+// A scan costs a pass over the blocks of its components: sixty more refinements of the small blue component are a
+// picture that decodes, sixty more of the large brightness component a picture that takes too long.
+TEST_F(PictureSizeTest, AProgressiveJpegIsBoundedByItsWorkNotItsScans)
+{
+    const std::string colours = fileBytes("/Tests/Graphics/progressive.jpg");
+    constexpr int blueRefinement = 8;
+    constexpr int brightnessRefinement = 9;
+    const Image plain = Image::decode(colours, "colours.jpg");
+    ASSERT_EQ(plain.size(), (PixelSize{32, 32}));
+
+    const Image refined = Image::decode(withScanRepeated(colours, blueRefinement, 60), "blue.jpg");
+    ASSERT_EQ(refined.size(), (PixelSize{32, 32}));
+    EXPECT_THAT(refined.at(4, 4).rgb(), Shows(plain.at(4, 4).rgb()));
+    EXPECT_THAT(refined.at(28, 28).rgb(), Shows(plain.at(28, 28).rgb()));
+
+    EXPECT_TRUE(Image::decode(withScanRepeated(colours, brightnessRefinement, 60), "bright.jpg").empty());
+    EXPECT_THAT(warnings(), Contains(HasSubstr("bright.jpg")));
+}
+
+// A plain picture is one pass over its pixels; a progressive one is a share of a pass for each scan.
+TEST_F(PictureSizeTest, DecodingIsMeasuredAndStopsWhereItsAllowanceEnds)
+{
+    const std::string colours = fileBytes("/Tests/Graphics/progressive.jpg");
+    DecodingWork work = 0;
+    constexpr auto unlimited = std::numeric_limits<DecodingWork>::max();
+    ASSERT_FALSE(Image::decode(withScanRepeated(colours, 8, 60), "blue.jpg", unlimited, work).empty());
+    EXPECT_GT(work, 10 * 32 * 32);
+    EXPECT_LT(work, 20 * 32 * 32);
+
+    ASSERT_FALSE(Image::decode(colours, "colours.jpg", unlimited, work).empty());
+    const DecodingWork whole = work;
+    EXPECT_GT(whole, 3 * 32 * 32);
+
+    EXPECT_TRUE(Image::decode(colours, "colours.jpg", whole - 1, work).empty());
+    EXPECT_FALSE(Image::decode(colours, "colours.jpg", whole, work).empty());
+    EXPECT_TRUE(Image::decode(quarters().encodePng(), "quarters.png", 100 * 100 - 1, work).empty());
+    EXPECT_EQ(work, 0);
+    EXPECT_FALSE(Image::decode(quarters().encodePng(), "quarters.png", 100 * 100, work).empty());
+    EXPECT_EQ(work, 100 * 100);
 }
 
 } // namespace

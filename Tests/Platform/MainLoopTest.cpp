@@ -173,21 +173,39 @@ TEST(MainLoopGuard, EndsOnlyAFrameThatOutlastsARequestToEnd)
     using std::chrono::milliseconds;
     std::atomic<int> endings = 0;
     {
-        // Asked between frames, or during a frame that ends, the loop hears the request itself.
+        // Frames that end within the patience, after a request between frames and during one, are left alone.
         MainLoopGuard guard(milliseconds(1000), [&] { ++endings; });
         guard.noteQuitRequest();
         std::this_thread::sleep_for(milliseconds(200));
-        guard.frameStarted();
-        std::this_thread::sleep_for(milliseconds(100));
-        guard.frameEnded();
-        guard.frameStarted();
-        std::this_thread::sleep_for(milliseconds(1200));
+        for (int frame = 0; frame < 3; ++frame) {
+            guard.frameStarted();
+            std::this_thread::sleep_for(milliseconds(600));
+            guard.frameEnded();
+        }
     }
     EXPECT_EQ(endings, 0);
 
     MainLoopGuard guard(milliseconds(20), [&] { ++endings; });
     guard.frameStarted();
     guard.noteQuitRequest();
+    for (int look = 0; look < 100 && endings == 0; ++look)
+        std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_EQ(endings, 1);
+}
+
+TEST(MainLoopGuard, EndsALaterFrameThatHangsAfterTheRequestWasSeenInOneThatEnded)
+{
+    using std::chrono::milliseconds;
+    std::atomic<int> endings = 0;
+    MainLoopGuard guard(milliseconds(600), [&] { ++endings; });
+    guard.frameStarted();
+    guard.noteQuitRequest();
+    // Long enough for the guard to have seen the request in this frame, which ends well within the patience.
+    std::this_thread::sleep_for(milliseconds(150));
+    guard.frameEnded();
+    EXPECT_EQ(endings, 0);
+
+    guard.frameStarted();
     for (int look = 0; look < 100 && endings == 0; ++look)
         std::this_thread::sleep_for(milliseconds(50));
     EXPECT_EQ(endings, 1);
@@ -214,6 +232,25 @@ TEST(MainLoopGuardDeathTest, ASignalDuringAFrameThatNeverEndsEndsTheProgram)
         _exit(0);
     };
     EXPECT_EXIT(stuck(), testing::ExitedWithCode(3), "closing");
+}
+
+TEST(MainLoopGuardDeathTest, ASignalDuringAFrameThatEndsStillEndsALaterFrameThatNeverEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto stuckLater = [] {
+        std::signal(SIGTERM, closeTheWindow);
+        MainLoopGuard::listenToQuitSignals();
+        MainLoopGuard guard(std::chrono::milliseconds(600), [] { _exit(3); });
+        guard.frameStarted();
+        std::raise(SIGTERM);
+        // The window's closing is heard only in the next frame's events, after the frame's own work.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        guard.frameEnded();
+        guard.frameStarted();
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        _exit(0);
+    };
+    EXPECT_EXIT(stuckLater(), testing::ExitedWithCode(3), "closing");
 }
 
 TEST(Desktop, OpensNothingButWebAndMailAddresses)

@@ -40,6 +40,9 @@ void expectField(const Json& trace, const std::string& name, const Json& expecte
     SCOPED_TRACE(name);
     if (name == "sounds") {
         expectSounds(trace[name], expected);
+    } else if (name == "doneAt" && trace[name].is_number() && expected == 0) {
+        // An answer at once comes before the first frame, not in it.
+        EXPECT_EQ(trace[name].get<double>(), 0.0);
     } else if (name == "doneAt" && trace[name].is_number()) {
         EXPECT_NEAR(trace[name].get<double>(), expected.get<double>(), oneFrame);
     } else if (name == "pictures" || name == "visible") {

@@ -85,7 +85,7 @@ TEST_F(StartTest, AnOwnEntryThatGotThroughOrLedElsewhereLeavesTheNextStartAsItWa
         std::function<void()> endTheFirstStart;
     } cases[]{
         {"in play for a while", [this] { wait(1.5); }},
-        {"ended as asked during the entry", [this] { app.applicationWillTerminate(); }},
+        {"ended as asked once on the screen", [this] { app.applicationWillTerminate(); }},
         {"left by the player",
          [this] {
              Director::getInstance()->replaceScene(Scene::create());
@@ -242,6 +242,118 @@ TEST_F(SlowStartTest, ASlowButRealLinkBringsTheNewCatalogue)
     launch();
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+}
+
+// The first row's title is on a slow server of the test's own, and the start enters it by itself.
+class SlowTitleTest : public SlowStartTest {
+protected:
+    SlowTitleTest()
+    {
+        writeAppInfo("1.0", 1);
+        writeCatalogue({remoteStage("attic"), stageEntry("hut", "tutorial")});
+        // Far more than a test waits for at 1,200 bytes a second, just above the least speed.
+        const std::string name = "attic_0_resource_1";
+        resources.write("Bucket/Titles/" + EscapeDataManager::transformFileToDirectory("attic_0") + name + ".zip",
+                        zipArchive({{name + "/back.plist", propertyList::serialize(ValueMap{})},
+                                    {name + "/padding", std::string(1'000'000, 'x')}},
+                                   ZipPacking::Stored));
+        greetedToday();
+    }
+
+    static const Node* backButton()
+    {
+        const EscapeLoadingScene* loading = screen<EscapeLoadingScene>();
+        const Node* button = loading ? loading->descendantNamed("close.png") : nullptr;
+        return button && button->isVisible() && button->parent()->isVisible() ? button : nullptr;
+    }
+
+    /// As `asksWithin`, for the back button of the loading scene.
+    bool offersBackWithin(double seconds)
+    {
+        constexpr double step = 0.05;
+        for (double waited = 0; waited < seconds && !backButton(); waited += step)
+            trickleFor(step);
+        return backButton() != nullptr;
+    }
+
+    void trickleFor(double seconds)
+    {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        advance(seconds);
+    }
+
+    /// The trickle ends, so that the host can be waited for again.
+    void endTheTrickle() { server.mood = LoopbackServer::Mood::Sound; }
+};
+
+TEST_F(SlowTitleTest, AnOwnEntryWhoseTitleDoesNotArriveInTimeLeadsToTheCollection)
+{
+    useSlowBucket(1'200, {{"startDownloadSeconds", 3}});
+    launch();
+    ASSERT_TRUE(asksWithin(30)) << "the start still waits for its title after 30 s";
+    endTheTrickle();
+    ASSERT_TRUE(asks(appText("network_error_text")));
+    press(appText("close"));
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+
+    // The next start does not lead into the same wait.
+    clearLog();
+    launch();
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+    EXPECT_TRUE(logged("the last start did not get through the entry of attic_0"));
+}
+
+TEST_F(SlowTitleTest, TheStartsOwnEntryCanBeLeftForTheCollectionWhileItsTitleDownloads)
+{
+    useSlowBucket(1'200, {});
+    launch();
+    ASSERT_TRUE(offersBackWithin(30));
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+    tap(backButton());
+    endTheTrickle();
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+
+    clearLog();
+    launch();
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+    EXPECT_TRUE(logged("the last start did not get through the entry of attic_0"));
+}
+
+TEST_F(SlowTitleTest, AQuitWhileTheStartsOwnTitleDownloadsLeadsTheNextStartToTheCollection)
+{
+    useSlowBucket(1'200, {});
+    launch();
+    ASSERT_TRUE(offersBackWithin(30));
+    app.applicationWillTerminate();
+    endTheTrickle();
+
+    clearLog();
+    launch();
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+    EXPECT_TRUE(logged("the last start did not get through the entry of attic_0"));
+}
+
+TEST_F(SlowTitleTest, ATitleChosenInTheCollectionCanBeLeftWhileItDownloads)
+{
+    useSlowBucket(1'200, {{"startDownloadSeconds", 1}});
+    launch();
+    ASSERT_TRUE(asksWithin(30));
+    endTheTrickle();
+    ASSERT_TRUE(asks(appText("network_error_text")));
+    press(appText("close"));
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+
+    // No deadline here: the player chose to wait.
+    server.mood = LoopbackServer::Mood::Trickles;
+    wait(0.5);
+    tap(cellOf(0));
+    ASSERT_TRUE(offersBackWithin(30));
+    trickleFor(3);
+    ASSERT_TRUE(backButton()) << "the download was given up on by itself";
+    EXPECT_FALSE(dialog());
+    tap(backButton());
+    endTheTrickle();
+    EXPECT_TRUE(reaches<EscapeCollectionScene>());
 }
 
 TEST_F(StartTest, TheBackgroundStopsTheGameAndIsAnnounced)

@@ -46,7 +46,7 @@ TEST_F(ParticlesTest, NumbersOutOfRangeAreBroughtInAndWhatIsNoNumberKeepsTheFile
     const ParticleSystem* system = SupplementsManager::getParticle(view, entry);
     const ParticleSettings& settings = system->settings();
 
-    EXPECT_EQ(settings.count, 1000);
+    EXPECT_EQ(settings.count, ParticleSystem::mostParticles);
     EXPECT_EQ(settings.duration, ParticleSettings::endlessDuration);
     EXPECT_EQ(settings.life, (Spread{2, 60}));
     EXPECT_EQ(settings.speed.value, -100 * viewSize.width);

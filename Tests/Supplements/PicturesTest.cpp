@@ -131,6 +131,8 @@ TEST_F(PicturesTest, ALongListIsReadToAThousandPictures)
         const char* entry;
         /// Where the pictures go: the view, or its one clipping node.
         bool clipped = false;
+        /// What holds the list.
+        const char* around = "%s";
     };
     const LongList lists[]{
         {"supplements_custom", R"({"name": "mark"})"},
@@ -139,8 +141,9 @@ TEST_F(PicturesTest, ALongListIsReadToAThousandPictures)
         {"clippingNodes", R"({"name": "mask"})"},
         {"anchorSprites", R"({"x": 0.5})"},
         {"clippingNodes", R"({"name": "sky"})", true},
+        {"supplements", R"("mark")", false, R"({"0": %s})"},
     };
-    for (const auto& [key, entry, clipped] : lists) {
+    for (const auto& [key, entry, clipped, around] : lists) {
         std::string many = entry;
         for (int copy = 1; copy < 1001; ++copy)
             many += std::string(", ") + entry;
@@ -149,6 +152,7 @@ TEST_F(PicturesTest, ALongListIsReadToAThousandPictures)
             many = formatText(R"({"name": "part", "sprites": %s})", many);
         else if (clipped)
             many = formatText(R"([{"name": "mask", "supplements": %s}])", many);
+        many = formatText(around, many);
         const std::string back = formatText(R"({"%s": %s})", key, many);
         play({.back = back, .codingVersion = 4});
         clearLog();
@@ -165,6 +169,28 @@ TEST_F(PicturesTest, AMissingSkeletonIsReportedAndLeftOut)
     play({.back = R"({"spine": {"name": "missing"}})"});
     EXPECT_EQ(build(), Names{});
     EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("missing.")));
+}
+
+TEST_F(PicturesTest, OrdersAndCoversAreLookedUpInTheirFirstThousand)
+{
+    // The picture's own entry is the last of each list: within the first thousand, or just beyond.
+    for (const int before : {999, 1000}) {
+        std::string orders, covers;
+        for (int other = 0; other < before; ++other) {
+            orders += formatText(R"({"key": "other_%d", "value": 5}, )", other);
+            covers += formatText(R"("other_%d", )", other);
+        }
+        const std::string names[]{"ordered", "covered"};
+        play({.back = formatText(R"({"supplements": {"0": ["ordered", "covered"]}, "zOrders": [%s{"key": "ordered",
+                                     "value": 5}], "coverNames": [%s"covered"], "supplements_remove": {"0": [%s"x"]}})",
+                                 orders, covers, covers)});
+        clearLog();
+        build();
+        const bool read = before < 1000;
+        EXPECT_EQ(view->childNamed(names[0])->zOrder(), read ? 5 : 0) << before;
+        EXPECT_EQ(view->childNamed(names[1])->zOrder(), read ? 1 : 0) << before;
+        EXPECT_EQ(warnings().empty(), read) << before;
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "Tests/Sweep/SweepFields.h"
 
+#include "Classes/Core/TitleFields.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <limits>
@@ -340,7 +343,50 @@ std::string nameOf(const Field& field, const Extreme& extreme)
     return name + "_" + extreme.name;
 }
 
+/// The path within the title's file: "backs/1/x" is "1/x" of the back file, "files/bugfix.plist/0/x" is "0/x".
+std::vector<std::string> fileSteps(std::string_view path)
+{
+    std::vector<std::string> steps;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        steps.emplace_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    steps.erase(steps.begin(), steps.begin() + (steps.front() == "files" ? 2 : 1));
+    return steps;
+}
+
+/// The field's own range, played at its ends: a list as long as it may be, a number at its least and its most.
+void addBounds(const Field& field, std::vector<Variant>& all)
+{
+    static const Extreme atBound{"AtBound", [](const Value& current) { return current; }};
+    const std::vector<std::string> steps = fileSteps(field.path);
+    const auto add = [&](std::string_view name, Value value) {
+        all.push_back({nameOf(field, atBound) + std::string(name), {{&field, &atBound, std::move(value)}}});
+    };
+    if (field.kind == Kind::List) {
+        if (const titleFields::Field* row = titleFields::fieldAt(steps, titleFields::Shape::Entries))
+            add("Longest", ValueVector(static_cast<std::size_t>(row->range.high), Value(1)));
+    } else if (field.kind == Kind::Number) {
+        if (const titleFields::Field* row = titleFields::fieldAt(steps, titleFields::Shape::Number)) {
+            add("Least", row->range.low);
+            add("Most", row->range.high);
+        }
+    }
+}
+
 } // namespace
+
+std::string boundKey(const Change& change)
+{
+    if (!change.atBound)
+        return {};
+    const std::vector<std::string> steps = fileSteps(change.field->path);
+    const auto named = std::ranges::find_if(steps.rbegin(), steps.rend(), [](const std::string& step) {
+        return !step.empty() && !std::isdigit(static_cast<unsigned char>(step.back()));
+    });
+    return named == steps.rend() ? std::string() : *named;
+}
 
 bool longRun()
 {
@@ -361,6 +407,7 @@ std::vector<Variant> variants()
                     all.push_back({nameOf(field, extreme), {{&field, &extreme}}});
             }
         }
+        addBounds(field, all);
     }
     if (!everything)
         return all;

@@ -3,6 +3,7 @@
 #include "Engine/Base/Value.h"
 #include "Tests/Support/Game/TitleSetup.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ struct Extreme {
 struct Change {
     const Field* field;
     const Extreme* extreme;
+    /// In place of the extreme's: a value at an end of the field's range, which a title may hold and which must be
+    /// read as it stands.
+    std::optional<Value> atBound = std::nullopt;
 };
 
 struct Variant {
@@ -43,11 +47,14 @@ struct Variant {
     std::vector<Change> changes;
 };
 
-/// Each field at each extreme of its kind; with OBRIN_SWEEP=all, the rarer extremes too, every kind's extremes on
-/// every field, and a hundred titles with several fields broken at once.
+/// Each field at each extreme of its kind, and at the ends of its range where the title's table gives one; with
+/// OBRIN_SWEEP=all, the rarer extremes too, every kind's extremes on every field, and a hundred titles with several
+/// fields broken at once.
 std::vector<Variant> variants();
 /// Whether OBRIN_SWEEP=all asks for the long run.
 bool longRun();
+/// The key whose range a change keeps to, as the log names it; empty when it is not one at a bound.
+std::string boundKey(const Change& change);
 /// The value at the path; null when the base title has none.
 Value* slotAt(titleSetup::TitleData& title, std::string_view path);
 

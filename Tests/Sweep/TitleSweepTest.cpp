@@ -1,13 +1,14 @@
 // A small title that has every gadget group, supplement and kind of touch area, played once for each field of the
 // title format at each value that no real title holds: by taps, drags, a shake and the passing of time. The stage may
-// log a warning; it must not crash, trip a sanitizer, hold the player for longer than a real room's longest animation,
-// take more than a moment over a frame, or stop playing the rest of the room.
+// log a warning; it must not crash, trip a sanitizer, hold the player for longer than a tap may hold, take more than a
+// moment over a frame, or stop playing the rest of the room.
 //
 // Each field meets the extremes of its kind. OBRIN_SWEEP=all adds the rarer extremes, gives every field those of
 // every kind, and plays a hundred titles with several fields broken at once.
 
 #include "Classes/Actions/CustomActionManager.h"
 #include "Classes/Core/AnswerManager.h"
+#include "Classes/Core/TapHold.h"
 #include "Classes/Runtime/AnimateLayer.h"
 #include "Classes/Runtime/TopMenuSprite.h"
 #include "Classes/Runtime/TouchManager.h"
@@ -29,9 +30,8 @@ using sweep::slotAt;
 using sweep::Variant;
 using sweep::variants;
 
-/// The telephone of the cinema and of the book house rings through its five sounds for 19 s: the longest that any
-/// tap of a real room holds the player (Tests/Rooms/Cases). A real title's own durations and delays are at most 2 s.
-constexpr double longestRealAnimation = 19.0;
+/// However long a title's steps, a tap lets the player go at the bound; a frame more for the layers to go.
+constexpr double longestHold = tapHold::longest + 1;
 /// Of wall time; the sanitizers slow the game down some times over.
 #ifdef __SANITIZE_ADDRESS__
 constexpr double longestFrame = 10.0;
@@ -40,6 +40,10 @@ constexpr double longestFrame = 2.0;
 #endif
 /// Of the game clock. Long frames run every step all the same, and are more than a real title has.
 constexpr double stepSeconds = 0.1;
+/// Once a tap has held the player for longer than a room's longest animation, the clock goes on in strides until the
+/// bound lets the player go.
+constexpr double heldLong = 20;
+constexpr double strideSeconds = 1;
 
 /// The cells of the back's areas, and the places of its drag piece and its pattern's dots.
 enum Cell {
@@ -193,13 +197,14 @@ protected:
     void breakFields()
     {
         const bool mixed = GetParam().changes.size() > 1;
-        for (const auto& [field, extreme] : GetParam().changes) {
+        for (const Change& change : GetParam().changes) {
+            const auto& [field, extreme, atBound] = change;
             Value* slot = slotAt(title, field->path);
             // Of several changes, an earlier one may have taken the field's place.
             if (!slot && mixed)
                 continue;
             ASSERT_NE(slot, nullptr) << "the base title has no " << field->path;
-            *slot = extreme->make(*slot);
+            *slot = change.atBound ? *change.atBound : extreme->make(*slot);
         }
     }
 
@@ -212,10 +217,10 @@ protected:
         });
     }
 
-    void frame()
+    void frame(double seconds = stepSeconds)
     {
         const auto start = std::chrono::steady_clock::now();
-        Director::getInstance()->tick(stepSeconds);
+        Director::getInstance()->tick(seconds);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         EXPECT_LT(took.count(), longestFrame) << "a frame after " << lastInput_;
     }
@@ -258,12 +263,13 @@ protected:
         frame();
         double held = 0;
         while (busy()) {
-            if (held > longestRealAnimation) {
+            if (held > longestHold) {
                 ADD_FAILURE() << lastInput_ << " still holds the player after " << held << " s";
                 return false;
             }
-            frame();
-            held += stepSeconds;
+            const double step = held < heldLong ? stepSeconds : strideSeconds;
+            frame(step);
+            held += step;
         }
         return !HasFatalFailure();
     }
@@ -298,7 +304,7 @@ protected:
     bool closePopUp()
     {
         for (double held = 0; popUp(); held += stepSeconds) {
-            if (held > longestRealAnimation) {
+            if (held > longestHold) {
                 ADD_FAILURE() << "the close-up does not close, after " << lastInput_;
                 return false;
             }
@@ -371,6 +377,20 @@ protected:
         draw();
     }
 
+    /// A value at an end of its field's range is one that a title may hold: nothing brings it in.
+    void keptAtBound() const
+    {
+        for (const Change& change : GetParam().changes) {
+            const std::string key = sweep::boundKey(change);
+            if (key.empty())
+                continue;
+            for (const std::string& line : warnings()) {
+                const bool broughtIn = line.find(": " + key) != line.npos && line.find(" is used") != line.npos;
+                EXPECT_FALSE(broughtIn) << line;
+            }
+        }
+    }
+
     std::string lastInput_ = "entering";
     /// By the arrow and the warps.
     int arrivals_ = 0;
@@ -402,6 +422,7 @@ TEST_P(TitleSweepTest, PlaysOnWithAWarningAtMost)
         EXPECT_TRUE(flag(10)) << "the rest of the room no longer plays";
     }
     playRoom();
+    keptAtBound();
 }
 
 class BaseTitleTest : public TitleSweepTest {};

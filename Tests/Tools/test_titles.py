@@ -8,7 +8,7 @@ import zipfile
 from pathlib import Path
 
 from resources.sources import SourceError
-from resources.titles import sheets
+from resources.titles import checks, sheets
 from resources.titles.catalogue import Workshop, titles
 from resources.titles.title import Title
 
@@ -106,9 +106,31 @@ class TitlesTest(unittest.TestCase):
             ("100 900 200 300", "100 100 200 300", "backs/1: no tap reaches"),
             ("size=100", "side=100", 'backs/1: there is no option of tile called "side"'),
             ("key fit", "quay fit", 'items/1: there is no prop "quay"'),
+            ("enFlagID: 2}", "enFlagID: 2, delay: 3601}", "backs/2/switchSprites/answer/delay: 3601 lies outside 0 to"),
         ):
             with self.subTest(bad), self.assertRaisesRegex(SourceError, f"attic_0.yaml: {complaint}"):
                 self.read(TITLE.replace(good, bad))
+
+    def test_the_ranges_are_those_of_the_page_of_the_format(self):
+        page = (ROOT / "Docs" / "TitleFormat.md").read_text()
+        table = page.split("<!-- ranges -->\n")[1].split("<!-- /ranges -->")[0].splitlines()[2:]
+        documented = []
+        for row in table:
+            holds, low_to_high, keys = (cell.strip() for cell in row.strip("|").split(" | "))
+            low, high = low_to_high.split(" to ")
+            documented.append((holds, float(low), float(high), keys.replace("`", "").split()))
+        enforced = [(holds, float(low), float(high), keys.split()) for holds, low, high, keys in checks.RANGES]
+        self.assertEqual(enforced, documented)
+
+    def test_a_value_at_the_end_of_its_range_is_kept_and_one_beyond_refused(self):
+        for value, refused in ((3600, False), (60, False), (3600.5, True), (-1, True)):
+            with self.subTest(value):
+                text = TITLE.replace("enFlagID: 2}", f"enFlagID: 2, delay: {value}}}")
+                if refused:
+                    with self.assertRaisesRegex(SourceError, "delay: .* lies outside 0 to 3600"):
+                        self.read(text)
+                else:
+                    self.assertEqual(self.read(text).backs[2]["switchSprites"]["answer"]["delay"], value)
 
     def test_a_view_that_shows_one_thing_and_acts_on_another_is_refused_with_its_line(self):
         own_arrow = "    arrow_left: 1\n    layers:"
@@ -155,6 +177,17 @@ class TitlesTest(unittest.TestCase):
         # Backs and the square item cards have no transparent pixel, so they go into the JPEG page.
         self.assertEqual(sorted(opaque["frames"]), ["back_1.png", "back_2.png", "item_1.png"])
         self.assertLess(others["frames"]["sup_1_key.png"]["width"], 100)
+
+    def test_a_sheet_shows_a_gadget_as_it_is_set_on_entering_the_title(self):
+        def sheet(layer):
+            title = self.read(TITLE.replace("      key: {draw:", f"      {layer}\n      key: {{draw:"))
+            return sheets.title_sheet(title, set()).tobytes()
+
+        plain = sheet("")
+        on_entry = sheet("lit: {draw: slab 100 900 w=200 h=300 color=red, needTemporaryFlag: {key: lamp_0, value: 0}}")
+        later = sheet("lit: {draw: slab 100 900 w=200 h=300 color=red, needTemporaryFlag: {key: lamp_0, value: 1}}")
+        # The first is drawn, as a new play shows it; the other waits for a tap.
+        self.assertEqual([on_entry == plain, later == plain], [False, True])
 
     def test_the_example_of_the_guide_and_every_prop_can_be_drawn(self):
         example = self.read((ROOT / "Docs/Examples/gadgets_0.yaml").read_text())

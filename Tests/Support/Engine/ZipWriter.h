@@ -11,7 +11,7 @@ struct ZipEntry {
     std::string bytes;
 };
 
-enum class ZipPacking { Deflated, Stored };
+enum class ZipPacking { Deflated, Stored, Bzip2 };
 
 /// The bytes of a zip archive with these entries. Stored ones can be found in it, and damaged on purpose.
 std::string zipArchive(const std::vector<ZipEntry>& entries, ZipPacking packing = ZipPacking::Deflated);

@@ -77,8 +77,10 @@ PlayState readPlayState()
             state.flags.push_back(id);
     }
     std::ranges::sort(state.flags);
-    for (const Warp& warp : WarpManager::getInstance()->pending())
+    for (const Warp& warp : WarpManager::getInstance()->pending()) {
         state.warps.push_back(warp.warpID);
+        state.warpTypes.push_back(static_cast<int>(warp.replaceType));
+    }
     return state;
 }
 

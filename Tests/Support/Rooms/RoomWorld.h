@@ -53,6 +53,8 @@ struct PlayState {
     ValueMap otherFlags;
     std::vector<int> items;
     std::vector<int> warps;
+    /// How each of them replaces the view.
+    std::vector<int> warpTypes;
     int back = 0;
     std::string passcode;
 };

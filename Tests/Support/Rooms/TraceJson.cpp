@@ -143,6 +143,7 @@ Json toJson(const RoomTrace& trace)
         {"otherFlags", toJson(trace.state.otherFlags)},
         {"items", trace.state.items},
         {"warps", trace.state.warps},
+        {"warpTypes", trace.state.warpTypes},
         {"passcode", trace.state.passcode},
     };
 }

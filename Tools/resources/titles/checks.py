@@ -25,6 +25,42 @@ _TOUCH_KEYS = {
 }  # fmt: skip
 _APP_PICTURES = {"empty.png"}
 
+# What the game reads a title's numbers and lists within, as Docs/TitleFormat.md lists it: (holds, low, high, keys),
+# each key OWNER.KEY with OWNER an enclosing key, or * for any; of the rows for a key, the nearest owner's holds. A test
+# holds this to the page, and the page to the game.
+RANGES = (
+    ("entries of a list", 0, 1000,
+     "*.supplements *.supplements_remove *.zOrders *.coverNames *.supplements_temporary *.supplements_other "
+     "*.supplements_custom *.sprites *.labels *.animateSupplements *.setItem *.clippingNodes *.particles *.setTemporaryFlags *.setOtherFlags *.strings "
+     "*.positions *.indexs *.startPoses *.vec *.removeItemIDs *.getItemIDs *.itemIDs *.flagIDs *.froms answer.answer"),
+    ("characters of an answer played or drawn", 0, 1000, "useInput.answer useInputRotate.answer pattern.answer"),
+    ("states of a switch", 0, 1000, "switchSprites.count"),
+    ("a state, position or frame", -1000, 1000,
+     "switchSprites.minIndex switchSprites.index rotateSprites.index changingSprites.indexs"),
+    ("seconds of a step", 0, 3600,
+     "answer.delay autoReverse.delay rotateSprites.duration changingSprites.delay changingSprites.duration "
+     "sliderSprites.duration useInput.duration useInput.duration_animate useInputRotate.duration"),
+    ("degrees", -36000, 36000,
+     "*.rotation *.angle *.maxAngle *.angles particles.var_angle particles.startSpin particles.var_startSpin "
+     "particles.endSpin particles.var_endSpin"),
+    ("fractions of the picture or the view", -100, 100,
+     "*.x *.y *.pos_x *.pos_y *.scale *.scale_x *.scale_y dragSprites.end_x dragSprites.end_y dragSprites.end_width "
+     "dragSprites.end_height dragSprites.border_left dragSprites.border_right dragSprites.border_bottom "
+     "dragSprites.border_top particles.speed particles.var_speed particles.var_x particles.var_y particles.gravity_x "
+     "particles.gravity_y particles.startSize particles.var_startSize particles.finishSize particles.var_finishSize"),
+    ("opacities, colours and widths within the view", 0, 1,
+     "*.opacity *.fontSize *.outlineWidth pattern.startAreaWidth pattern.endAreaWidth pattern.radius "
+     + " ".join(f"particles.{end}Color{channel}{var}" for end in ("start", "finish")
+                for var in ("", "Var") for channel in ("Red", "Green", "Blue", "Alpha"))),
+    ("particles of an entry", 0, 10000, "particles.max"),
+    ("seconds of a particle's life", 0, 60, "particles.lifeSpan particles.var_life"),
+    ("seconds of emission", -1, 1000000, "particles.duration"),
+)  # fmt: skip
+_SHAPES = {"entries of a list": list, "characters of an answer played or drawn": str}
+_RANGE_OF = {
+    (*key.split("."), _SHAPES.get(holds, float)): (low, high) for holds, low, high, keys in RANGES for key in keys.split()
+}
+
 
 def check_title(title, sounds):
     """Raises a ValueError that names the first bad key."""
@@ -32,6 +68,8 @@ def check_title(title, sounds):
         raise ValueError('backs: there is no back "1" to start on')
     sections = {"backs": title.backs, "items": title.items, "flags": title.flags, "bugfix": title.repairs}
     sections["stage"] = title.stage
+    for path, value in _nodes(sections, ()):
+        _check_range(path, value)
     for path, value in _leaves(sections, ()):
         _check_reference(title, path, value)
         if str(value).endswith(".mp3"):
@@ -51,6 +89,40 @@ def _leaves(data, path):
             yield from _leaves(value, (*path, key))
     else:
         yield path, data
+
+
+def _nodes(data, path):
+    yield path, data
+    if isinstance(data, (dict, list)):
+        for key, value in data.items() if isinstance(data, dict) else enumerate(data):
+            yield from _nodes(value, (*path, key))
+
+
+def range_of(path, shape):
+    """(low, high) that the game reads a value of the shape (list, str or float) at the path within, or None. Keys that
+    are numbers (backs, flags, list places) name no field."""
+    names = [step for step in path if isinstance(step, str) and not step.lstrip("-").replace(".", "").isdigit()]
+    if not names:
+        return None
+    *owners, key = names
+    for owner in (*reversed(owners), "*"):
+        if (owner, key, shape) in _RANGE_OF:
+            return _RANGE_OF[owner, key, shape]
+    return None
+
+
+def _check_range(path, value):
+    if isinstance(value, bool) or not isinstance(value, (list, str, int, float)):
+        return
+    shape = float if isinstance(value, (int, float)) else type(value)
+    bounds = range_of(path, shape)
+    if bounds is None:
+        return
+    low, high = bounds
+    if shape is float and not low <= value <= high:
+        _refuse(path, f"{value} lies outside {low} to {high}")
+    elif shape is not float and len(value) > high:
+        _refuse(path, f"it has {len(value)} entries, more than the {high} that the game reads")
 
 
 def _check_reference(title, path, value):

@@ -80,7 +80,11 @@ def _shows(entry, flags):
     def listed(key):
         return set(entry.get(f"{key}s", [entry[key]] if key in entry else []))
 
-    return listed("needFlagID") <= flags and not (listed("removeFlagID") and listed("removeFlagID") <= flags)
+    # Temporary flags are unset on entering a title, and an unset one reads as 0: a gadget's state as on entry.
+    temporary = entry.get("needTemporaryFlag", {"value": 0})
+    on_entry = 0 in [temporary.get("value"), *temporary.get("values", [])]
+    needed = listed("needFlagID") <= flags
+    return on_entry and needed and not (listed("removeFlagID") and listed("removeFlagID") <= flags)
 
 
 def _dressed(picture, pictures, entry, number, flags):

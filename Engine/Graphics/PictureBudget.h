@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Engine/Base/Singleton.h"
+#include "Engine/Graphics/Image.h"
+
+#include <limits>
+#include <memory>
+
+namespace obrin {
+
+/// Bounds what the decoded pictures cost as a whole, however many there are: the bytes of those alive (and so of
+/// their textures), and the decoding done on the main thread since the work was last restarted. A picture that would
+/// pass either is not decoded, and draws as nothing; the first one is logged. Unbounded until the game sets it.
+/// Safe on any thread.
+class PictureBudget : public Singleton<PictureBudget> {
+    struct State;
+
+public:
+    static constexpr std::int64_t unbounded = std::numeric_limits<std::int64_t>::max();
+
+    struct Limits {
+        std::int64_t bytes = unbounded;
+        DecodingWork mainThreadWork = unbounded;
+    };
+
+    enum class Thread { Main, Worker };
+
+    /// The bytes of one decoded picture, held for as long as it lives.
+    class Share {
+    public:
+        Share() = default;
+        Share(Share&& other) noexcept;
+        Share& operator=(Share&& other) noexcept;
+        ~Share();
+
+        bool held() const { return bytes_ > 0; }
+
+    private:
+        friend class PictureBudget;
+
+        Share(std::shared_ptr<State> state, std::int64_t bytes);
+        void release();
+
+        std::shared_ptr<State> state_;
+        std::int64_t bytes_ = 0;
+    };
+
+    PictureBudget();
+
+    void setLimits(Limits limits);
+    Limits limits() const;
+    /// Counts the main thread's decoding from nothing again, as when other pictures take the place of the last.
+    void restartWork();
+
+    std::int64_t bytesInUse() const;
+    DecodingWork mainThreadWork() const;
+
+    /// The picture decoded within the budget, its bytes held by `share` (unless it already holds them). None, and
+    /// nothing decoded, when the budget has no room; empty when the picture is bad.
+    std::optional<Image> decode(std::string_view bytes, std::string_view name, Thread thread, Share& share);
+
+private:
+    bool admit(PixelSize size, std::string_view name, Thread thread, Share& share, DecodingWork& allowance);
+
+    // Kept alive by every share too, so that a picture may end after the game's singletons.
+    std::shared_ptr<State> state_;
+};
+
+} // namespace obrin
