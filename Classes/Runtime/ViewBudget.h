@@ -11,9 +11,10 @@ namespace obrin {
 /// in the log for the view, and the rest of the room plays.
 class ViewBudget {
 public:
-    /// Pictures of the room: supplements, gadgets and their overlays. The heaviest view of the starter titles has 21, a
-    /// real room a few dozen; this is ten times a switch of a thousand states drawn in overlays, the most one entry
-    /// may ask for.
+    /// Pictures of the room: supplements, gadgets and their overlays. The heaviest view of the starter titles has 46
+    /// with all its flags set, a real room a few dozen; this is four times a switch of a thousand states drawn in
+    /// overlays, the most one entry may ask for. Four thousand full-view pictures draw in 0.7 s on the software
+    /// renderer at 540 x 1080.
     static constexpr int maxPictures = 4000;
     /// Particles alive at once. The starter titles' heaviest view has 240; this is five systems of the most that one
     /// system keeps, 10,000.
