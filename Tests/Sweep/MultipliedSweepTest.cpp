@@ -11,12 +11,14 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <string>
 
 namespace obrin {
 namespace {
 
-/// Of wall time, and of what the whole test program may take, the sweep's other titles included. The sanitizers slow
+/// Of wall time, and of what the test program may hold during one test. The sanitizers slow
 /// the game down some times over, and their shadow memory and quarantine take as much again as the game.
 #ifdef __SANITIZE_ADDRESS__
 constexpr double longestFrame = 10.0;
@@ -33,8 +35,20 @@ constexpr int framesToFill = 20;
 /// The cells of the back's areas.
 enum Cell { witness = 0, reload = 1 };
 
+/// Makes the peak of the program's memory what it holds now, so that a test measures its own. Where the system does
+/// not allow it, the peak stays that of the whole run.
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 long peakMegabytes()
 {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(6)) / 1024;
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
@@ -68,6 +82,7 @@ protected:
     {
         writeResource("heavy.plist", fromJson(R"({"textureFileName": "spark.png", "count": 10000, "life": [0.25, 0],
                                                  "duration": -1})"));
+        resetPeakMemory();
         // A flag to witness that the room plays, and a tap that builds the back again.
         title.addBack(1, "{}", R"([{"enFlagID": 10}, {"enFlagID": 9, "needReload": true}])");
     }
