@@ -11,6 +11,8 @@
 #include "Engine/Base/Singleton.h"
 #include "Engine/Base/Value.h"
 
+#include <set>
+
 namespace obrin {
 
 enum class NotificationCollectionBadge;
@@ -73,6 +75,11 @@ public:
     bool getEnableFlagWithFlagIDs(std::initializer_list<double> ids) const;
     bool getEnableFlagWithFlagIDs(const std::vector<double>& ids) const;
     bool getEnableFlagWithFlagIDs(const ValueVector& ids) const;
+    /// The lists of a map keyed by flag ids, in the map's order. Each flag counts once: under the key that the format
+    /// writes for it ("5", not "05" or "5.0"), else under the first of its keys. A key that is no number is left out.
+    /// Both are logged once a map, under `where`.
+    static std::vector<std::pair<double, const ValueVector*>> getListsByFlag(const ValueMap& byFlag,
+                                                                             std::string_view where);
     void setEnableFlag(double id);
     /// Sets the title's flags from `from` to `to`, both included.
     void setEnableFlags(double from, double to);
@@ -179,7 +186,7 @@ public:
     static const ValueVector& getTemporarySupplementsVec(const ValueMap& entry);
     static const ValueVector& getOtherFlagSupplementsVec(const ValueMap& entry);
     /// The supplements that the flags set so far have taken away.
-    std::vector<std::string> getRemoveSupplementsNames(const ValueMap& entry, bool onItem = false) const;
+    std::set<std::string, std::less<>> getRemoveSupplementsNames(const ValueMap& entry, bool onItem = false) const;
     const ValueMap& getCustomSupplementsMap(std::string_view name, int id, bool onItem) const;
     static const ValueMap& getCustomSupplementsMap(std::string_view name, const ValueMap& entry);
     static const ValueVector& getCustomSupplementsVector(std::string_view name, const ValueMap& entry);

@@ -9,12 +9,25 @@
 #include "Engine/Scene/Events.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <set>
 
 namespace obrin {
 namespace {
 
 constexpr double greatestFlagID = 4294967295;
+
+/// The flag id that a key of a flag-keyed map names, when the whole key is a number.
+std::optional<double> flagIDOfKey(std::string_view key)
+{
+    double id = 0;
+    const auto [end, fault] = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (fault != std::errc() || end != key.data() + key.size() || !std::isfinite(id))
+        return std::nullopt;
+    return id;
+}
 
 } // namespace
 
@@ -65,6 +78,57 @@ bool DataManager::getEnableFlagWithFlagIDs(const ValueVector& ids) const
         }
     }
     return true;
+}
+
+std::vector<std::pair<double, const ValueVector*>> DataManager::getListsByFlag(const ValueMap& byFlag,
+                                                                               std::string_view where)
+{
+    struct Listed {
+        std::size_t place;
+        double id;
+        const ValueVector* list;
+    };
+    // Keys written as the format writes flags name each flag once; only the others need looking at twice.
+    std::vector<Listed> written;
+    std::vector<std::pair<std::string, Listed>> others;
+    const std::string* notNumber = nullptr;
+    for (std::size_t place = 0; const auto& [key, list] : byFlag) {
+        const std::optional<double> id = flagIDOfKey(key);
+        if (!id) {
+            notNumber = notNumber ? notNumber : &key;
+            continue;
+        }
+        const Listed listed{place++, *id, &list.asVector()};
+        if (std::string flag = getFlagIDKey(*id); flag == key)
+            written.push_back(listed);
+        else
+            others.emplace_back(std::move(flag), listed);
+    }
+
+    // One flag, one list: however many ways a file spells an id, it is read once, as the format writes it if it can.
+    const std::string* again = nullptr;
+    if (!others.empty()) {
+        std::set<std::string, std::less<>> named;
+        for (const Listed& listed : written)
+            named.insert(getFlagIDKey(listed.id));
+        for (auto& [flag, listed] : others) {
+            if (named.insert(flag).second)
+                written.push_back(listed);
+            else
+                again = again ? again : &flag;
+        }
+        std::ranges::sort(written, {}, &Listed::place);
+    }
+    if (notNumber)
+        logWarning("%s: keys that are no flag ids are left out, such as \"%s\"", where, *notNumber);
+    if (again)
+        logWarning("%s: keys that name a flag again are left out, such as flag %s", where, *again);
+
+    std::vector<std::pair<double, const ValueVector*>> lists;
+    lists.reserve(written.size());
+    for (const Listed& listed : written)
+        lists.emplace_back(listed.id, listed.list);
+    return lists;
 }
 
 void DataManager::setEnableFlag(double id)

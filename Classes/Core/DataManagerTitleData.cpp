@@ -248,14 +248,14 @@ const ValueVector& DataManager::getOtherFlagSupplementsVec(const ValueMap& entry
     return entry["supplements_other"].asVector();
 }
 
-std::vector<std::string> DataManager::getRemoveSupplementsNames(const ValueMap& entry, bool) const
+std::set<std::string, std::less<>> DataManager::getRemoveSupplementsNames(const ValueMap& entry, bool) const
 {
-    std::vector<std::string> removed;
-    for (const auto& [flag, names] : entry["supplements_remove"].asMap()) {
-        if (!getEnableFlagWithFlagID(Value(flag).asDouble()))
+    std::set<std::string, std::less<>> removed;
+    for (const auto& [flag, names] : getListsByFlag(entry["supplements_remove"].asMap(), "supplements_remove")) {
+        if (!getEnableFlagWithFlagID(flag))
             continue;
-        for (const Value& name : titleRange::listIn(names.asVector(), "supplements_remove", "supplements_remove"))
-            removed.push_back(name.asString());
+        for (const Value& name : titleRange::listIn(*names, "supplements_remove", "supplements_remove"))
+            removed.insert(name.asString());
     }
     return removed;
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DebugManager.h"
+#include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/Pictures.h"
@@ -35,6 +36,8 @@ EscapeStageSprite* EscapeStageSprite::createWithSpriteFileName(std::string_view 
 
 bool EscapeStageSprite::init(std::string_view fileName, bool useEmptyFallback)
 {
+    if (!ViewBudget::takePicture())
+        return false;
     logInfo("生成するSpriteFile名は[%s]", fileName);
     return showPicture(fileName, useEmptyFallback);
 }

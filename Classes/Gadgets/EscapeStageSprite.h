@@ -11,7 +11,8 @@ inline constexpr std::string_view emptyPicture = "empty.png";
 /// tests a title locally, from loose files.
 class EscapeStageSprite : public Sprite {
 public:
-    /// Null when there is no such picture, unless the empty one may stand in.
+    /// Null when there is no such picture, unless the empty one may stand in, and when the view being built has no
+    /// pictures left (`ViewBudget`).
     static EscapeStageSprite* createWithSpriteFileName(std::string_view fileName, bool useEmptyFallback = false);
     /// Makes the local test's pictures findable. Called once at launch; does nothing outside a local test.
     static void prepareLocalTest();

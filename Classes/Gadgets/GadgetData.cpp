@@ -67,9 +67,8 @@ std::string explicitKey(const ValueMap& entry, std::string_view groupKey, int nu
     return textOr(entry, "temporaryFlagKey", groupKey.empty() ? "" : formatText("%s_%d", groupKey, number));
 }
 
-bool showsUnder(std::string_view flagKey)
+bool showsUnder(double flag)
 {
-    const double flag = Value(flagKey).asDouble();
     return flag == 0 || DataManager::getInstance()->getEnableFlagWithFlagID(flag);
 }
 

@@ -31,7 +31,7 @@ std::optional<int> valueFor(std::string_view key, const ValueVector& answer);
 std::string explicitKey(const ValueMap& entry, std::string_view groupKey, int number);
 
 /// Whether what is listed under this flag id shows: the flag is set, or the id is 0, which needs none.
-bool showsUnder(std::string_view flagKey);
+bool showsUnder(double flag);
 
 /// The index brought into a list of `count` entries, also from below 0.
 constexpr int wrap(int index, int count)

@@ -60,10 +60,10 @@ void SliderSprite::setDefaultPosition(const Value& answer, ShowType view)
 
 void SliderSprite::addMarks(const ValueMap& picturesByFlag)
 {
-    for (const auto& [flag, pictures] : picturesByFlag) {
-        if (!DataManager::getInstance()->getEnableFlagWithFlagID(Value(flag).asInt()))
+    for (const auto& [flag, pictures] : DataManager::getListsByFlag(picturesByFlag, where)) {
+        if (!DataManager::getInstance()->getEnableFlagWithFlagID(flag))
             continue;
-        for (const Value& picture : titleRange::listIn(pictures.asVector(), where, "supplements")) {
+        for (const Value& picture : titleRange::listIn(*pictures, where, "supplements")) {
             if (Sprite* mark = createWithSpriteFileName(picture.asString())) {
                 mark->setPosition(size().center());
                 addChild(mark);

@@ -4,6 +4,7 @@
 #include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/SupplementsManager.h"
+#include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
 
 #include <algorithm>
@@ -126,7 +127,8 @@ void SwitchSprite::addImageForAddType(int index)
 {
     const int top = keptIndex(index, "shown state");
     removeAllBut(std::max(top - minIndex_, 0), overlays_);
-    for (int state = minIndex_ + 1 + static_cast<int>(overlays_.size()); state <= top; ++state)
+    for (int state = minIndex_ + 1 + static_cast<int>(overlays_.size()); state <= top && !ViewBudget::picturesSpent();
+         ++state)
         overlays_.emplace_back(
             SupplementsManager::addSupplementToCenter(this, pictureName(name(), state), false, true));
 }
@@ -134,10 +136,11 @@ void SwitchSprite::addImageForAddType(int index)
 void SwitchSprite::addSupplements(int index)
 {
     removeAllBut(0, stateNodes_);
-    for (const auto& [flag, supplements] : stateSupplements_[formatText("%d", index)].asMap()) {
+    const ValueMap& byFlag = stateSupplements_[formatText("%d", index)].asMap();
+    for (const auto& [flag, supplements] : DataManager::getListsByFlag(byFlag, where)) {
         if (!gadgetData::showsUnder(flag))
             continue;
-        for (const Value& supplement : titleRange::listIn(supplements.asVector(), where, "supplements")) {
+        for (const Value& supplement : titleRange::listIn(*supplements, where, "supplements")) {
             if (SupplementsManager::checkAddable(supplement.asMap(), ShowType::Live)) {
                 stateNodes_.emplace_back(SupplementsManager::addSupplementAtZ(this, supplement["name"].asString(),
                                                                               supplement["zOrder"].asInt()));

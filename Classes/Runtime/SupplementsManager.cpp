@@ -4,11 +4,11 @@
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/TitleRange.h"
-#include "Classes/Core/ValueHelper.h"
 #include "Classes/Gadgets/EscapeStageSprite.h"
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/GameScene.h"
 #include "Classes/Runtime/MainSprite.h"
+#include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
 
 #include <utility>
@@ -22,15 +22,18 @@ void addFlagSupplements(Node* node, const ValueMap& entry, int back)
 {
     const DataManager* data = DataManager::getInstance();
     std::multimap<double, const ValueVector*> namesByFlag;
-    for (const auto& [flag, names] : DataManager::getSupplementsMap(entry)) {
+    for (const auto& [flag, names] :
+         DataManager::getListsByFlag(DataManager::getSupplementsMap(entry), "supplements")) {
         if (gadgetData::showsUnder(flag))
-            namesByFlag.emplace(Value(flag).asDouble(), &names.asVector());
+            namesByFlag.emplace(flag, names);
     }
 
-    const std::vector<std::string> removed = data->getRemoveSupplementsNames(entry);
+    const auto removed = data->getRemoveSupplementsNames(entry);
     for (const auto& [flag, names] : namesByFlag) {
         for (const Value& listed : titleRange::listIn(*names, "supplements", "supplements")) {
-            if (const std::string name = listed.asString(); !ValueHelper::isContainsValue(removed, name))
+            if (ViewBudget::picturesSpent())
+                return;
+            if (const std::string name = listed.asString(); !removed.contains(name))
                 SupplementsManager::addSupplementAtZ(node, name, data->getZorderBySupName(name, 0, back));
         }
     }
@@ -77,6 +80,7 @@ void SupplementsManager::addSupplementToMain(Node* node, int back, bool withGadg
     if (!node)
         return;
 
+    const ViewBudget budget;
     const ValueMap& entry = DataManager::getInstance()->getBackData(back);
     addFlagSupplements(node, entry, back);
     addTemporaryFlagSupplements(node, entry, view);
@@ -107,12 +111,13 @@ void SupplementsManager::addSupplementToPopUp(Node* node, int itemID, int angle,
     if (!node)
         return;
 
+    const ViewBudget budget;
     const DataManager* data = DataManager::getInstance();
     const ValueMap& item = data->getItemData(itemID);
-    const std::vector<std::string> removed = data->getRemoveSupplementsNames(item, true);
+    const auto removed = data->getRemoveSupplementsNames(item, true);
     const ValueVector& names = DataManager::getSupplementsMap(item)[formatText("%d", angle)].asVector();
     for (const Value& listed : titleRange::listIn(names, "supplements", "supplements")) {
-        if (const std::string name = listed.asString(); !ValueHelper::isContainsValue(removed, name))
+        if (const std::string name = listed.asString(); !removed.contains(name))
             addSupplementToCenter(node, name, false, true);
     }
     addSupplementsCustomWithMap(node, item, view, angle);
@@ -132,7 +137,12 @@ Node* SupplementsManager::createItemBox(int itemID)
     const ValueMap& item = DataManager::getInstance()->getItemData(itemID);
     if (item.empty())
         return nullptr;
-    Sprite* icon = EscapeStageSprite::createWithSpriteFileName(item["name"].asString());
+    Sprite* icon = nullptr;
+    {
+        // Whatever its supplements ask for, the item can be seen and used.
+        const ViewBudget::Outside always;
+        icon = EscapeStageSprite::createWithSpriteFileName(item["name"].asString());
+    }
     if (!icon)
         return nullptr;
 

@@ -12,6 +12,7 @@
 #include "Classes/Gadgets/RotateSprite.h"
 #include "Classes/Gadgets/SliderSprite.h"
 #include "Classes/Gadgets/SwitchSprite.h"
+#include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Backwards.h"
 #include "Engine/Base/Format.h"
 
@@ -82,14 +83,17 @@ void applyGroupLooks(CountUpLabel& label, const ValueMap& group, const ValueMap&
         label.setTextColor(gadgetData::namedColor(color));
 }
 
-/// Calls `build(item, number)` for each of a group's items, as many as one entry may ask for, and gives the gadgets
-/// that could be made.
+/// Calls `build(item, number)` for each of a group's items, as many as one entry and the view's budget allow, and gives
+/// the gadgets that could be made.
 template <class Gadget>
 SupplementsManager::List<Gadget> buildEach(std::string_view kind, const ValueMap& group, std::string_view key,
                                            const auto& build)
 {
+    const ViewBudget budget;
     SupplementsManager::List<Gadget> gadgets;
     for (int number = 0; const Value& item : titleRange::listIn(group[key].asVector(), kind, key)) {
+        if (ViewBudget::picturesSpent())
+            break;
         if (Gadget* gadget = build(item.asMap(), number++))
             gadgets.push_back(gadget);
     }

@@ -3,12 +3,14 @@
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/GadgetData.h"
+#include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/ParticleBatchNode.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace obrin {
@@ -172,6 +174,7 @@ void SupplementsManager::addParticle(Node* node, int id, bool onItem, ShowType v
     if (view == ShowType::Live)
         live_.particleList.clear();
 
+    const ViewBudget budget;
     const DataManager* data = DataManager::getInstance();
     const ValueVector& list = data->getParticleVector(onItem, id);
     for (const Value& listed : titleRange::listIn(list, where, "particles")) {
@@ -180,6 +183,9 @@ void SupplementsManager::addParticle(Node* node, int id, bool onItem, ShowType v
             continue;
 
         ParticleSystem* system = getParticle(node, particle);
+        if (system &&
+            !ViewBudget::takeParticles(std::clamp(system->settings().count, 0, ParticleSystem::mostParticles)))
+            continue;
         Node* batch = system ? getParticleBatchNode(holderFor(node, particle), particle) : nullptr;
         if (!batch)
             continue;

@@ -5,6 +5,7 @@
 #include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/AnchorSprite.h"
 #include "Classes/Gadgets/GadgetData.h"
+#include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
@@ -51,6 +52,7 @@ void SupplementsManager::addInputSupplement(Node* node, int id, const ValueMap& 
     if (!node || group.empty() || !(showsAnswer || checkAddable(group, view)))
         return;
 
+    const ViewBudget budget;
     const auto addType =
         static_cast<SupAnimateType>(group.has("addType") ? group["addType"].asInt() : group["defaultAdd"].asBool());
     if (addType == SupAnimateType::Flash || addType == SupAnimateType::FadeOut) {

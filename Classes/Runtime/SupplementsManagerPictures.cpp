@@ -5,6 +5,7 @@
 #include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/AnchorSprite.h"
 #include "Classes/Gadgets/GadgetData.h"
+#include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Graphics/ClippingNode.h"
 #include "Engine/Graphics/Skeleton.h"
@@ -133,9 +134,12 @@ NodeList SupplementsManager::addSupplementsCustomWithVector(Node* node, const Va
         return {};
     logInfo("%s", "addSupplementsCustomWithVector");
 
+    const ViewBudget budget;
     NodeList added;
     for (const Value& listed : titleRange::listIn(list, "supplements_custom", "supplements_custom")) {
         const ValueMap& supplement = listed.asMap();
+        if (ViewBudget::picturesSpent())
+            break;
         if (!checkAddable(supplement, view, angle))
             continue;
         if (Node* sprite = AnchorSprite::create(supplement, node, {}, view, AnchorSprite::Conditions::Skip)) {
@@ -152,9 +156,12 @@ void SupplementsManager::addAnchorSpritesToMain(Node* node, const ValueMap& entr
     if (!node || group.empty() || !checkAddable(group, view))
         return;
 
+    const ViewBudget budget;
     Node* holder = holderFor(node, group);
     for (int number = 0;
          const Value& sprite : titleRange::listIn(group["sprites"].asVector(), "anchorSprites", "sprites")) {
+        if (ViewBudget::picturesSpent())
+            break;
         const std::string picture = formatText("%s_%d.png", group["name"].asString(), number++);
         holder->addChild(AnchorSprite::create(sprite.asMap(), node, picture, view));
     }
@@ -165,8 +172,11 @@ void SupplementsManager::addClippingNode(Node* node, const ValueMap& entry, Show
     if (!node)
         return;
 
+    const ViewBudget budget;
     const ValueVector& clips = DataManager::getCustomSupplementsVector("clippingNodes", entry);
     for (const Value& listed : titleRange::listIn(clips, "clippingNodes", "clippingNodes")) {
+        if (ViewBudget::picturesSpent())
+            return;
         Node* stencil = addSupplementToCenter(node, listed["name"].asString(), false, false);
         if (!stencil)
             continue;
@@ -175,6 +185,8 @@ void SupplementsManager::addClippingNode(Node* node, const ValueMap& entry, Show
         clip->setAlphaThreshold(0);
         for (const Value& supplement :
              titleRange::listIn(listed["supplements"].asVector(), "clippingNodes", "supplements")) {
+            if (ViewBudget::picturesSpent())
+                return;
             if (checkAddable(supplement.asMap(), view))
                 clip->addChild(addSupplementToCenter(node, supplement["name"].asString(), false, false));
         }

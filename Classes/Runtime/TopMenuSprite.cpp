@@ -8,6 +8,7 @@
 #include "Classes/Runtime/StageOrder.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Runtime/TouchManager.h"
+#include "Classes/Runtime/ViewBudget.h"
 #include "Classes/Utils/NativeBridge.h"
 #include "Classes/Widgets/MenuItemScale.h"
 #include "Engine/Actions/Actions.h"
@@ -90,6 +91,8 @@ void TopMenuSprite::showHintLayer()
 
 void TopMenuSprite::createItemBoxes()
 {
+    // The icons are one view: however many items the player holds, they dress them within one budget.
+    const ViewBudget budget;
     MenuItemList boxes;
     // A copy: the room's script dresses each icon, and may change the items while it does.
     for (const int item : std::vector(DataManager::sharedManager()->getOwnedItems())) {

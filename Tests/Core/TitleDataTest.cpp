@@ -58,7 +58,7 @@ TEST_F(TitleDataTest, SupplementsOrderAndRemoval)
     EXPECT_EQ(data().getZorderBySupName("lid", -3, 1), 7);
     EXPECT_EQ(data().getZorderBySupName("glass", -3, 1), 1);
     EXPECT_EQ(data().getZorderBySupName("key", -3, 1), -3);
-    EXPECT_THAT(data().getRemoveSupplementsNames(data().getBackData()), ElementsAre("key", "coin"));
+    EXPECT_THAT(data().getRemoveSupplementsNames(data().getBackData()), testing::UnorderedElementsAre("key", "coin"));
 }
 
 TEST_F(TitleDataTest, ItemsAndBacksAreLookedUpApartAndWhatIsMissingIsEmpty)

@@ -69,6 +69,15 @@ TEST_F(SliderSpriteTest, CarriesTheMarksOfSetFlags)
     EXPECT_EQ(pictureOf(sprite->childAt(0)), "gem.png");
 }
 
+TEST_F(SliderSpriteTest, CarriesTheMarksOfEachFlagOnce)
+{
+    setFlags({12});
+    const SliderSprite* sprite = slider(map(R"({"supplements": {"12": ["gem.png"], "012": ["again.png"],
+        "12.0": ["again.png"], "twelve": ["nonsense.png"]}})"));
+    ASSERT_EQ(sprite->children().size(), 1u);
+    EXPECT_EQ(pictureOf(sprite->childAt(0)), "gem.png");
+}
+
 TEST_F(SliderSpriteTest, AnyNumberInItsGroupOrItsFlagSlidesWithinRange)
 {
     const Value group = value(R"({"sliderSprites": {"duration": 0.3, "sprites": [

@@ -72,6 +72,14 @@ TEST_F(SwitchSpriteTest, DrawsTheSupplementsOfTheStateItShows)
     EXPECT_EQ(stored("switch_sw_2"), "0");
 }
 
+TEST_F(SwitchSpriteTest, DrawsTheSupplementsOfEachFlagOnce)
+{
+    SwitchSprite* sprite = gadget(R"({"count": 2, "supplements": {"1": {"0": [{"name": "key.png"}],
+        "00": [{"name": "again.png"}], "0.0": [{"name": "again.png"}], "a": [{"name": "nonsense.png"}]}}})");
+    sprite->switching();
+    EXPECT_EQ(childNames(sprite), Names{"key.png"});
+}
+
 TEST_F(SwitchSpriteTest, ASolvedAnswerDecidesItsStateIfItNamesIt)
 {
     setFlags({5});

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace obrin {
+
+/// What the data of one view may make, whatever its fields multiply to: a thousand switches of a thousand states
+/// each are all within their ranges. A view is a back or an item close-up, with all its supplements and gadgets, or
+/// the icons of the item bar.
+///
+/// A budget is open while a `ViewBudget` lives; one opened within another counts against the outer one, so that a
+/// builder called on its own is bounded as well as the whole view. What is over the budget is not made, with one line
+/// in the log for the view, and the rest of the room plays.
+class ViewBudget {
+public:
+    /// Pictures of the room: supplements, gadgets and their overlays. The heaviest view of the starter titles has 46
+    /// with all its flags set, a real room a few dozen; this is four times a switch of a thousand states drawn in
+    /// overlays, the most one entry may ask for. Four thousand full-view pictures draw in 0.7 s on the software
+    /// renderer at 540 x 1080.
+    static constexpr int maxPictures = 4000;
+    /// Particles alive at once. The starter titles' heaviest view has 240; this is five systems of the most that one
+    /// system keeps, 10,000.
+    static constexpr int maxParticles = 50'000;
+
+    ViewBudget();
+    ~ViewBudget();
+    ViewBudget(const ViewBudget&) = delete;
+    ViewBudget& operator=(const ViewBudget&) = delete;
+
+    /// What is made while it lives counts against no view: what the player must always have, such as an item's icon.
+    class Outside {
+    public:
+        Outside();
+        ~Outside();
+        Outside(const Outside&) = delete;
+        Outside& operator=(const Outside&) = delete;
+    };
+
+    /// Takes one picture from the open budget. False once it is spent; always true while none is open.
+    static bool takePicture();
+    /// Takes room for this many particles; false, and nothing taken, when they no longer fit.
+    static bool takeParticles(int count);
+    /// Whether the open budget has no picture left, so that a builder that is about to make one may stop walking its
+    /// lists.
+    static bool picturesSpent();
+};
+
+} // namespace obrin
