@@ -75,9 +75,9 @@ public:
     bool getEnableFlagWithFlagIDs(std::initializer_list<double> ids) const;
     bool getEnableFlagWithFlagIDs(const std::vector<double>& ids) const;
     bool getEnableFlagWithFlagIDs(const ValueVector& ids) const;
-    /// The lists of a map keyed by flag ids, in the map's order. Each flag counts once: under the key that the format
-    /// writes for it ("5", not "05" or "5.0"), else under the first of its keys. A key that is no number is left out.
-    /// Both are logged once a map, under `where`.
+    /// The lists of a map keyed by flag ids, in the map's order, each key read as a number ("a" reads as 0). Each flag
+    /// counts once: under the key that the format writes for it ("5", not "05" or "5.0"), else under the first of its
+    /// keys. The keys left out are logged once a map, under `where`.
     static std::vector<std::pair<double, const ValueVector*>> getListsByFlag(const ValueMap& byFlag,
                                                                              std::string_view where);
     void setEnableFlag(double id);

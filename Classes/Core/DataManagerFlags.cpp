@@ -9,25 +9,13 @@
 #include "Engine/Scene/Events.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <optional>
 #include <set>
 
 namespace obrin {
 namespace {
 
 constexpr double greatestFlagID = 4294967295;
-
-/// The flag id that a key of a flag-keyed map names, when the whole key is a number.
-std::optional<double> flagIDOfKey(std::string_view key)
-{
-    double id = 0;
-    const auto [end, fault] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (fault != std::errc() || end != key.data() + key.size() || !std::isfinite(id))
-        return std::nullopt;
-    return id;
-}
 
 } // namespace
 
@@ -88,18 +76,14 @@ std::vector<std::pair<double, const ValueVector*>> DataManager::getListsByFlag(c
         double id;
         const ValueVector* list;
     };
-    // Keys written as the format writes flags name each flag once; only the others need looking at twice.
+    // Keys written as the format writes flags name each flag once; only the others need looking at twice. A key is
+    // read as text reads as a number, so that one that is no number ("a") reads as 0, which needs no flag.
     std::vector<Listed> written;
     std::vector<std::pair<std::string, Listed>> others;
-    const std::string* notNumber = nullptr;
     for (std::size_t place = 0; const auto& [key, list] : byFlag) {
-        const std::optional<double> id = flagIDOfKey(key);
-        if (!id) {
-            notNumber = notNumber ? notNumber : &key;
-            continue;
-        }
-        const Listed listed{place++, *id, &list.asVector()};
-        if (std::string flag = getFlagIDKey(*id); flag == key)
+        const double id = Value(key).asDouble();
+        const Listed listed{place++, id, &list.asVector()};
+        if (std::string flag = getFlagIDKey(id); flag == key)
             written.push_back(listed);
         else
             others.emplace_back(std::move(flag), listed);
@@ -119,8 +103,6 @@ std::vector<std::pair<double, const ValueVector*>> DataManager::getListsByFlag(c
         }
         std::ranges::sort(written, {}, &Listed::place);
     }
-    if (notNumber)
-        logWarning("%s: keys that are no flag ids are left out, such as \"%s\"", where, *notNumber);
     if (again)
         logWarning("%s: keys that name a flag again are left out, such as flag %s", where, *again);
 

@@ -73,7 +73,7 @@ TEST_F(SliderSpriteTest, CarriesTheMarksOfEachFlagOnce)
 {
     setFlags({12});
     const SliderSprite* sprite = slider(map(R"({"supplements": {"12": ["gem.png"], "012": ["again.png"],
-        "12.0": ["again.png"], "twelve": ["nonsense.png"]}})"));
+        "12.0": ["again.png"], "12x": ["again.png"]}})"));
     ASSERT_EQ(sprite->children().size(), 1u);
     EXPECT_EQ(pictureOf(sprite->childAt(0)), "gem.png");
 }

@@ -99,19 +99,24 @@ TEST_F(PicturesTest, ShareAClippingNodeByName)
     EXPECT_EQ(pool->alphaThreshold(), 0);
 }
 
-TEST_F(PicturesTest, EachFlagIsReadOnceAndAKeyThatIsNoNumberNotAtAll)
+TEST_F(PicturesTest, EachFlagIsReadOnceHoweverItsKeyIsSpelt)
 {
     play({.back = R"({
         "supplements": {"0": ["a"], "00": ["b"], "-0": ["c"], "0.0": ["d"], "zero": ["e"], "": ["f"], "1x": ["g"],
                         "05": ["h"], "5": ["i", "k"], "5.0": ["j"], "2.50": ["l"], "2.5e0": ["m"]},
         "supplements_remove": {"05": ["k"], "5": ["i"], "five": ["a"]}})"});
-    EXPECT_EQ(build(), Names{"a"});
-    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("supplements: keys that are no flag ids")));
+    EXPECT_EQ(build(), Names{"a"}) << "a key that is no number reads as 0, and so does \"five\", which takes nothing";
     EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("supplements: keys that name a flag again")));
 
     // A flag that no key names as the format writes it has its first key.
-    setFlags({5, 2.5});
-    EXPECT_EQ(build(), (Names{"a", "l", "k"}));
+    setFlags({1, 5, 2.5});
+    EXPECT_EQ(build(), (Names{"a", "g", "l", "k"}));
+}
+
+TEST_F(PicturesTest, AKeyThatIsNoNumberNeedsNoFlag)
+{
+    play({.back = R"({"supplements": {"always": ["sign"], "3": ["lamp"]}})"});
+    EXPECT_EQ(build(), Names{"sign"});
 }
 
 TEST_F(PicturesTest, AnItemShowsThoseOfItsAngle)
