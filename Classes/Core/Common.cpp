@@ -24,9 +24,11 @@ constexpr double baseDotsPerInch = 160;
 constexpr double fontShrinkFactor = 0.9;
 constexpr double leastFontSize = 6;
 
-// The largest starter title decodes to 69 MB and the game's own pictures to 36 MB. This holds eleven atlas pages of
-// 4096 pixels a side beside them, or forty-five of 2048: more textures than a phone gives a game.
-constexpr std::int64_t mostPictureBytes = std::int64_t{768} << 20;
+// The largest starter title decodes to 69 MB and the game's own pictures to 36 MB. This holds six atlas pages of
+// 4096 pixels a side beside them, or twenty-five of 2048: more textures than a phone gives a game. Pages of the
+// longest side are a quarter of it each, and the first frame that shows them has each decoded and uploaded while
+// the last one's pixels are still held: two of them keep that frame within a gigabyte.
+constexpr std::int64_t mostPictureBytes = std::int64_t{512} << 20;
 // Four passes over every pixel that those bytes hold, for each title and the screen after it: room for progressive
 // pages and for pictures decoded again, not for seconds on end without a frame.
 constexpr DecodingWork mostMainThreadDecoding = 4 * (mostPictureBytes / static_cast<std::int64_t>(sizeof(Color4B)));
