@@ -32,6 +32,10 @@ constexpr std::int64_t mostPictureBytes = std::int64_t{512} << 20;
 // Four passes over every pixel that those bytes hold, for each title and the screen after it: room for progressive
 // pages and for pictures decoded again, not for seconds on end without a frame.
 constexpr DecodingWork mostMainThreadDecoding = 4 * (mostPictureBytes / static_cast<std::int64_t>(sizeof(Color4B)));
+// A frame decodes and uploads one picture however large, and beyond it as many pixel passes as a page of the longest
+// side has pixels, half of what decoding and uploading it takes: the first frame of a starter title (at most 17
+// million pixels, so 34 million passes) is drawn whole, and a view of such pages shows one more page each frame.
+constexpr DecodingWork mostWorkPerFrame = DecodingWork{Image::longestSide} * Image::longestSide;
 
 struct AtlasPage {
     std::string frameList;
@@ -154,7 +158,8 @@ void Common::removeSpriteFramesWithFile(std::string_view base, bool isPng)
 
 void Common::limitPictures()
 {
-    PictureBudget::getInstance()->setLimits({.bytes = mostPictureBytes, .mainThreadWork = mostMainThreadDecoding});
+    PictureBudget::getInstance()->setLimits(
+        {.bytes = mostPictureBytes, .mainThreadWork = mostMainThreadDecoding, .workPerFrame = mostWorkPerFrame});
 }
 
 void Common::performAsyncTask(std::function<void()> task, std::function<void()> done)

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Gl/GlBatch.h"
 #include "Engine/Graphics/Gl/GlTarget.h"
 #include "Engine/Graphics/Gl/GlUploads.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 
 #include <GLES2/gl2.h>
@@ -230,6 +231,7 @@ void GlRenderer::beginFrame(const Rect& viewport)
     state_->surface = {.viewport = pixels};
     state_->bindSurface();
     state_->batch.resetDrawCallCount();
+    PictureBudget::getInstance()->startFrame();
 
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -238,6 +240,13 @@ void GlRenderer::beginFrame(const Rect& viewport)
 void GlRenderer::endFrame()
 {
     state_->batch.flush();
+    state_->uploads.dropUnused();
+    if (state_->uploads.takeWaiting())
+        Director::getInstance()->requestDrawing();
+}
+
+void GlRenderer::dropUnused()
+{
     state_->uploads.dropUnused();
 }
 

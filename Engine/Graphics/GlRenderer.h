@@ -20,6 +20,9 @@ public:
     void endFrame();
     /// The viewport as drawn, between `endFrame` and the swap.
     Image readPixels() const;
+    /// Frees the graphics card's copies of the textures that nothing else holds any more, as the end of a frame does:
+    /// for the time between frames, when what a frame showed may end without another being drawn.
+    void dropUnused();
     /// How many batches the last frame took.
     int drawCallCount() const;
 

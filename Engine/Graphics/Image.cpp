@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <new>
@@ -31,7 +32,7 @@ std::unique_ptr<ImageReader> readerFor(std::string_view bytes, std::string_view 
     return nullptr;
 }
 
-std::optional<PixelSize> readSize(ImageReader& reader, std::string_view name, int longest)
+std::optional<PictureHeader> readHeader(ImageReader& reader, std::string_view name, int longest)
 {
     const auto size = reader.readHeader();
     if (!size) {
@@ -42,7 +43,8 @@ std::optional<PixelSize> readSize(ImageReader& reader, std::string_view name, in
         logWarning("The picture %s has an impossible size, %d x %d", name, size->width, size->height);
         return std::nullopt;
     }
-    return size;
+    const DecodingWork pixels = static_cast<DecodingWork>(size->width) * size->height;
+    return PictureHeader{*size, std::max(reader.expectedWork().value_or(pixels), pixels)};
 }
 
 // The library's own lazy start is not safe when two threads decode at once.
@@ -67,8 +69,14 @@ Image::Image(PixelSize size, Color4B fill)
 
 std::optional<PixelSize> Image::measure(std::string_view bytes, std::string_view name, int longest)
 {
+    const auto header = inspect(bytes, name, longest);
+    return header ? std::optional(header->size) : std::nullopt;
+}
+
+std::optional<PictureHeader> Image::inspect(std::string_view bytes, std::string_view name, int longest)
+{
     const auto reader = readerFor(bytes, name, longest);
-    return reader ? readSize(*reader, name, longest) : std::nullopt;
+    return reader ? readHeader(*reader, name, longest) : std::nullopt;
 }
 
 Image Image::decode(std::string_view bytes, std::string_view name, int longest)
@@ -87,15 +95,15 @@ Image Image::decodeWithin(std::string_view bytes, std::string_view name, int lon
 {
     work = 0;
     const auto reader = readerFor(bytes, name, longest);
-    const auto size = reader ? readSize(*reader, name, longest) : std::nullopt;
-    if (!size)
+    const auto header = reader ? readHeader(*reader, name, longest) : std::nullopt;
+    if (!header)
         return {};
 
-    if (static_cast<DecodingWork>(size->width) * size->height > mostWork) {
+    if (header->work > mostWork) {
         logWarning("The picture %s is not decoded: it takes more decoding than is left", name);
         return {};
     }
-    Image image(*size);
+    Image image(header->size);
     reader->limitWork(mostWork);
     const bool read = !image.empty() && reader->readPixels(image);
     work = reader->work();

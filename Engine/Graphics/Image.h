@@ -21,6 +21,13 @@ struct PixelSize {
 /// JPEG take one pass; a progressive JPEG takes a share of one for each of its scans.
 using DecodingWork = std::int64_t;
 
+/// What the header of a picture tells, before anything of it is decoded.
+struct PictureHeader {
+    PixelSize size;
+    /// What decoding it will take: at least one pass over its pixels.
+    DecodingWork work = 0;
+};
+
 /// Pixels in memory, row by row from the top. Their colours are not multiplied by their alpha.
 class Image {
 public:
@@ -34,6 +41,9 @@ public:
     /// The size of a PNG or JPEG picture, read by its decoder from its header. A bad one, or one with a side longer
     /// than `longest`, is logged under `name`.
     static std::optional<PixelSize> measure(std::string_view bytes, std::string_view name, int longest = longestSide);
+    /// The same, with the decoding that the picture will take.
+    static std::optional<PictureHeader> inspect(std::string_view bytes, std::string_view name,
+                                                int longest = longestSide);
     /// The frame that `measure` measured, or empty for a bad picture, which is logged under `name`. Nothing is
     /// decoded of a picture that `measure` refuses. Safe on any thread.
     static Image decode(std::string_view bytes, std::string_view name, int longest = longestSide);

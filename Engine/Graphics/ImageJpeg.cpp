@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <jerror.h>
 #include <jpeglib.h>
 
@@ -65,29 +66,67 @@ long blocksOf(const jpeg_component_info& component)
     return static_cast<long>(component.width_in_blocks) * static_cast<long>(component.height_in_blocks);
 }
 
-// The work of a scan is its share of the frame's blocks, in passes over the pixels: counted as each scan begins.
+constexpr const char* tooManyScans = "it has more scans than any picture needs";
+constexpr const char* tooManyPasses = "its scans take more passes over its pixels than any picture needs";
+
+DecodingWork pixelsOf(const jpeg_decompress_struct& codec)
+{
+    return static_cast<DecodingWork>(codec.image_width) * codec.image_height;
+}
+
+long frameBlocksOf(const jpeg_decompress_struct& codec)
+{
+    long frame = 0;
+    for (int index = 0; index < codec.num_components; ++index)
+        frame += blocksOf(codec.comp_info[index]);
+    return std::max(frame, 1l);
+}
+
+// The work of a scan is its share of the frame's blocks, in passes over the pixels.
+DecodingWork workOfScan(const jpeg_decompress_struct& codec, long blocks)
+{
+    return static_cast<DecodingWork>(static_cast<double>(pixelsOf(codec)) * blocks / frameBlocksOf(codec));
+}
+
+// Counted as each scan begins, for a picture whose scans are not those that its markers seemed to give.
 void countScans(j_common_ptr common)
 {
     const auto codec = reinterpret_cast<j_decompress_ptr>(common);
     Escape& escape = escapeOf(common);
     if (codec->input_scan_number > mostScans)
-        stop(escape, "it has more scans than any picture needs");
+        stop(escape, tooManyScans);
     if (codec->input_scan_number == escape.scansCounted)
         return;
     escape.scansCounted = codec->input_scan_number;
 
-    long frame = 0;
-    for (int index = 0; index < codec->num_components; ++index)
-        frame += blocksOf(codec->comp_info[index]);
     long scan = 0;
     for (int index = 0; index < codec->comps_in_scan; ++index)
         scan += blocksOf(*codec->cur_comp_info[index]);
-    const DecodingWork pixels = static_cast<DecodingWork>(codec->image_width) * codec->image_height;
-    *escape.work += static_cast<DecodingWork>(static_cast<double>(pixels) * scan / std::max(frame, 1l));
-    if (*escape.work > pixels * mostPasses)
-        stop(escape, "its scans take more passes over its pixels than any picture needs");
+    *escape.work += workOfScan(*codec, scan);
+    if (*escape.work > pixelsOf(*codec) * mostPasses)
+        stop(escape, tooManyPasses);
     if (*escape.work > escape.mostWork)
         stop(escape, "it takes more decoding than is left");
+}
+
+std::uint8_t byteAt(std::string_view bytes, std::size_t at)
+{
+    return static_cast<std::uint8_t>(bytes[at]);
+}
+
+// The blocks of the components that a scan's header (after its length) names.
+long blocksOfScan(const jpeg_decompress_struct& codec, std::string_view bytes, std::size_t header)
+{
+    long blocks = 0;
+    const int named = byteAt(bytes, header);
+    for (int index = 0; index < named && header + 1 + 2 * index < bytes.size(); ++index) {
+        const int id = byteAt(bytes, header + 1 + 2 * index);
+        for (int component = 0; component < codec.num_components; ++component) {
+            if (codec.comp_info[component].component_id == id)
+                blocks += blocksOf(codec.comp_info[component]);
+        }
+    }
+    return blocks;
 }
 
 class JpegReader final : public ImageReader {
@@ -122,6 +161,8 @@ public:
             fault_ = "it is cut short";
             return std::nullopt;
         }
+        if (!countWork(headerEnd))
+            return std::nullopt;
         return PixelSize{static_cast<int>(codec_.image_width), static_cast<int>(codec_.image_height)};
     }
 
@@ -149,6 +190,47 @@ public:
 
 private:
     void noteFault() { fault_ = escape_.reason; }
+
+    // Walks the markers after the header, which ends with that of the first scan, and adds up what the scans take,
+    // so that a picture of too many is refused before any of them is decoded. The data of a scan holds no marker:
+    // a byte 0xff in it is followed by 0 or by a restart's number.
+    bool countWork(std::size_t from)
+    {
+        long blocks = 0;
+        for (int index = 0; index < codec_.comps_in_scan; ++index)
+            blocks += blocksOf(*codec_.cur_comp_info[index]);
+        DecodingWork work = workOfScan(codec_, blocks);
+        int scans = 1;
+        for (std::size_t at = bytes_.find('\xff', from); at != bytes_.npos && at + 1 < bytes_.size();
+             at = bytes_.find('\xff', at)) {
+            const std::uint8_t code = byteAt(bytes_, at + 1);
+            const bool standsAlone = code == 0x00 || code == 0x01 || code == 0xd8 || (code >= 0xd0 && code <= 0xd7);
+            if (code == 0xff) {
+                ++at;
+                continue;
+            }
+            if (code == 0xd9 || at + 3 >= bytes_.size())
+                break;
+            if (standsAlone) {
+                at += 2;
+                continue;
+            }
+            if (code == 0xda) {
+                if (++scans > mostScans) {
+                    fault_ = tooManyScans;
+                    return false;
+                }
+                work += workOfScan(codec_, blocksOfScan(codec_, bytes_, at + 4));
+            }
+            at += 2 + ((std::size_t{byteAt(bytes_, at + 2)} << 8) | byteAt(bytes_, at + 3));
+        }
+        if (work > pixelsOf(codec_) * mostPasses) {
+            fault_ = tooManyPasses;
+            return false;
+        }
+        expectedWork_ = work;
+        return true;
+    }
 
     std::string_view bytes_;
     int longest_;

@@ -16,6 +16,9 @@ public:
 
     /// The size that the header gives; none when it cannot be read, or the picture is cut short.
     virtual std::optional<PixelSize> readHeader() = 0;
+    /// After the header: the work that `readPixels` will take, as far as the file tells before any of it is decoded.
+    /// None when the file does not tell more than its size does.
+    std::optional<DecodingWork> expectedWork() const { return expectedWork_; }
     /// Fills `image`, which has the size that `readHeader` gave. False when the pixels cannot be decoded.
     virtual bool readPixels(Image& image) = 0;
     /// Why the last step failed.
@@ -30,6 +33,7 @@ protected:
     std::string fault_;
     DecodingWork mostWork_ = std::numeric_limits<DecodingWork>::max();
     DecodingWork work_ = 0;
+    std::optional<DecodingWork> expectedWork_;
 };
 
 /// The bytes must stay while the reader lives. `longest` bounds the memory that the decoder itself may take.

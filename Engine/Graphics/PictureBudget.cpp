@@ -13,6 +13,7 @@ struct PictureBudget::State {
     Limits limits;
     std::int64_t bytes = 0;
     DecodingWork work = 0;
+    DecodingWork frameWork = 0;
     bool bytesNoted = false;
     bool workNoted = false;
 };
@@ -72,6 +73,22 @@ void PictureBudget::restartWork()
     state_->workNoted = false;
 }
 
+void PictureBudget::startFrame()
+{
+    const std::scoped_lock lock(state_->mutex);
+    state_->frameWork = 0;
+}
+
+bool PictureBudget::takeFrameWork(DecodingWork work)
+{
+    const std::scoped_lock lock(state_->mutex);
+    State& state = *state_;
+    if (state.frameWork > 0 && work > state.limits.workPerFrame - state.frameWork)
+        return false;
+    state.frameWork = std::min(state.frameWork + std::max<DecodingWork>(work, 1), unbounded / 2);
+    return true;
+}
+
 std::int64_t PictureBudget::bytesInUse() const
 {
     const std::scoped_lock lock(state_->mutex);
@@ -86,12 +103,12 @@ DecodingWork PictureBudget::mainThreadWork() const
 
 std::optional<Image> PictureBudget::decode(std::string_view bytes, std::string_view name, Thread thread, Share& share)
 {
-    const auto size = Image::measure(bytes, name);
-    if (!size)
+    const auto header = Image::inspect(bytes, name);
+    if (!header)
         return Image();
     const bool heldBefore = share.held();
     DecodingWork allowance = unbounded;
-    if (!admit(*size, name, thread, share, allowance))
+    if (!admit(*header, name, thread, share, allowance))
         return std::nullopt;
 
     DecodingWork work = 0;
@@ -117,14 +134,15 @@ void noteReached(bool& noted, std::string_view what, std::string_view name)
 } // namespace
 
 // Takes the picture's bytes and says how much decoding is left for it, or refuses it.
-bool PictureBudget::admit(PixelSize size, std::string_view name, Thread thread, Share& share, DecodingWork& allowance)
+bool PictureBudget::admit(const PictureHeader& header, std::string_view name, Thread thread, Share& share,
+                          DecodingWork& allowance)
 {
     State& state = *state_;
     const std::scoped_lock lock(state.mutex);
-    const DecodingWork pixels = static_cast<DecodingWork>(size.width) * size.height;
+    const DecodingWork pixels = static_cast<DecodingWork>(header.size.width) * header.size.height;
     if (thread == Thread::Main) {
         allowance = std::max<DecodingWork>(state.limits.mainThreadWork - state.work, 0);
-        if (pixels > allowance) {
+        if (header.work > allowance) {
             noteReached(state.workNoted,
                         formatText("%d million pixel passes decoded on the main thread",
                                    state.limits.mainThreadWork / 1'000'000),

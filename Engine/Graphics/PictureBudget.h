@@ -10,8 +10,9 @@ namespace obrin {
 
 /// Bounds what the decoded pictures cost as a whole, however many there are: the bytes of those alive (and so of
 /// their textures), and the decoding done on the main thread since the work was last restarted. A picture that would
-/// pass either is not decoded, and draws as nothing; the first one is logged. Unbounded until the game sets it.
-/// Safe on any thread.
+/// pass either is not decoded, and draws as nothing; the first one is logged. It also spreads the main thread's
+/// decoding and uploading over frames, so that no one frame takes much more than one large picture. Unbounded until
+/// the game sets it. Safe on any thread.
 class PictureBudget : public Singleton<PictureBudget> {
     struct State;
 
@@ -21,6 +22,8 @@ public:
     struct Limits {
         std::int64_t bytes = unbounded;
         DecodingWork mainThreadWork = unbounded;
+        /// What one frame decodes and uploads, in pixel passes, beyond its first picture.
+        DecodingWork workPerFrame = unbounded;
     };
 
     enum class Thread { Main, Worker };
@@ -52,6 +55,12 @@ public:
     /// Counts the main thread's decoding from nothing again, as when other pictures take the place of the last.
     void restartWork();
 
+    /// A frame begins: it has its share of the main thread's work afresh.
+    void startFrame();
+    /// Takes `work` from this frame's share, or says that it must wait for a later frame. The first work of a frame
+    /// is always taken, however large.
+    bool takeFrameWork(DecodingWork work);
+
     std::int64_t bytesInUse() const;
     DecodingWork mainThreadWork() const;
 
@@ -60,7 +69,8 @@ public:
     std::optional<Image> decode(std::string_view bytes, std::string_view name, Thread thread, Share& share);
 
 private:
-    bool admit(PixelSize size, std::string_view name, Thread thread, Share& share, DecodingWork& allowance);
+    bool admit(const PictureHeader& header, std::string_view name, Thread thread, Share& share,
+               DecodingWork& allowance);
 
     // Kept alive by every share too, so that a picture may end after the game's singletons.
     std::shared_ptr<State> state_;

@@ -9,24 +9,32 @@ namespace obrin {
 Texture* Texture::createWithImage(Image image)
 {
     const PixelSize size = image.size();
-    return make<Texture>(size, std::move(image), "", "", PictureBudget::Share());
+    return make<Texture>(PictureHeader{size}, std::move(image), "", "", PictureBudget::Share());
 }
 
 Texture* Texture::createWithEncoded(std::string bytes, std::string_view name, Image decoded, PictureBudget::Share share)
 {
-    const auto size = Image::measure(bytes, name);
-    if (!size)
+    const auto header = Image::inspect(bytes, name);
+    if (!header)
         return nullptr;
-    if (decoded.size() != *size) {
+    if (decoded.size() != header->size) {
         decoded = {};
         share = {};
     }
-    return make<Texture>(*size, std::move(decoded), std::move(bytes), name, std::move(share));
+    return make<Texture>(*header, std::move(decoded), std::move(bytes), name, std::move(share));
 }
 
-Texture::Texture(PixelSize size, Image image, std::string encoded, std::string_view name, PictureBudget::Share share)
-    : size_(size), image_(std::move(image)), encoded_(std::move(encoded)), name_(name), share_(std::move(share))
+Texture::Texture(PictureHeader header, Image image, std::string encoded, std::string_view name,
+                 PictureBudget::Share share)
+    : size_(header.size), decodingWork_(header.work), image_(std::move(image)), encoded_(std::move(encoded)),
+      name_(name), share_(std::move(share))
 {
+}
+
+DecodingWork Texture::uploadWork() const
+{
+    const DecodingWork pixels = static_cast<DecodingWork>(size_.width) * size_.height;
+    return !encoded_.empty() && image_.empty() ? pixels + decodingWork_ : pixels;
 }
 
 Image Texture::pixelsForUpload()

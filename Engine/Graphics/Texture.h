@@ -17,7 +17,8 @@ public:
     static Texture* createWithEncoded(std::string bytes, std::string_view name, Image decoded = {},
                                       PictureBudget::Share share = {});
 
-    Texture(PixelSize size, Image image, std::string encoded, std::string_view name, PictureBudget::Share share = {});
+    Texture(PictureHeader header, Image image, std::string encoded, std::string_view name,
+            PictureBudget::Share share = {});
 
     Size size() const { return {static_cast<double>(size_.width), static_cast<double>(size_.height)}; }
     Rect bounds() const { return {{}, size()}; }
@@ -27,9 +28,13 @@ public:
     /// For the renderer. The pixels of a file are handed over, not kept: they can be decoded again. Empty when the
     /// budget has no room for them.
     Image pixelsForUpload();
+    /// What handing them over takes on the main thread, in pixel passes: their decoding, if it is still to be done,
+    /// and their copy.
+    DecodingWork uploadWork() const;
 
 private:
     PixelSize size_;
+    DecodingWork decodingWork_;
     Image image_;
     std::string encoded_;
     std::string name_;

@@ -82,6 +82,9 @@ void MainLoop::runFrame()
     if (shouldDraw()) {
         window_.drawFrame();
         ++framesDrawn_;
+    } else {
+        // A picture that ended after the last frame would otherwise hold its copy, and its budget, until the next.
+        window_.dropUnusedPictures();
     }
     guard_->frameEnded();
 }

@@ -143,6 +143,11 @@ void Window::drawFrame()
     SDL_GL_SwapWindow(state_->window);
 }
 
+void Window::dropUnusedPictures()
+{
+    state_->renderer->dropUnused();
+}
+
 Image Window::screenshot()
 {
     render();

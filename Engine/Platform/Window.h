@@ -29,6 +29,8 @@ public:
     void drawFrame();
     /// What the director shows now, without the bars.
     Image screenshot();
+    /// Between frames: lets the pictures that ended since the last frame go from the graphics card too.
+    void dropUnusedPictures();
 
 private:
     Window();

@@ -138,6 +138,41 @@ TEST_F(PictureBudgetTest, APageBeyondTheBytesKeepsItsFrames)
     EXPECT_THAT(warnings(), Contains(HasSubstr("page.png")));
 }
 
+// A frame decodes and uploads its share and at least one picture; the rest show in the frames after it, which the
+// waiting pictures ask for.
+TEST_F(PictureBudgetTest, AFrameTakesItsShareAndTheNextOneTheRest)
+{
+    OffscreenCanvas canvas;
+    showScene(root);
+    // Decoded and uploaded: two passes over the pixels.
+    constexpr DecodingWork pictureWork = 2 * picturePixels;
+    budget().setLimits({.workPerFrame = 2 * pictureWork});
+    writePicture("red.png", colors::red);
+    writePicture("green.png", green);
+    writePicture("blue.png", blue);
+    show("red.png", {0, 0});
+    show("green.png", {300, 0});
+    show("blue.png", {600, 0});
+
+    canvas.drawScene();
+    EXPECT_THAT(canvas.colorAt({100, 100}), Shows(colors::red));
+    EXPECT_THAT(canvas.colorAt({400, 100}), Shows(green));
+    EXPECT_THAT(canvas.colorAt({700, 100}), Shows(colors::black));
+    EXPECT_TRUE(Director::getInstance()->needsDrawing());
+    canvas.drawScene();
+    EXPECT_THAT(canvas.colorAt({700, 100}), Shows(blue));
+    EXPECT_FALSE(Director::getInstance()->needsDrawing());
+
+    // A picture larger than the share is still drawn, as the first of its frame.
+    budget().setLimits({.workPerFrame = picturePixels});
+    writePicture("white.png", colors::white);
+    show("white.png", {0, 300});
+    canvas.drawScene();
+    EXPECT_THAT(canvas.colorAt({100, 400}), Shows(colors::white));
+    EXPECT_FALSE(Director::getInstance()->needsDrawing());
+    EXPECT_THAT(warnings(), IsEmpty());
+}
+
 TEST_F(PictureBudgetTest, UnboundedUntilSet)
 {
     writePicture("a.png", green);

@@ -84,6 +84,8 @@ TEST_F(PictureSizeTest, AJpegOfEndlessScansIsRefused)
     for (int scan = 0; scan < 600; ++scan)
         endless += progressive.substr(lastScan, end - lastScan);
     endless += progressive.substr(end);
+    // Its markers tell, before any scan is decoded.
+    EXPECT_EQ(Image::measure(endless, "endless.jpg"), std::nullopt);
     EXPECT_TRUE(Image::decode(endless, "endless.jpg").empty());
     EXPECT_THAT(warnings(), Contains(HasSubstr("endless.jpg")));
 }
@@ -119,7 +121,9 @@ TEST_F(PictureSizeTest, AProgressiveJpegIsBoundedByItsWorkNotItsScans)
     EXPECT_THAT(refined.at(4, 4).rgb(), Shows(plain.at(4, 4).rgb()));
     EXPECT_THAT(refined.at(28, 28).rgb(), Shows(plain.at(28, 28).rgb()));
 
-    EXPECT_TRUE(Image::decode(withScanRepeated(colours, brightnessRefinement, 60), "bright.jpg").empty());
+    const std::string bright = withScanRepeated(colours, brightnessRefinement, 60);
+    EXPECT_EQ(Image::measure(bright, "bright.jpg"), std::nullopt);
+    EXPECT_TRUE(Image::decode(bright, "bright.jpg").empty());
     EXPECT_THAT(warnings(), Contains(HasSubstr("bright.jpg")));
 }
 
@@ -136,6 +140,9 @@ TEST_F(PictureSizeTest, DecodingIsMeasuredAndStopsWhereItsAllowanceEnds)
     ASSERT_FALSE(Image::decode(colours, "colours.jpg", unlimited, work).empty());
     const DecodingWork whole = work;
     EXPECT_GT(whole, 3 * 32 * 32);
+    // The header tells it before the decoding: the markers give the scans that are decoded.
+    EXPECT_EQ(Image::inspect(colours, "colours.jpg")->work, whole);
+    EXPECT_EQ(Image::inspect(quarters().encodePng(), "quarters.png")->work, 100 * 100);
 
     EXPECT_TRUE(Image::decode(colours, "colours.jpg", whole - 1, work).empty());
     EXPECT_FALSE(Image::decode(colours, "colours.jpg", whole, work).empty());

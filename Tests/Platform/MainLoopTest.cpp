@@ -2,6 +2,8 @@
 #include "Engine/Platform/MainLoopGuard.h"
 
 #include "Engine/Base/Format.h"
+#include "Engine/Graphics/PictureBudget.h"
+#include "Engine/Graphics/Pictures.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Desktop.h"
@@ -133,6 +135,25 @@ TEST_F(MainLoopTest, OnlyAChangeOrAnExposureIsDrawn)
     loop->runFrame();
     send({windowEvent(SDL_WINDOWEVENT_EXPOSED)});
     EXPECT_EQ(loop->framesDrawn(), before + 2);
+}
+
+// A picture shown by the last frame that ends after it gives its memory back without waiting for another frame.
+TEST_F(MainLoopTest, APictureThatEndsBetweenFramesIsFreedWithoutAFrame)
+{
+    resources.write("page.png", Image({64, 64}, {0, 0, 255, 255}).encodePng());
+    Handle<Sprite> shown = Sprite::createWithFile("page.png");
+    scene->addChild(shown);
+    loop->runFrame();
+    scene->removeChild(shown);
+    loop->runFrame();
+    Pictures::getInstance()->releaseTexture("page.png");
+    ASSERT_EQ(PictureBudget::getInstance()->bytesInUse(), 64 * 64 * 4);
+
+    const long long drawn = loop->framesDrawn();
+    shown = nullptr;
+    loop->runFrame();
+    EXPECT_EQ(loop->framesDrawn(), drawn);
+    EXPECT_EQ(PictureBudget::getInstance()->bytesInUse(), 0);
 }
 
 TEST_F(MainLoopTest, MinimisedItIsInTheBackgroundAndDrawsNothing)

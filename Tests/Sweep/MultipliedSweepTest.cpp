@@ -1,8 +1,12 @@
 // Fields that are each within their ranges multiply: a thousand switches of a thousand overlays each, a thousand
-// particle entries that each name the heaviest file. A view of such a title must still be built and drawn within a
-// moment and a bounded share of memory, and the rest of the room must play.
+// particle entries that each name the heaviest file, an atlas page of the longest side behind every picture. A view
+// of such a title must still be built and drawn within a moment and a bounded share of memory, and the rest of the
+// room must play.
 
+#include "Classes/Catalogue/EscapeDataManager.h"
+#include "Classes/Core/Common.h"
 #include "Classes/Runtime/TopMenuSprite.h"
+#include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Widgets/MenuItemToggle.h"
 #include "Tests/Runtime/StageTest.h"
@@ -10,9 +14,15 @@
 
 #include <sys/resource.h>
 
+// The library's header needs the standard one before it.
+#include <cstdio>
+
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <jpeglib.h>
+#include <png.h>
 #include <string>
 
 namespace obrin {
@@ -74,6 +84,72 @@ ValueMap group(const Value& sprite)
 ValueVector heavyParticles()
 {
     return repeated(ValueMap{{"name", "heavy.plist"}, {"x", 0.5}, {"y", 0.5}});
+}
+
+/// The cheapest file of a page of the longest side: one bit a pixel, all white.
+std::string blankOneBitPng()
+{
+    std::string bytes;
+    png_structp codec = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(codec);
+    png_set_write_fn(
+        codec, &bytes,
+        [](png_structp codec, png_bytep data, png_size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(codec))->append(reinterpret_cast<const char*>(data), length);
+        },
+        nullptr);
+    constexpr int side = Image::longestSide;
+    png_set_IHDR(codec, info, side, side, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(codec, info);
+    std::vector<png_byte> row(side / 8, 0xff);
+    for (int y = 0; y < side; ++y)
+        png_write_row(codec, row.data());
+    png_write_end(codec, nullptr);
+    png_destroy_write_struct(&codec, &info);
+    return bytes;
+}
+
+/// A grey page of the longest side in the encoder's own progression, of six scans over its one component.
+std::string progressiveGreyJpeg()
+{
+    jpeg_compress_struct codec{};
+    jpeg_error_mgr errors{};
+    codec.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&codec);
+    unsigned char* encoded = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&codec, &encoded, &size);
+    codec.image_width = Image::longestSide;
+    codec.image_height = Image::longestSide;
+    codec.input_components = 1;
+    codec.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&codec);
+    jpeg_simple_progression(&codec);
+    jpeg_start_compress(&codec, TRUE);
+    std::vector<JSAMPLE> row(Image::longestSide, 200);
+    JSAMPROW rows[] = {row.data()};
+    while (codec.next_scanline < codec.image_height)
+        jpeg_write_scanlines(&codec, rows, 1);
+    jpeg_finish_compress(&codec);
+    std::string bytes(reinterpret_cast<const char*>(encoded), size);
+    jpeg_destroy_compress(&codec);
+    std::free(encoded);
+    return bytes;
+}
+
+/// The picture with its last scan said again until it has `scans`.
+std::string withScans(const std::string& picture, int scans)
+{
+    int had = 0;
+    for (std::size_t at = picture.find("\xff\xda"); at != picture.npos; at = picture.find("\xff\xda", at + 2))
+        ++had;
+    const std::size_t lastScan = picture.rfind("\xff\xda");
+    const std::size_t end = picture.size() - 2;
+    std::string more = picture.substr(0, end);
+    for (int scan = had; scan < scans; ++scan)
+        more += picture.substr(lastScan, end - lastScan);
+    return more + picture.substr(end);
 }
 
 class MultipliedSweepTest : public StageTest {
@@ -171,6 +247,66 @@ TEST_F(MultipliedSweepTest, EveryListAtItsLargestAtOnce)
     openItem(1);
     pass(framesToFill);
     EXPECT_LT(peakMegabytes(), mostMegabytes);
+}
+
+// Each picture of the back on a page of its own, each page of the longest side: plain PNGs, a progressive JPEG as the
+// encoder makes it, one of the most passes that a picture may take and one of the most scans. What the budget has no
+// room for draws as nothing, what it has room for shows, and none of it outlives the title.
+TEST_F(MultipliedSweepTest, TheHeaviestPictureInEverySlot)
+{
+    Common::limitPictures();
+    const std::string png = blankOneBitPng();
+    const std::string jpeg = progressiveGreyJpeg();
+    const std::string resources = formatText(
+        "Titles/%s%s_resource/", EscapeDataManager::transformFileToDirectory(FixtureTitle::key), FixtureTitle::key);
+    // The pages of each kind are numbered from 0, as the title's atlases are.
+    const std::vector<std::pair<std::string, std::string>> pages = {
+        {"back_1.png", jpeg},
+        {"sup_1_flat.png", png},
+        {"sup_1_custom.png", png},
+        {"sup_1_dial.png", png},
+        {"sup_1_piece.png", png},
+        {"sup_1_window.png", withScans(jpeg, 24)},
+        {"sup_1_sky.png", withScans(jpeg, 500)},
+    };
+    int pngs = 0;
+    int jpegs = 0;
+    for (const auto& [frame, bytes] : pages) {
+        const bool isPng = bytes == png;
+        const std::string atlas = isPng ? formatText("atlas_p%d", pngs++) : formatText("atlas_j%d", jpegs++);
+        this->resources.write(resources + atlas + (isPng ? ".png" : ".jpg"), bytes);
+        title.files.set(atlas + ".plist",
+                        ValueMap{{"frames", ValueMap{{frame, ValueMap{{"width", 540}, {"height", 810}}}}}});
+    }
+    ValueMap& back = backEntry();
+    back.set("supplements", ValueMap{{"0", ValueVector{"sup_1_flat.png"}}});
+    back.set("supplements_custom", ValueVector{ValueMap{{"name", "sup_1_custom.png"}, {"x", 0.5}, {"y", 0.5}}});
+    back.set("rotateSprites", group(ValueMap{{"name", "sup_1_dial.png"}}));
+    back.set("orderSprites", group(ValueMap{{"name", "sup_1_piece.png"}}));
+    back.set("clippingNodes", ValueVector{ValueMap{{"name", "sup_1_window.png"},
+                                                   {"supplements", ValueVector{ValueMap{{"name", "sup_1_sky.png"}}}}}});
+    PictureBudget& budget = *PictureBudget::getInstance();
+    const std::int64_t bytesBefore = budget.bytesInUse();
+    resetPeakMemory();
+
+    timed("entering the title", [this] {
+        playTitle(title, FixtureTitle::key);
+        EscapeDataManager::getInstance()->manageCacheAtlas(true);
+        Director::getInstance()->replaceScene(GameScene::createScene());
+    });
+    ASSERT_NE(GameScene::running(), nullptr);
+    pass(framesToFill);
+    EXPECT_GT(budget.bytesInUse(), bytesBefore) << "no page was shown";
+    playOn();
+    pass(2);
+    EXPECT_LT(peakMegabytes(), mostMegabytes);
+
+    timed("leaving the title", [] {
+        Director::getInstance()->replaceScene(Scene::create());
+        EscapeDataManager::getInstance()->manageCacheAtlas(false);
+    });
+    pass(2);
+    EXPECT_EQ(budget.bytesInUse(), bytesBefore) << "a page outlives its title";
 }
 
 TEST_F(MultipliedSweepTest, AThousandSwitchesOfAThousandOverlays)

@@ -4,9 +4,14 @@ namespace obrin {
 
 const GlTexture& GlUploads::of(Texture& texture)
 {
+    if (const auto found = textures_.find(&texture); found != textures_.end())
+        return *found->second.copy;
+    if (!PictureBudget::getInstance()->takeFrameWork(texture.uploadWork())) {
+        waiting_ = true;
+        return nothing_;
+    }
     auto& upload = textures_[&texture];
-    if (!upload.copy)
-        upload = {&texture, std::make_unique<GlTexture>(texture.pixelsForUpload(), texture.name())};
+    upload = {&texture, std::make_unique<GlTexture>(texture.pixelsForUpload(), texture.name())};
     return *upload.copy;
 }
 

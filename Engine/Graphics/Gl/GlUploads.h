@@ -7,13 +7,18 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace obrin {
 
-/// The graphics card's copies of textures and shaders, each made when first asked for.
+/// The graphics card's copies of textures and shaders, each made when first asked for. A texture whose decoding and
+/// copy would take this frame past its share of the pictures' budget waits for a later one, and draws as nothing
+/// until then.
 class GlUploads {
 public:
     const GlTexture& of(Texture& texture);
+    /// Whether a texture has been left waiting since the last call.
+    bool takeWaiting() { return std::exchange(waiting_, false); }
     const GlProgram& of(Shader& shader);
     /// Frees the copies of what nothing else holds any more.
     void dropUnused();
@@ -27,6 +32,8 @@ private:
 
     std::unordered_map<Texture*, Upload<Texture, GlTexture>> textures_;
     std::unordered_map<Shader*, Upload<Shader, GlProgram>> programs_;
+    const GlTexture nothing_{Image(), "waiting"};
+    bool waiting_ = false;
 };
 
 } // namespace obrin
