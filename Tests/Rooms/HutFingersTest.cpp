@@ -1,0 +1,78 @@
+// The tutorial's fingers that point at the bars, in the real stage scene: a tap on the tip of one must reach the
+// button that it asks for. The traced cases do not show fingers.
+
+#include "Classes/Core/ReplaceType.h"
+#include "Classes/Runtime/GameScene.h"
+#include "Classes/Runtime/MainSprite.h"
+#include "Classes/Runtime/TopMenuSprite.h"
+#include "Classes/Runtime/UnderMenuSprite.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Widgets/MenuItemToggle.h"
+#include "Tests/Support/Game/FixtureTitle.h"
+#include "Tests/Support/Game/GameTest.h"
+
+namespace obrin {
+namespace {
+
+constexpr int pressedBox = 2;
+constexpr int candles = 6;
+constexpr int matches = 1;
+
+class HutFingers : public GameTest {
+protected:
+    HutFingers()
+    {
+        FixtureTitle::standInForPictures();
+        title.stage.set("codingVersion", 4);
+        title.addBack(1);
+        title.addBack(pressedBox, R"({"customActionKey": "tutorial_1", "arrow_center": {"warpID": 1}})");
+        title.addBack(candles, R"({"customActionKey": "tutorial_3", "arrow_center": {"warpID": 1}})");
+        title.addItem(matches);
+        // The second title has no welcome dialog in the way.
+        playTitle(title, "hut_1");
+        Director::getInstance()->replaceScene(GameScene::createScene());
+        advance(1);
+    }
+
+    void goTo(int back)
+    {
+        DataManager::sharedManager()->setNowBack(back, ReplaceType::InPlace);
+        advance(1);
+    }
+
+    /// Where the tip of the view's finger is on screen, once the finger has come to rest between two taps.
+    static Vec2 fingertip()
+    {
+        const Node* finger = GameScene::running()->mainSprite()->descendantNamed("finger");
+        EXPECT_NE(finger, nullptr);
+        return finger ? finger->toWorld({finger->width(), finger->height() / 2}) : Vec2{};
+    }
+
+    static Rect onScreen(const Node* node)
+    {
+        EXPECT_NE(node, nullptr);
+        return node ? node->parent()->toWorldTransform().apply(node->boundingBox()) : Rect{};
+    }
+
+    FixtureTitle title;
+};
+
+TEST_F(HutFingers, TheFingerAtTheArrowsPointsIntoTheCentreArrow)
+{
+    data().setEnableFlag(1);
+    goTo(pressedBox);
+    const Node* arrow = GameScene::running()->underMenu()->descendantNamed("arrow_center");
+    EXPECT_TRUE(onScreen(arrow).contains(fingertip())) << fingertip().x << " " << fingertip().y;
+}
+
+TEST_F(HutFingers, TheFingerAtTheItemsPointsIntoTheFirstBox)
+{
+    data().setEnableFlag(1);
+    data().addNewItem(matches);
+    goTo(candles);
+    const Node* box = GameScene::running()->topMenu()->itemBox(matches);
+    EXPECT_TRUE(onScreen(box).contains(fingertip())) << fingertip().x << " " << fingertip().y;
+}
+
+} // namespace
+} // namespace obrin
