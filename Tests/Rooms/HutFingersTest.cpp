@@ -34,18 +34,22 @@ protected:
         advance(1);
     }
 
+    /// Goes to the back, and on until its finger is there: a frame later it has hardly begun to lift for its tap.
     void goTo(int back)
     {
         DataManager::sharedManager()->setNowBack(back, ReplaceType::InPlace);
-        advance(1);
+        for (int frame = 0; frame < 60 && !finger(); ++frame)
+            advance();
     }
 
-    /// Where the tip of the view's finger is on screen, once the finger has come to rest between two taps.
+    static const Node* finger() { return GameScene::running()->mainSprite()->descendantNamed("finger"); }
+
+    /// Where the tip of the view's finger is on screen.
     static Vec2 fingertip()
     {
-        const Node* finger = GameScene::running()->mainSprite()->descendantNamed("finger");
-        EXPECT_NE(finger, nullptr);
-        return finger ? finger->toWorld({finger->width(), finger->height() / 2}) : Vec2{};
+        const Node* shown = finger();
+        EXPECT_NE(shown, nullptr);
+        return shown ? shown->toWorld({shown->width(), shown->height() / 2}) : Vec2{};
     }
 
     static Rect onScreen(const Node* node)
