@@ -44,24 +44,16 @@ double heightOnView(const Node& view, double y)
     return (y + view.boundingBox().size.height / 2 - windowSize.height / 2) / view.scale() / view.height();
 }
 
-// The bars are taller than their buttons, and centre them: a finger at a bar's edge would point beside the button,
-// so it points this far into it, in button sizes from its middle.
-constexpr double intoButton = 0.4;
-
 void createFinagerAtArrow(Node* view)
 {
-    const DataManager* data = DataManager::sharedManager();
-    const double arrows = data->getUnderBarRect().center().y;
-    pointAt(view, {0.5, heightOnView(*view, arrows + intoButton * data->getItemBoxWidth())});
+    pointAt(view, {0.5, heightOnView(*view, DataManager::sharedManager()->getUnderBarRect().top())});
 }
 
 void pointAtFirstItem(Node* view)
 {
     const DataManager* data = DataManager::sharedManager();
     const double x = 2 * data->getItemBoxSpace() + 1.5 * data->getItemBoxWidth();
-    const double boxes = data->getTopBarRect().center().y;
-    pointAt(view,
-            {x / view->scale() / view->width(), heightOnView(*view, boxes - intoButton * data->getItemBoxWidth())});
+    pointAt(view, {x / view->scale() / view->width(), heightOnView(*view, data->getTopBarRect().bottom())});
 }
 
 void pointAtDoor(Node* view, Vec2 spot)

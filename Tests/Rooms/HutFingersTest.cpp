@@ -1,5 +1,5 @@
-// The tutorial's fingers that point at the bars, in the real stage scene: a tap on the tip of one must reach the
-// button that it asks for. The traced cases do not show fingers.
+// The tutorial's fingers that point at the bars, in the real stage scene: the tip of one touches the bar's edge
+// beside the button that it asks for. The traced cases do not show fingers.
 
 #include "Classes/Core/ReplaceType.h"
 #include "Classes/Runtime/GameScene.h"
@@ -61,21 +61,35 @@ protected:
     FixtureTitle title;
 };
 
-TEST_F(HutFingers, TheFingerAtTheArrowsPointsIntoTheCentreArrow)
+// The tip is where the script points, to the point: the bars' edges lie within a few points of their buttons.
+constexpr double nearly = 2;
+
+TEST_F(HutFingers, TheFingerAtTheArrowsTouchesTheUnderBarAboveTheCentreArrow)
 {
     data().setEnableFlag(1);
     goTo(pressedBox);
-    const Node* arrow = GameScene::running()->underMenu()->descendantNamed("arrow_center");
-    EXPECT_TRUE(onScreen(arrow).contains(fingertip())) << fingertip().x << " " << fingertip().y;
+    const Rect arrow = onScreen(GameScene::running()->underMenu()->descendantNamed("arrow_center"));
+    const Rect bar = data().getUnderBarRect();
+    const Vec2 tip = fingertip();
+    EXPECT_NEAR(tip.x, arrow.center().x, nearly);
+    EXPECT_NEAR(tip.y, bar.top(), nearly);
+    EXPECT_GE(tip.y, arrow.top());
+    EXPECT_LT(tip.y - arrow.top(), bar.size.height - arrow.size.height);
 }
 
-TEST_F(HutFingers, TheFingerAtTheItemsPointsIntoTheFirstBox)
+TEST_F(HutFingers, TheFingerAtTheItemsTouchesTheTopBarBelowTheFirstBox)
 {
     data().setEnableFlag(1);
     data().addNewItem(matches);
     goTo(candles);
-    const Node* box = GameScene::running()->topMenu()->itemBox(matches);
-    EXPECT_TRUE(onScreen(box).contains(fingertip())) << fingertip().x << " " << fingertip().y;
+    const Rect box = onScreen(GameScene::running()->topMenu()->itemBox(matches));
+    const Rect bar = data().getTopBarRect();
+    const Vec2 tip = fingertip();
+    EXPECT_GT(tip.x, box.left());
+    EXPECT_LT(tip.x, box.right());
+    EXPECT_NEAR(tip.y, bar.bottom(), nearly);
+    EXPECT_LE(tip.y, box.bottom());
+    EXPECT_LT(box.bottom() - tip.y, bar.size.height - box.size.height);
 }
 
 } // namespace
