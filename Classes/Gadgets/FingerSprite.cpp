@@ -4,6 +4,8 @@
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Log.h"
 
+#include <numbers>
+
 namespace obrin {
 
 namespace {
@@ -51,7 +53,10 @@ Vec2 FingerSprite::awayFromSpot() const
 
 void FingerSprite::setPointedPosition(Vec2 spot)
 {
-    setPosition(spot + awayFromSpot() * (width() * scale() / 2));
+    // The tip, the middle of the picture's right edge, lies half the hand's width from its centre; turned to a
+    // diagonal, that is this much on each axis.
+    const double reach = width() * scale() / 2 / std::numbers::sqrt2;
+    setPosition(spot + awayFromSpot() * reach);
 }
 
 void FingerSprite::pointAnimate(long long times)

@@ -8,24 +8,29 @@ namespace {
 
 using FingerSpriteTest = ViewTest;
 
-TEST_F(FingerSpriteTest, ComesFromTheSideThatKeepsItInView)
+TEST_F(FingerSpriteTest, ComesFromTheSideThatKeepsItInViewWithItsTipOnTheSpot)
 {
+    // The picture points to the right: its tip is the middle of its right edge.
     const struct {
         Vec2 spot;
         double rotation;
-        Vec2 position;
+        Vec2 wrist;
     } cases[] = {
-        {{0.25, 0.75}, 135, {325, 425}},
-        {{0.2, 0.9}, 225, {325, 375}},
-        {{0.5, 0.5}, 45, {275, 425}},
-        {{0.9, 0.9}, -45, {275, 375}},
+        {{0.25, 0.75}, 135, {1, 1}},
+        {{0.2, 0.9}, 225, {1, -1}},
+        {{0.5, 0.5}, 45, {-1, 1}},
+        {{0.9, 0.9}, -45, {-1, -1}},
     };
-    for (const auto& [spot, rotation, position] : cases) {
+    for (const auto& [spot, rotation, wrist] : cases) {
         FingerSprite* finger = FingerSprite::create("finger_hint.png", spot);
         finger->setScale(0.1);
         finger->setPointedPosition({300, 400});
         EXPECT_EQ(finger->rotation(), rotation);
-        EXPECT_THAT(finger->position(), IsAt(position));
+        const Vec2 tip = finger->toParentTransform().apply(Vec2{finger->width(), finger->height() / 2});
+        EXPECT_THAT(tip, IsAt(Vec2{300, 400})) << rotation;
+        const Vec2 away = finger->position() - Vec2{300, 400};
+        EXPECT_GT(away.x * wrist.x, 0) << rotation;
+        EXPECT_GT(away.y * wrist.y, 0) << rotation;
     }
 }
 

@@ -144,6 +144,7 @@ class TitlesTest(unittest.TestCase):
             ("area: key", "area: 640 560 60 60", '20: backs/2/touches/0: its flag takes away the layer "key", which'),
             ("area: key", "area: 620 700 60 60", r"20: backs/2/touches/0: it gives an item, but .*\(key\) is drawn"),
             ("    pictures: {lamp", dropped, "8: backs/1/layers/key: close-up 2 solves it, but it ignores flag 2"),
+            ("at: key", "at: 950 2300", "24: flags/1/hints/0: its finger points at nothing drawn"),
         ):
             with self.subTest(bad), self.assertRaisesRegex(SourceError, f"attic_0.yaml:{complaint}"):
                 self.read(TITLE.replace(good, bad))

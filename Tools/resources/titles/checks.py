@@ -2,6 +2,7 @@
 
 from ..sources import SourceError
 from .gadgets import FAMILIES, members_of
+from .geometry import Box
 
 _BACK_KEYS = {"warpID", "warp", "from", "froms", "to"}
 _ITEM_KEYS = {
@@ -191,6 +192,28 @@ def check_views(title):
     for number, view in title.item_views.items():
         _check_areas(title, ("items", number), view, title.items[number])
     _check_solved_everywhere(title)
+    _check_hint_fingers(title)
+
+
+_FINGERS = [("x", "y"), ("x_1", "y_1"), ("x_2", "y_2"), ("x_3", "y_3")]
+
+
+def _check_hint_fingers(title):
+    """A hint's finger points at something that its picture draws."""
+    for number, flag in title.flags.items():
+        for index, hint in enumerate(flag["hintArray"]):
+            on_item = hint.get("onItem") or hint.get("isItem")
+            view = (title.item_views if on_item else title.back_views).get(hint.get("id"))
+            if view is None:
+                continue
+            things = view.things() + [mark.bounds for mark in view.drawn_marks().values()]
+            for x, y in _FINGERS:
+                if x not in hint or y not in hint:
+                    continue
+                canvas = view.canvas.box
+                spot = Box.sized(hint[x] * canvas.width, (1 - hint[y]) * canvas.height, 0, 0)
+                if not any(thing.contains(spot) for thing in things):
+                    _refuse_at(title, ("flags", number, "hints", index), "its finger points at nothing drawn")
 
 
 def _check_areas(title, path, view, entry):
