@@ -15,7 +15,7 @@ namespace {
 
 constexpr int iconZOrder = 999;
 constexpr int mostExtraFingers = 3;
-/// Just above the camera icon.
+/// Just above the camera icon, in the part of a back that a hint shows (see `shownPartSpot`).
 constexpr Vec2 cameraFingerSpot{0.87, 0.235};
 
 /// The gadget families that can show their own answer.
@@ -120,6 +120,16 @@ Node* createContainer(Node* picture)
     picture->setPosition(container->size().center());
     container->addChild(picture);
     return container;
+}
+
+/// A hint shows a back as a band of this height around its middle, and places its icons in that band; this turns a
+/// spot given in the band into one of the whole picture. Taken as the picture's own, it lies below what is shown on
+/// a tall back.
+Vec2 shownPartSpot(Vec2 spot, Size picture, double bandHeight)
+{
+    if (picture.height <= 0)
+        return spot;
+    return {spot.x, (picture.height / 2 + (spot.y - 0.5) * bandHeight) / picture.height};
 }
 
 Vec2 pointOf(const ValueMap& map, std::string_view xKey = "x", std::string_view yKey = "y")
@@ -235,7 +245,8 @@ bool PromoteHintLayer::addCameraSprite(Node* node, const ValueMap& hint)
         return false;
     // The icon is white, and alone it would be lost in a bright room.
     createIconImage(node, false, true, onCard(Sprite::createWithFrameName("side_camera.png"), palette::button));
-    SupplementsManager::addFinger(node, cameraFingerSpot, true);
+    SupplementsManager::addFinger(node, shownPartSpot(cameraFingerSpot, node->size(), node->width() * pictureRatio),
+                                  true);
     return true;
 }
 

@@ -247,6 +247,28 @@ TEST_F(HintsTest, PicturesComeFromTheGadgetsOrElseFromTheScript)
     EXPECT_EQ(script().heard.back(), "hint glow of 1 in view 5");
 }
 
+TEST_F(HintsTest, TheCameraFingerTouchesTheIconFromAboveInThePartOfATallBackThatIsShown)
+{
+    play(R"([{"id": 1, "useCamera": true}])", 1);
+    openList();
+    const auto* finger = dynamic_cast<const Sprite*>(cell(0)->descendantNamed(SupplementsManager::fingerName));
+    ASSERT_NE(finger, nullptr);
+    const Node& picture = *finger->parent();
+    ASSERT_GT(picture.height(), picture.width() * 1.1) << "a back taller than the part shown";
+    const auto icon =
+        std::ranges::find_if(picture.children(), [](const auto& child) { return child->zOrder() == 999; });
+    ASSERT_NE(icon, picture.children().end());
+
+    const Rect iconBox = (*icon)->boundingBox();
+    const Vec2 tip = finger->toParentTransform().apply(Vec2{finger->width(), finger->height() / 2});
+    EXPECT_GT(tip.x, iconBox.left());
+    EXPECT_LT(tip.x, iconBox.right());
+    EXPECT_GT(tip.y, iconBox.top());
+    EXPECT_LT(tip.y, iconBox.top() + 0.1 * picture.width());
+    const double shownBottom = picture.height() / 2 - picture.width() * 1.1 / 2;
+    EXPECT_GT(finger->boundingBox().bottom(), shownBottom);
+}
+
 TEST_F(HintsTest, APictureSeesItsOwnFlagsAndLeavesThePlayersAsTheyWere)
 {
     title.addBack(2, R"({"switchSprites": {"sprites": [
