@@ -19,6 +19,13 @@ constexpr double fingerWidth = 0.2;
 /// Enough to show how the pad works.
 constexpr std::size_t areasInDemonstration = 5;
 
+/// Once its answer is given the pad has done its part, and showing how to draw on it would only mislead.
+bool isSolved(const ValueMap& group)
+{
+    const Value& flag = group["answer"]["enFlagID"];
+    return flag.asDouble() > 0 && DataManager::getInstance()->getEnableFlagWithFlagID(flag.asDouble());
+}
+
 void configure(PatternSprite& pad, const Node& view, const ValueMap& group)
 {
     // Widths of the view; no line or square is wider than the view itself.
@@ -102,9 +109,9 @@ void SupplementsManager::clearPatternSprites(bool onPopUp)
 
 void SupplementsManager::addPatternFingerAction(Node* node, const ValueMap& entry, ShowType view)
 {
-    std::vector<Vec2> path =
-        gadgetData::fractions(DataManager::getCustomSupplementsMap("pattern", entry)["startPoses"].asVector(), where);
-    if (view != ShowType::Live || path.empty())
+    const ValueMap& group = DataManager::getCustomSupplementsMap("pattern", entry);
+    std::vector<Vec2> path = gadgetData::fractions(group["startPoses"].asVector(), where);
+    if (view != ShowType::Live || path.empty() || isSolved(group))
         return;
     FingerSprite* finger = addFinger(node, path.front(), false, FingerDirectionX::Right, FingerDirectionY::Above);
     if (!finger)

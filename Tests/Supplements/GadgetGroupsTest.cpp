@@ -225,5 +225,16 @@ TEST_F(GadgetGroupsTest, AFingerShowsHowToDrawAndInAnAnswerWhat)
     EXPECT_EQ(supplements().getPatternSprites(false).size(), 0u);
 }
 
+TEST_F(GadgetGroupsTest, ASolvedPadNoLongerShowsHowToDraw)
+{
+    play({.back =
+              R"({"pattern": {"startPoses": [{"x": 0.1}, {"x": 0.2}], "answer": {"answer": "01", "enFlagID": 4}}})"});
+    build();
+    EXPECT_NE(view->childNamed("finger"), nullptr);
+    setFlags({4});
+    build();
+    EXPECT_EQ(view->childNamed("finger"), nullptr);
+}
+
 } // namespace
 } // namespace obrin
