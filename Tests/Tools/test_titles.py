@@ -26,7 +26,7 @@ backs:
     touches:
       - {area: 100 900 200 300, warpID: 2}
   2:
-    zoom: {back: 1, at: tile, by: 2, to: 500 600}
+    zoom: {back: 1, at: tile, by: 2, to: 500 900}
     draw: [slab 380 1080 w=340 h=240]
     pictures: {lamp_0: indicator, lamp_1: indicator lit=1}
     switchSprites:
@@ -62,7 +62,7 @@ class TitlesTest(unittest.TestCase):
         self.assertEqual([area[key] for key in ("x", "y", "width", "height")], [0.1, 0.5, 0.2, 0.125])
         # The key lies 10 units from the middle of a tile of scale 2, seen at twice the size.
         hint = title.flags[1]["hintArray"][0]
-        self.assertEqual((hint["x"], hint["y"]), (0.54, 0.75))
+        self.assertEqual((hint["x"], hint["y"]), (0.54, 0.625))
 
     def test_a_close_up_has_the_layers_of_its_back_and_leads_back_to_it(self):
         back = self.read(TITLE).backs[2]
@@ -141,13 +141,18 @@ class TitlesTest(unittest.TestCase):
             ("warpID: 2", "warpID: 1", "10: backs/1/touches/0: it leads to the view that it is on"),
             ("100 900 200 300", "600 900 200 300", "10: backs/1/touches/0: nothing drawn lies under it"),
             ("disableFlagID: 1, ", "", "20: backs/2/touches/0: key is drawn only on layers that are not shown"),
-            ("area: key", "area: 640 560 60 60", '20: backs/2/touches/0: its flag takes away the layer "key", which'),
-            ("area: key", "area: 620 700 60 60", r"20: backs/2/touches/0: it gives an item, but .*\(key\) is drawn"),
+            ("area: key", "area: 640 860 60 60", '20: backs/2/touches/0: its flag takes away the layer "key", which'),
+            ("area: key", "area: 620 1000 60 60", r"20: backs/2/touches/0: it gives an item, but .*\(key\) is drawn"),
             ("    pictures: {lamp", dropped, "8: backs/1/layers/key: close-up 2 solves it, but it ignores flag 2"),
             ("at: key", "at: 950 2300", "24: flags/1/hints/0: its finger points at nothing drawn"),
+            # A hint shows the middle of a back, and the hand reaches up and to the left of the tip.
+            ("at: key", "at: 500 700", "24: flags/1/hints/0: its finger's hand reaches out of the part of the picture"),
+            ("at: key", "vec: [{at: 500 1200}, {at: 500 700}]", "24: flags/1/hints/0: its finger's hand reaches out"),
         ):
             with self.subTest(bad), self.assertRaisesRegex(SourceError, f"attic_0.yaml:{complaint}"):
                 self.read(TITLE.replace(good, bad))
+        # A hand turned to come from below stays in the picture.
+        self.read(TITLE.replace("at: key", "at: 500 700, direction: 2"))
         # A gadget that stands on a layer of the room changes what that layer shows.
         lamp = TITLE.replace("until: 1}\n", "until: 1}\n      lamp: {draw: indicator 300 1900 as=lamp}\n")
         with self.assertRaisesRegex(SourceError, "attic_0.yaml:9: backs/1/layers/lamp: close-up 2 solves it"):
@@ -158,7 +163,7 @@ class TitlesTest(unittest.TestCase):
 
     def test_a_gadget_shows_as_it_is_in_every_view_that_draws_where_it_stands(self):
         # The first switch stands on the tile, at a place that the room shows too.
-        on_tile = TITLE.replace("400 1100 100 200, 600 1100 100 200", "450 600 100 100, 600 1100 100 200")
+        on_tile = TITLE.replace("400 1100 100 200, 600 1100 100 200", "450 900 100 100, 600 1100 100 200")
 
         def lit(*layers):
             lines = "".join(f"      {name}: {{draw: indicator {where}, {flags}}}\n" for name, where, flags in layers)

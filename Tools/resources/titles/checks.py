@@ -196,24 +196,58 @@ def check_views(title):
 
 
 _FINGERS = [("x", "y"), ("x_1", "y_1"), ("x_2", "y_2"), ("x_3", "y_3")]
+# A hint shows a back as a band this many widths high around its middle; an item's picture whole.
+_HINT_BAND = 1.1
+# The hand, a fifth of the picture's width, seen from its tip as it comes from the upper left: (left, up, right, down)
+# in widths. Its cuff may be cut off by so much.
+_HAND = (0.2, 0.175, 0.04, 0.065)
+_CUFF = 0.03
 
 
 def _check_hint_fingers(title):
-    """A hint's finger points at something that its picture draws."""
+    """A hint's finger points at something that its picture draws, and the hint's picture shows the whole hand."""
     for number, flag in title.flags.items():
         for index, hint in enumerate(flag["hintArray"]):
             on_item = hint.get("onItem") or hint.get("isItem")
             view = (title.item_views if on_item else title.back_views).get(hint.get("id"))
             if view is None:
                 continue
+            where = ("flags", number, "hints", index)
             things = view.things() + [mark.bounds for mark in view.drawn_marks().values()]
+            canvas = view.canvas.box
             for x, y in _FINGERS:
                 if x not in hint or y not in hint:
                     continue
-                canvas = view.canvas.box
                 spot = Box.sized(hint[x] * canvas.width, (1 - hint[y]) * canvas.height, 0, 0)
                 if not any(thing.contains(spot) for thing in things):
-                    _refuse_at(title, ("flags", number, "hints", index), "its finger points at nothing drawn")
+                    _refuse_at(title, where, "its finger points at nothing drawn")
+            # The first finger may be turned by the hint; the others, and one that drags, come as they fall.
+            spots = [(hint[x], hint[y], hint.get("direction") if x == "x" else None) for x, y in _FINGERS if x in hint]
+            spots += [(point["x"], point["y"], hint.get("direction")) for point in hint.get("vec", [])]
+            shown = canvas if on_item else _hint_band(canvas)
+            for x, y, direction in spots:
+                if not shown.grown(_CUFF * canvas.width).contains(_hand(canvas, x, y, direction)):
+                    _refuse_at(title, where, "its finger's hand reaches out of the part of the picture that a hint shows")
+
+
+def _hint_band(canvas):
+    height = _HINT_BAND * canvas.width
+    return Box.sized(canvas.left, canvas.centre[1] - height / 2, canvas.width, height)
+
+
+def _hand(canvas, x, y, direction):
+    """Where the hand lies whose tip is at (x, y), fractions from the lower left, as the game turns it."""
+    if direction is None:
+        from_left, from_above = x > 0.25, y <= 0.75
+    else:
+        from_left, from_above = direction % 2 == 0, direction < 2
+    left, up, right, down = (side * canvas.width for side in _HAND)
+    if not from_left:
+        left, right = right, left
+    if not from_above:
+        up, down = down, up
+    tip_x, tip_y = x * canvas.width, (1 - y) * canvas.height
+    return Box.sized(tip_x - left, tip_y - up, left + right, up + down)
 
 
 def _check_areas(title, path, view, entry):
