@@ -38,7 +38,7 @@ backs:
 items:
   1: key fit=700
 flags:
-  1: {place: door, hints: [{id: 2, at: key, text: use key door, isAnswer: true}]}
+  1: {place: door, hints: [{id: 2, at: key, key: as_is, text: use key door, isAnswer: true}]}
   2: {hints: [{id: 1, onItem: true, text: take hammer, isAnswer: true}]}
 """
 
@@ -148,6 +148,8 @@ class TitlesTest(unittest.TestCase):
             # A hint shows the middle of a back, and the hand reaches up and to the left of the tip.
             ("at: key", "at: 500 700", "24: flags/1/hints/0: its finger's hand reaches out of the part of the picture"),
             ("at: key", "vec: [{at: 500 1200}, {at: 500 700}]", "24: flags/1/hints/0: its finger's hand reaches out"),
+            # The close-up's switches answer a later step: this answer's picture would give them away.
+            ("key: as_is, ", "", "24: flags/1/hints/0: its picture plays or gives away the answer of switchSprites"),
         ):
             with self.subTest(bad), self.assertRaisesRegex(SourceError, f"attic_0.yaml:{complaint}"):
                 self.read(TITLE.replace(good, bad))

@@ -193,6 +193,7 @@ def check_views(title):
         _check_areas(title, ("items", number), view, title.items[number])
     _check_solved_everywhere(title)
     _check_hint_fingers(title)
+    _check_answer_pictures(title)
 
 
 _FINGERS = [("x", "y"), ("x_1", "y_1"), ("x_2", "y_2"), ("x_3", "y_3")]
@@ -228,6 +229,36 @@ def _check_hint_fingers(title):
             for x, y, direction in spots:
                 if not shown.grown(_CUFF * canvas.width).contains(_hand(canvas, x, y, direction)):
                     _refuse_at(title, where, "its finger's hand reaches out of the part of the picture that a hint shows")
+
+
+# The gadget families whose answer an answer's picture shows.
+_SHOWN_ANSWERS = {
+    "orderSprites", "labelSupplements", "rotateSprites", "sliderSprites", "switchSprites", "pattern", "useInput",
+    "useInputRotate", "changingSprites",
+}  # fmt: skip
+
+
+# Of those, the ones that play their answer: keys pressed, a part swung, a line traced by a finger.
+_PLAYED_ANSWERS = {"useInput", "useInputRotate", "pattern"}
+
+
+def _check_answer_pictures(title):
+    """An answer's picture shows the answer of the first gadget of its view, by name, that has one, unless the hint
+    gives a `key`. Where that gadget answers another step, its answer is right only as a solved state: not one to come,
+    which it would give away, nor one that is played, which tells the player to do it again."""
+    for number, flag in title.flags.items():
+        for index, hint in enumerate(flag["hintArray"]):
+            if not (hint.get("isAnswer") or hint.get("type") == "answer") or "key" in hint or "id" not in hint:
+                continue
+            on_item = hint.get("onItem") or hint.get("isItem")
+            entry = (title.items if on_item else title.backs).get(hint["id"], {})
+            family = next((name for name in sorted(entry) if name in _SHOWN_ANSWERS and "answer" in entry[name]), None)
+            answered = _flags(entry[family]["answer"], "enFlagID") if family else {number}
+            if number in answered:
+                continue
+            if family in _PLAYED_ANSWERS or any(other > number for other in answered):
+                reason = f"its picture plays or gives away the answer of {family}, which is another step's: give it a"
+                _refuse_at(title, ("flags", number, "hints", index), reason + " `key` that the room's script does not know")
 
 
 def _hint_band(canvas):
