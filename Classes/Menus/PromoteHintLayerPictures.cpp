@@ -15,8 +15,10 @@ namespace {
 
 constexpr int iconZOrder = 999;
 constexpr int mostExtraFingers = 3;
-/// Just above the camera icon, in the part of a back that a hint shows (see `shownPartSpot`).
-constexpr Vec2 cameraFingerSpot{0.87, 0.235};
+/// On the camera icon's upper edge, in the part of a back that a hint shows (see `shownPartSpot`): the icon's top lies
+/// 0.22 of the width above that part's bottom, and the tip rests 0.02 below it. The point 0.235 up, which was meant to
+/// be just above the icon, leaves the tip short of it by half a fingertip, and further as the finger taps.
+constexpr Vec2 cameraFingerSpot{0.87, 0.2 / 1.1};
 
 /// The gadget families that can show their own answer.
 constexpr std::string_view answerFamilies[]{

@@ -247,7 +247,7 @@ TEST_F(HintsTest, PicturesComeFromTheGadgetsOrElseFromTheScript)
     EXPECT_EQ(script().heard.back(), "hint glow of 1 in view 5");
 }
 
-TEST_F(HintsTest, TheCameraFingerTouchesTheIconFromAboveInThePartOfATallBackThatIsShown)
+TEST_F(HintsTest, TheCameraFingerRestsOnTheIconFromAboveInThePartOfATallBackThatIsShown)
 {
     play(R"([{"id": 1, "useCamera": true}])", 1);
     openList();
@@ -263,8 +263,8 @@ TEST_F(HintsTest, TheCameraFingerTouchesTheIconFromAboveInThePartOfATallBackThat
     const Vec2 tip = finger->toParentTransform().apply(Vec2{finger->width(), finger->height() / 2});
     EXPECT_GT(tip.x, iconBox.left());
     EXPECT_LT(tip.x, iconBox.right());
-    EXPECT_GT(tip.y, iconBox.top());
-    EXPECT_LT(tip.y, iconBox.top() + 0.1 * picture.width());
+    EXPECT_LT(tip.y, iconBox.top());
+    EXPECT_GT(tip.y, iconBox.top() - 0.05 * picture.width());
     const double shownBottom = picture.height() / 2 - picture.width() * 1.1 / 2;
     EXPECT_GT(finger->boundingBox().bottom(), shownBottom);
 }
