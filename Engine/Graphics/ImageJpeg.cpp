@@ -114,9 +114,11 @@ std::uint8_t byteAt(std::string_view bytes, std::size_t at)
     return static_cast<std::uint8_t>(bytes[at]);
 }
 
-// The blocks of the components that a scan's header (after its length) names.
+// The blocks of the components that a scan's header (after its length) names; none where the file ends first.
 long blocksOfScan(const jpeg_decompress_struct& codec, std::string_view bytes, std::size_t header)
 {
+    if (header >= bytes.size())
+        return 0;
     long blocks = 0;
     const int named = byteAt(bytes, header);
     for (int index = 0; index < named && header + 1 + 2 * index < bytes.size(); ++index) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace obrin {
 namespace {
@@ -55,7 +56,10 @@ TEST_F(FuzzFindingsTest, WhatTheFuzzersFoundIsRefusedWithAReason)
     for (const auto& [reader, name] : fedReaders) {
         for (const auto& [file, bytes] : casesIn("Regressions", name)) {
             clearLog();
-            EXPECT_FALSE(feeder.feed(reader, bytes, file)) << name << ": " << file;
+            // In a buffer of just its size, as the fuzzer hands it over, so that the sanitizers see a read past it.
+            const auto exact = std::make_unique_for_overwrite<char[]>(bytes.size());
+            std::ranges::copy(bytes, exact.get());
+            EXPECT_FALSE(feeder.feed(reader, {exact.get(), bytes.size()}, file)) << name << ": " << file;
             EXPECT_THAT(warnings(), Contains(HasSubstr(file))) << name;
         }
     }
