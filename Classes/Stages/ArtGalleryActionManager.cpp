@@ -235,7 +235,7 @@ struct ArtGalleryActionManager final : RoomScript {
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;
-        tables.item = iceBoxAndBottleKeys(OtherKeys::GoOnAtOnce);
+        tables.item = iceBoxAndBottleKeys();
         tables.hint = hintKeys;
         tables.answer = answerKeys;
     }

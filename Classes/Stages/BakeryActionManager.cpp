@@ -192,7 +192,7 @@ struct BakeryActionManager final : RoomScript {
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;
-        tables.item = deviceAndKeyItemKeys(OtherKeys::CloseInFirstFrame);
+        tables.item = deviceAndKeyItemKeys();
         tables.hint = patternAndCubeHintKeys();
         tables.answer = answerKeys;
     }

@@ -149,18 +149,12 @@ const KeyTable backKeys{
 };
 
 const KeyTable touchKeys{
-    exact("cloud", letManSpeakOrGoOnAtOnce),
-    exact("towel", wipeHintFree),
-    exact("key", unlock),
-    exact("driver", unscrewPanel),
-    prefix("plate", placePlate),
-    exact("knife", cutRope),
-    exact("putBar", attachBar),
-    prefix("bar", pullNamedBar),
-    exact("beer", pourBeer),
-    exact("wrench", unboltFlag),
-    exact("clear", leave),
-    prefix("clear", leaveThroughBack({.fade = 0.7, .beforeDoor = 0.5, .afterDoor = 0.7})),
+    exact("cloud", letManSpeak), exact("towel", wipeHintFree),
+    exact("key", unlock),        exact("driver", unscrewPanel),
+    prefix("plate", placePlate), exact("knife", cutRope),
+    exact("putBar", attachBar),  prefix("bar", pullNamedBar),
+    exact("beer", pourBeer),     exact("wrench", unboltFlag),
+    exact("clear", leave),       prefix("clear", leaveThroughBack({.fade = 0.7, .beforeDoor = 0.5, .afterDoor = 0.7})),
 };
 
 const KeyTable hintKeys{

@@ -182,7 +182,7 @@ struct BathroomActionManager final : RoomScript {
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;
-        tables.item = iceBoxAndBottleKeys(OtherKeys::CloseInFirstFrame);
+        tables.item = iceBoxAndBottleKeys();
         tables.hint = hintKeys;
         tables.answer = answerKeys;
     }

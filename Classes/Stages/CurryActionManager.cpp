@@ -239,7 +239,6 @@ const KeyTable touchKeys{
 
 const KeyTable itemKeys{
     exact("heart", fitGoldenHeart),
-    anyKey(goOnAtOnce),
 };
 
 const KeyTable hintKeys{

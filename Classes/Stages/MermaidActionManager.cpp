@@ -295,7 +295,6 @@ const KeyTable itemBackKeys{
 const KeyTable itemKeys{
     exact("openBox", openItemBox(0.7)),
     exact("avocado", cutAvocado),
-    anyKey(goOnAtOnce),
 };
 
 const KeyTable hintKeys{

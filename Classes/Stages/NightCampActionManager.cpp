@@ -316,7 +316,6 @@ const KeyTable touchKeys{
 
 const KeyTable itemKeys{
     exact("openBox", openItemBoxBriskly(0.7, 1.0)),
-    anyKey(goOnAtOnce),
 };
 
 const KeyTable hintKeys{

@@ -287,7 +287,7 @@ struct NordicActionManager final : RoomScript {
         tables.back = backKeys;
         tables.touch = touchKeys;
         tables.itemBack = itemBackKeys;
-        tables.item = deviceAndKeyItemKeys(OtherKeys::GoOnAtOnce);
+        tables.item = deviceAndKeyItemKeys();
         tables.hint = patternAndCubeHintKeys();
         tables.answer = answerKeys;
     }

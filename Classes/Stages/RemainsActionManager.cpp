@@ -278,18 +278,10 @@ const KeyTable backKeys{
 };
 
 const KeyTable touchKeys{
-    exact("cloud", letManSpeakOrGoOnAtOnce),
-    exact("key", turnKey(0)),
-    prefix("putDiamond", placeDiamond),
-    prefix("putEye", placeEye),
-    exact("putBird", placeBird),
-    exact("putWaterDiamond", fillPot),
-    exact("use_pot", waterFlower),
-    exact("sword", cutBoard),
-    exact("pullSword", pullSword),
-    exact("movePlate", slidePlate),
-    exact("disableDoor", rattleDoor),
-    exact("clear", leave),
+    exact("cloud", letManSpeak),        exact("key", turnKey(0)),         prefix("putDiamond", placeDiamond),
+    prefix("putEye", placeEye),         exact("putBird", placeBird),      exact("putWaterDiamond", fillPot),
+    exact("use_pot", waterFlower),      exact("sword", cutBoard),         exact("pullSword", pullSword),
+    exact("movePlate", slidePlate),     exact("disableDoor", rattleDoor), exact("clear", leave),
     prefix("clear", leaveByRisingDoor),
 };
 

@@ -129,7 +129,6 @@ const KeyTable touchKeys{
 
 const KeyTable itemKeys{
     exact("paper", turnItemInto("paper_1.png", "paper_round.mp3")),
-    anyKey(goOnAtOnce),
 };
 
 const KeyTable hintKeys{

@@ -6,11 +6,6 @@
 
 namespace obrin::rooms {
 
-void goOnAtOnce(Cue& cue)
-{
-    cue.completeAtOnce();
-}
-
 Handler swingCompassNeedle(NeedleMissing missing)
 {
     return [missing](Cue& cue) {

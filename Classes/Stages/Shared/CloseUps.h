@@ -6,12 +6,6 @@
 /// What happens to an item in the pop-up in many rooms alike. For a single picture see `putPicture`.
 namespace obrin::rooms {
 
-/// How a close-up key that no entry names ends: with the closing step in the first frame, or before the hook returns.
-enum class OtherKeys { CloseInFirstFrame, GoOnAtOnce };
-
-/// Any other close-up key shows nothing, and the tap goes on before the hook returns.
-void goOnAtOnce(Cue& cue);
-
 /// Whether the compass swing still runs, as empty waits, on an item picture that has no needle.
 enum class NeedleMissing { SwingsNothing, AddsNothing };
 

@@ -19,13 +19,12 @@ KeyTable patternAndCubeHintKeys()
     };
 }
 
-KeyTable deviceAndKeyItemKeys(OtherKeys others)
+KeyTable deviceAndKeyItemKeys()
 {
-    KeyEntry device = exact("openBox", openItemBox(1.0, "carrot_device.png", "carrot_device_open.png"));
-    KeyEntry key = exact("key", assembleKey);
-    if (others == OtherKeys::GoOnAtOnce)
-        return {device, key, anyKey(goOnAtOnce)};
-    return {device, key};
+    return {
+        exact("openBox", openItemBox(1.0, "carrot_device.png", "carrot_device_open.png")),
+        exact("key", assembleKey),
+    };
 }
 
 void assembleKey(Cue& cue)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Classes/Stages/Shared/CloseUps.h"
 #include "Classes/Stages/Shared/Kit/Cue.h"
 #include "Classes/Stages/Shared/Kit/KeyTable.h"
 
@@ -10,7 +9,7 @@ namespace obrin::rooms {
 /// Marks, a turned picture, a pattern, a switch and a cube.
 KeyTable patternAndCubeHintKeys();
 /// In the pop-up: a device opens, and a key is put together.
-KeyTable deviceAndKeyItemKeys(OtherKeys others);
+KeyTable deviceAndKeyItemKeys();
 /// The two parts of a key click together.
 void assembleKey(Cue& cue);
 

@@ -79,14 +79,13 @@ void smashBottle(Cue& cue)
         .wait(1.0);
 }
 
-KeyTable iceBoxAndBottleKeys(OtherKeys others)
+KeyTable iceBoxAndBottleKeys()
 {
-    KeyEntry box = exact("openBox", openItemBox(1.0, "ice_box.png", "ice_box_open.png"));
-    KeyEntry bottle = exact("bottle", smashBottle);
-    KeyEntry driver = exact("driver", putPicture("driver.png", 0.7, 1.0, "kacha_3.mp3"));
-    if (others == OtherKeys::GoOnAtOnce)
-        return {box, bottle, driver, anyKey(goOnAtOnce)};
-    return {box, bottle, driver};
+    return {
+        exact("openBox", openItemBox(1.0, "ice_box.png", "ice_box_open.png")),
+        exact("bottle", smashBottle),
+        exact("driver", putPicture("driver.png", 0.7, 1.0, "kacha_3.mp3")),
+    };
 }
 
 } // namespace obrin::rooms

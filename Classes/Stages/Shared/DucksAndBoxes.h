@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Classes/Stages/Shared/CloseUps.h"
 #include "Classes/Stages/Shared/Kit/Cue.h"
 #include "Classes/Stages/Shared/Kit/KeyTable.h"
 
@@ -18,6 +17,6 @@ void openUnlockedBox(Cue& cue);
 /// In the pop-up: the hammer is raised over the bottle, and the blow falls in the dark.
 void smashBottle(Cue& cue);
 /// In the pop-up: an ice box opens, a hammer breaks a bottle, a screwdriver is put together.
-KeyTable iceBoxAndBottleKeys(OtherKeys others);
+KeyTable iceBoxAndBottleKeys();
 
 } // namespace obrin::rooms

@@ -4,24 +4,11 @@
 
 namespace obrin::rooms {
 
-namespace {
-
-constexpr int manBack = 7;
-
-} // namespace
-
 void letManSpeak(Cue& cue)
 {
+    constexpr int manBack = 7;
     if (cue.back() == manBack)
         bouncingSpeaker("sup_7_man_0.png", {0.48, 0.31}, "sup_7_cloud.png", {0.6, 0.57})(cue);
-}
-
-void letManSpeakOrGoOnAtOnce(Cue& cue)
-{
-    if (cue.back() == manBack)
-        letManSpeak(cue);
-    else
-        cue.completeAtOnce();
 }
 
 } // namespace obrin::rooms
