@@ -216,7 +216,7 @@ const KeyTable touchKeys{
     use("popcorn", setOutSnack),
     use("film", loadFilm),
     use("glasses", putOnGlasses),
-    prefix("cloud", numberedSpeechBubble({0.68, 0.65})),
+    prefix("cloud", speechBubble({0.68, 0.65})),
     exact("disable", refuse()),
     exact("openLid", openLidOnCoin),
     exact("drink", pourDrink),

@@ -424,7 +424,7 @@ const KeyTable touchKeys{
     usePrefix("man", placeMan),
     use("driver", unscrewBehindMask),
     use("feed", strewSeeds),
-    prefix("cloud", numberedSpeechBubble({0.7, 0.6})),
+    prefix("cloud", speechBubble({0.7, 0.6})),
     exact("disable", refuse()),
     exact("plate", turnPlate),
     prefix("handle", turnHandle),

@@ -192,7 +192,7 @@ const KeyTable touchKeys{
     use("handle_1", fitBoxHandle),
     use("driver", unscrewPanel),
     use("feed", strewSeeds),
-    prefix("cloud", numberedSpeechBubble({0.7, 0.6})),
+    prefix("cloud", speechBubble({0.7, 0.6})),
     exact("disable", refuse()),
     exact("darts", throwDarts),
     exact("openShelf", openShelf),

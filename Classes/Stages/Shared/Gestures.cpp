@@ -51,13 +51,6 @@ Handler speechBubble(Vec2 anchor)
     };
 }
 
-Handler numberedSpeechBubble(Vec2 anchor)
-{
-    return [=](Cue& cue) {
-        cue.then(stock::cloudAction(cue, cue.name({"sup_%d_cloud_%d.png", cue.number()}), anchor));
-    };
-}
-
 Handler bouncingSpeaker(Name speaker, Vec2 feet, Name bubble, Vec2 bubbleAnchor, std::string sound)
 {
     return [=, speaker = std::move(speaker), bubble = std::move(bubble), sound = std::move(sound)](Cue& cue) {

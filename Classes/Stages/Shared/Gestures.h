@@ -24,8 +24,6 @@ Handler refuse(std::string sound = "doc.mp3");
 
 /// For `exact("cloud")` and `prefix("cloud")`: "sup_%d_cloud.png" pops up, or for "cloud_N" "sup_%d_cloud_%d.png".
 Handler speechBubble(Vec2 anchor);
-/// For rooms whose bubbles are all numbered: "sup_%d_cloud_%d.png", where a bare "cloud" shows bubble 0.
-Handler numberedSpeechBubble(Vec2 anchor);
 /// A child of the view bounces on its feet while its bubble shows.
 Handler bouncingSpeaker(Name speaker, Vec2 feet, Name bubble, Vec2 bubbleAnchor, std::string sound = {});
 
