@@ -50,6 +50,8 @@ private:
     Size area_;
     /// False for a touch that was overtaken: by a shake, or by a new view.
     bool touchCounts_ = false;
+    /// The title has been cleared, and its play state wiped: a tap that still goes on changes nothing of it.
+    bool titleEnded_ = false;
 };
 
 } // namespace obrin

@@ -45,6 +45,7 @@ void MainSprite::addEventListner()
     Events::getInstance()->listenToTouches(
         this, {.began = [this](const Touch& touch) { return touchBegan(touch); }, .moved = moved, .ended = ended});
     ShakeGestureManager::getInstance()->addShakeGesture(this, [this] { shaken(); });
+    Events::getInstance()->listen(this, events::intoClear, [this](const Value&) { titleEnded_ = true; });
 }
 
 bool MainSprite::touchBegan(const Touch& touch)
@@ -107,7 +108,8 @@ void MainSprite::manageTouchMap()
         SupplementsManager::getInstance()->closeSwitches(true);
 
     const auto finished = [this, map] {
-        manageDataByTouch(map);
+        if (!titleEnded_)
+            manageDataByTouch(map);
         endTap();
     };
     KeyChain{.view = this, .touchMap = map, .onFinished = finished, .onStopped = endTap}.start();

@@ -183,6 +183,22 @@ TEST_F(GameSceneTest, AWholeTitleIsPlayedAcrossARestart)
     EXPECT_TRUE(data().isClearTitle(0));
 }
 
+TEST_F(GameSceneTest, ATapThatGoesOnAfterTheClearLeavesTheWipedPlayStateAlone)
+{
+    title.addBack(1, "{}", R"([{"customActionKey": "clearAndGoOn", "enFlagID": 5, "getItemID": 1}])");
+    title.addItem(1);
+    play();
+    press(0);
+    EXPECT_THAT(opened, ElementsAre("loading 5 in 1.0 s"));
+    EXPECT_FALSE(flag(5));
+    EXPECT_THAT(items(), IsEmpty());
+
+    restart();
+    play();
+    EXPECT_FALSE(flag(5)) << "the next play of the title starts afresh";
+    EXPECT_THAT(items(), IsEmpty());
+}
+
 class AnimateLayerTest : public StageTest {
 protected:
     void tell(std::string_view story)

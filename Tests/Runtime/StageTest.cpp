@@ -67,6 +67,9 @@ void FixtureScript::answer(std::string_view hook, const std::string& key, Node* 
 
     if (key == "clear")
         node->run(clearAction());
+    else if (key == "clearAndGoOn")
+        node->run(
+            act::sequence({clearAction(), act::call([completion = std::move(completion)] { completion(true); })}));
     else if (key == "slow")
         node->run(act::sequence({act::wait(1), act::call([completion = std::move(completion)] { completion(true); })}));
     else

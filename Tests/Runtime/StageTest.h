@@ -18,7 +18,8 @@ using testing::IsEmpty;
 using testing::Not;
 
 /// The fixture title's room. It notes every hook as "hook:key" and answers true at once, except to these keys:
-/// "no" answers false, "slow" takes a second, "queue" asks for warps to 3 and 4, and "clear" ends the title.
+/// "no" answers false, "slow" takes a second, "queue" asks for warps to 3 and 4, "clear" ends the title, and
+/// "clearAndGoOn" ends it and then answers true.
 class FixtureScript : public CustomActionManager {
 public:
     void backAction(const std::string& key, int back, Node* node, ShowType view) override;
