@@ -194,7 +194,8 @@ Handler wrapToy(const char* firstSound)
     };
 }
 
-// The last present sets the sleigh going, and the title ends as its slider shrinks away.
+// The last present sets the sleigh going, and the title ends as its slider shrinks away. The tap still goes on once
+// the title has ended.
 void sendSleigh(Cue& cue)
 {
     Prop loaded = cue.hidden("anim_%d_1.png");
@@ -213,6 +214,7 @@ void sendSleigh(Cue& cue)
         .together({scaleBy(slider, 1.5, 0.5, Ease::out(1.5)), wait(0.5).fadeOut(slider, 1.0)})
         .wait(1.0);
     cue.endTitle();
+    cue.then(cue.closingStep());
 }
 
 /// Presents 0 to 2 each set a flag, 33 to 35, once they are in place.

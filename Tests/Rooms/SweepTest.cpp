@@ -84,7 +84,12 @@ void sweepKey(RoomWorld& world, const HookSweep& sweep, const std::string& key)
         if (!sweep.completes())
             continue;
         const RoomTrace& trace = world.runOn(5, frameSeconds);
-        EXPECT_EQ(trace.completions.size(), trace.cleared ? 0U : 1U) << "the key \"" << key << '"';
+        // A clear may still let the tap go on, once and with true, as the Christmas factory's last present does.
+        if (!trace.cleared) {
+            EXPECT_EQ(trace.completions.size(), 1U) << "the key \"" << key << '"';
+        } else if (!trace.completions.empty()) {
+            EXPECT_EQ(trace.completions, std::vector<bool>{true}) << "the key \"" << key << '"';
+        }
     }
 }
 
