@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace obrin::host {
 
@@ -21,26 +22,32 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view bundledFile = "appInfo.json";
-constexpr std::uintmax_t largestFile = 32 << 20;
 
 std::string nameInLog(const std::string& file)
 {
     return "the cloud's " + file.substr(0, file.find('/'));
 }
 
-std::optional<Value> readJson(const std::string& path, const std::string& name)
+std::optional<Value> readJson(const std::string& path, const std::string& name, std::uintmax_t largest)
 {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > largest) {
+        logWarning("Cannot read %s: it holds %d bytes, more than %d", name, size, largest);
+        return std::nullopt;
+    }
     std::ifstream stream;
-    if (!error && size <= largestFile) {
+    if (!error) {
         stream.open(path, std::ios::binary);
     }
-    std::string text;
-    if (!std::getline(stream, text, '\0')) {
+    // Read only as far as the size allows: another installation may have replaced the file meanwhile.
+    std::string text(static_cast<std::size_t>(error ? 0 : size) + 1, '\0');
+    stream.read(text.data(), std::ssize(text));
+    if (!stream.is_open() || stream.bad() || std::cmp_greater(stream.gcount(), size)) {
         logWarning("Cannot read %s", name);
         return std::nullopt;
     }
+    text.resize(static_cast<std::size_t>(stream.gcount()));
     return json::parse(text, name);
 }
 
@@ -80,14 +87,14 @@ std::string CloudFolder::root() const
     return fs::is_directory(folder, ignored) ? folder + '/' : "";
 }
 
-std::optional<Value> CloudFolder::read(const std::string& file, const Value& seed) const
+std::optional<Value> CloudFolder::read(const std::string& file, const Value& seed, std::uintmax_t largest) const
 {
     const std::string folder = root();
     if (folder.empty()) {
         return std::nullopt;
     }
     if (std::error_code error; fs::exists(folder + file, error) || error) {
-        return readJson(folder + file, nameInLog(file));
+        return readJson(folder + file, nameInLog(file), largest);
     }
     if (!seed.isNull()) {
         write(file, seed);

@@ -2,10 +2,17 @@
 
 #include "Engine/Base/Value.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
 namespace obrin::host {
+
+/// The most a file of the cloud may hold: a backup of a player with years of play holds about half as much.
+inline constexpr std::uintmax_t largestCloudFile = 32 << 20;
+/// The most the app information or the remote configuration may hold, read at every start: what the game is shipped
+/// with holds a few hundred bytes of them.
+inline constexpr std::uintmax_t largestAppInformation = 64 << 10;
 
 /// The folder of JSON files that stands for the cloud. Several installations may share it. Safe on any thread.
 ///
@@ -22,8 +29,10 @@ public:
     /// What the game is shipped with, under "AppInfo" and "RemoteConfig": the first contents of a new folder.
     const Value& bundled() const { return bundled_; }
 
-    /// The file's value; nothing when it is damaged. An absent file is made from `seed`, or reads as null without one.
-    std::optional<Value> read(const std::string& file, const Value& seed = {}) const;
+    /// The file's value; nothing when it is damaged or holds more than `largest` bytes. An absent file is made from
+    /// `seed`, or reads as null without one.
+    std::optional<Value> read(const std::string& file, const Value& seed = {},
+                              std::uintmax_t largest = largestCloudFile) const;
     bool write(const std::string& file, const Value& value) const;
     /// Reads, changes and writes the file while nobody else does. Gives its new value.
     std::optional<Value> update(const std::string& file, const Value& seed,

@@ -5,10 +5,16 @@
 #include "Host/Cloud/CloudPath.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
 
 namespace obrin::host {
 
 namespace {
+
+/// How many damaged documents, or ones without the field, a query reads past before it gives up.
+constexpr int mostPassedOver = 4;
 
 std::optional<std::string> folderOf(const std::string& collection)
 {
@@ -26,6 +32,21 @@ std::optional<std::string> fileOf(const std::string& collection, const std::stri
 auto rankOf(const Value& value)
 {
     return std::tuple(value.isString(), value.isString() ? 0 : value.asDouble(), value.asString());
+}
+
+/// An id that is a number ranks as one, so "9" comes before "10".
+auto rankOfId(const std::string& id)
+{
+    double number = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+    // NaN would rank neither before nor after anything.
+    const bool isNumber = !id.empty() && error == std::errc() && end == id.data() + id.size() && !std::isnan(number);
+    return rankOf(isNumber ? Value(number) : Value(id));
+}
+
+std::string idOf(const std::string& file)
+{
+    return std::filesystem::path(file).stem();
 }
 
 } // namespace
@@ -65,25 +86,39 @@ bool Documents::write(const std::string& collection, const std::string& id, cons
 std::optional<Value> Documents::read(const std::string& collection, const std::string& id) const
 {
     const std::optional<std::string> file = fileOf(collection, id);
-    const Value& seed = id == "AppInfo" ? folder_.bundled()["AppInfo"] : Value::null();
-    return file ? folder_.read(*file, seed) : std::nullopt;
+    const bool isAppInfo = id == "AppInfo";
+    const Value& seed = isAppInfo ? folder_.bundled()["AppInfo"] : Value::null();
+    return file ? folder_.read(*file, seed, isAppInfo ? largestAppInformation : largestCloudFile) : std::nullopt;
 }
 
 std::optional<Value> Documents::run(const Query& query) const
 {
     const std::optional<std::string> collection = folderOf(query.collection);
-    const auto files = collection ? folder_.list(*collection) : std::nullopt;
+    std::optional<std::vector<std::string>> files = collection ? folder_.list(*collection) : std::nullopt;
     if (!files) {
         return std::nullopt;
     }
+    // The listing says which to read, so a query costs what it answers with and not what the collection holds.
+    std::ranges::stable_sort(*files, {}, [](const std::string& file) { return rankOfId(idOf(file)); });
+    if (query.descending) {
+        std::ranges::reverse(*files);
+    }
+    const auto wanted = static_cast<std::size_t>(std::max(query.limit, 0));
     ValueVector documents;
+    int passedOver = 0;
     bool anyDamaged = false;
-    for (const std::string& file : *files) {
-        std::optional<Value> document = folder_.read(file);
-        if (!document || !document->isMap()) {
-            anyDamaged = true;
-        } else if (document->asMap().has(query.field)) {
+    for (auto file = files->begin(); file != files->end() && documents.size() < wanted; ++file) {
+        // Damaged documents, or ones without the field, are passed over, but only a few: each may be large.
+        if (passedOver > mostPassedOver) {
+            break;
+        }
+        std::optional<Value> document = folder_.read(*file);
+        const bool isDamaged = !document || !document->isMap();
+        anyDamaged = anyDamaged || isDamaged;
+        if (!isDamaged && document->asMap().has(query.field)) {
             documents.push_back(std::move(*document));
+        } else {
+            ++passedOver;
         }
     }
     // One damaged backup must not put the others out of reach, nor pass for there being none.
@@ -94,7 +129,6 @@ std::optional<Value> Documents::run(const Query& query) const
     if (query.descending) {
         std::ranges::reverse(documents);
     }
-    documents.resize(std::min(documents.size(), static_cast<std::size_t>(std::max(query.limit, 0))));
     return documents;
 }
 

@@ -7,6 +7,10 @@ namespace obrin::host {
 class CloudFolder;
 
 /// The document store: one file a document, as "Documents/<collection>/<id>.json" in the cloud folder.
+///
+/// An ordered query reads its documents in the order of their ids, numbers by their value, and no more than it answers
+/// with: the game names the documents that it orders so that their ids sort as the field does (a backup's id is the
+/// date of its time stamp, and backups lie days apart). What it answers with is ordered by the field.
 class Documents {
 public:
     explicit Documents(const CloudFolder& folder);

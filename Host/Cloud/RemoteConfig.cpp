@@ -21,7 +21,8 @@ RemoteConfig::RemoteConfig(const CloudFolder& folder)
 
 bool RemoteConfig::fetch()
 {
-    const std::optional<Value> fetched = folder_.read("RemoteConfig.json", folder_.bundled()["RemoteConfig"]);
+    const std::optional<Value> fetched =
+        folder_.read("RemoteConfig.json", folder_.bundled()["RemoteConfig"], largestAppInformation);
     if (!fetched) {
         return false;
     }

@@ -93,15 +93,55 @@ TEST_F(CloudTest, DocumentsKeepTheirValuesAndAreOrderedByAField)
     ASSERT_TRUE(writeDocument("c", "small", document));
     EXPECT_EQ(readDocument("c", "small").value, document);
 
-    writeDocument("c", "a", ValueMap{{"t", 100}});
-    writeDocument("c", "b", ValueMap{{"t", 20}});
-    writeDocument("c", "without", ValueMap{{"u", 1}});
-    EXPECT_EQ(query("c", true, 2).value.describe(), "[{t: 100}, {t: 20}]");
-    EXPECT_EQ(query("c", false, 1).value, Value(ValueVector{document}));
-    EXPECT_EQ(query("c", false, 9).value.asVector().size(), 3U);
+    // Named as the game names what it orders: the ids sort as the field does, numbers by their value.
+    writeDocument("d", "0", document);
+    writeDocument("d", "100", ValueMap{{"t", 100}});
+    writeDocument("d", "20", ValueMap{{"t", 20}});
+    writeDocument("d", "50", ValueMap{{"u", 1}});
+    EXPECT_EQ(query("d", true, 2).value.describe(), "[{t: 100}, {t: 20}]");
+    EXPECT_EQ(query("d", false, 1).value, Value(ValueVector{document}));
+    EXPECT_EQ(query("d", false, 9).value.asVector().size(), 3U);
 
     const Answer absent = readDocument("c", "absent");
     EXPECT_TRUE(absent.ok && absent.value.isNull());
+}
+
+TEST_F(CloudTest, AQueryReadsNoMoreDocumentsThanItAnswersWith)
+{
+    ASSERT_TRUE(writeDocument("c", "20240101000000", ValueMap{{"t", 1}}));
+    ASSERT_TRUE(writeDocument("c", "20250101000000", ValueMap{{"t", 2}}));
+    // Older ones too large to be read, which a query that read them all would complain of
+    for (const char* id : {"20230101000000", "20220101000000"}) {
+        std::filesystem::resize_file(writable.write(formatText("Cloud/Documents/c/%s.json", id), "{}"),
+                                     host::largestCloudFile + 1);
+    }
+    EXPECT_EQ(query("c", true, 1).value.describe(), "[{t: 2}]");
+    EXPECT_EQ(query("c", true, 2).value.describe(), "[{t: 2}, {t: 1}]");
+    EXPECT_THAT(warnings(), testing::IsEmpty());
+
+    // Damaged ones in the way are passed over, a few of them.
+    writable.write("Cloud/Documents/c/20260101000000.json", "{");
+    EXPECT_EQ(query("c", true, 1).value.describe(), "[{t: 2}]");
+}
+
+TEST_F(CloudTest, TheAppInformationIsReadOnlyAtTheSizeItReallyHas)
+{
+    const std::string bundled = resources.read("appInfo.json");
+    EXPECT_LT(bundled.size(), host::largestAppInformation / 10);
+    EXPECT_LT(host::largestAppInformation, host::largestCloudFile / 100);
+
+    const std::string large =
+        R"({"Version": {"android": 9}, "pad": ")" + std::string(host::largestAppInformation, 'x') + R"("})";
+    writable.write("Cloud/Documents/Modes/Release/AppInfo/AppInfo.json", large);
+    writable.write("Cloud/RemoteConfig.json", R"({"rectangleAD": 1, "pad": ")" + large.substr(30));
+    EXPECT_FALSE(readDocument("Modes/Release/AppInfo", "AppInfo").ok);
+    EXPECT_FALSE(fetchConfiguration());
+    EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 0);
+    EXPECT_THAT(warnings(), ElementsAre(testing::HasSubstr("Documents"), testing::HasSubstr("RemoteConfig")));
+
+    // Any other document may be as large.
+    writable.write("Cloud/Documents/Modes/Release/Other/Large.json", large);
+    EXPECT_TRUE(readDocument("Modes/Release/Other", "Large").ok);
 }
 
 TEST_F(CloudTest, NoPathLeadsOutOfTheFolder)
