@@ -17,7 +17,14 @@ constexpr auto transDouble = host.optional("transDouble", "(D)Ljava/lang/Object;
 constexpr auto transSafeString = host.optional("transSafeString", "([B)Ljava/lang/Object;");
 } // namespace java
 
-// Backups cross here, so no line of the log tells a value.
+// Backups cross here, so no line of the log tells a value, and none is written for each entry: a backup holds a
+// million of them.
+
+/// What a conversion into objects met on its way, told once at its end.
+struct Losses {
+    bool anyKey = false;
+    bool anyValue = false;
+};
 
 Value textToObject(const Value& text)
 {
@@ -28,17 +35,19 @@ Value textToObject(const Value& text)
     return object;
 }
 
-Value convertEach(const ValueVector& list, Value convert(const Value&))
+Value toObject(const Value& given, Losses& losses);
+
+Value listToObject(const ValueVector& list, Losses& losses)
 {
     ValueVector converted;
     converted.reserve(list.size());
     for (const Value& entry : list) {
-        converted.push_back(convert(entry));
+        converted.push_back(toObject(entry, losses));
     }
     return converted;
 }
 
-Value mapToObject(const ValueMap& map)
+Value mapToObject(const ValueMap& map, Losses& losses)
 {
     if (map.empty()) {
         return {};
@@ -46,16 +55,37 @@ Value mapToObject(const ValueMap& map)
     ValueMap object;
     for (const auto& [key, value] : map) {
         const Value keyObject = textToObject(key);
-        Value valueObject = AndroidHelper::transformToJObject(value);
-        if (keyObject.isNull()) {
-            logInfo("keystがnull");
-        }
-        if (valueObject.isNull()) {
-            logInfo("valueobjがnull");
-        }
+        Value valueObject = toObject(value, losses);
+        losses.anyKey = losses.anyKey || keyObject.isNull();
+        losses.anyValue = losses.anyValue || valueObject.isNull();
         object.set(keyObject.asString(), std::move(valueObject));
     }
     return object;
+}
+
+Value toObject(const Value& given, Losses& losses)
+{
+    // No value crosses as an empty text.
+    const Value empty("");
+    const Value& value = given.isNull() ? empty : given;
+    switch (value.type()) {
+    case Value::Type::Null:
+        return {};
+    case Value::Type::Bool:
+    case Value::Type::Integer:
+        // The host's int has 32 bits; a greater number crosses whole as a real.
+        return std::in_range<int>(value.asInt64()) ? java::transInt.ask({value.asInt()})
+                                                   : java::transDouble.ask({value.asDouble()});
+    case Value::Type::Real:
+        return java::transDouble.ask({value});
+    case Value::Type::String:
+        return textToObject(value);
+    case Value::Type::Vector:
+        return listToObject(value.asVector(), losses);
+    case Value::Type::Map:
+        return mapToObject(value.asMap(), losses);
+    }
+    return {};
 }
 
 Value objectToValue(const Value& object)
@@ -63,14 +93,18 @@ Value objectToValue(const Value& object)
     switch (object.type()) {
     case Value::Type::Integer:
         return object.asDouble();
-    case Value::Type::Vector:
-        logInfo("Arrayクラスです");
-        return convertEach(object.asVector(), AndroidHelper::transformToValue);
+    case Value::Type::Vector: {
+        ValueVector list;
+        list.reserve(object.asVector().size());
+        for (const Value& entry : object.asVector()) {
+            list.push_back(objectToValue(entry));
+        }
+        return list;
+    }
     case Value::Type::Map: {
-        logInfo("Mapクラスです");
         ValueMap map;
         for (const auto& [key, entry] : object.asMap()) {
-            map.set(key, AndroidHelper::transformToValue(entry));
+            map.set(key, objectToValue(entry));
         }
         return map;
     }
@@ -87,38 +121,31 @@ Value AndroidHelper::transformToValue(const Value& object)
         logInfo("オブジェクトなし");
         return {};
     }
+    if (object.isVector()) {
+        logInfo("Arrayクラスです");
+    } else if (object.isMap()) {
+        logInfo("Mapクラスです");
+    }
     Value value = objectToValue(object);
     logInfo("end : %s", __func__);
     return value;
 }
 
-Value AndroidHelper::transformToJObject(const Value& given)
+Value AndroidHelper::transformToJObject(const Value& value)
 {
-    // No value crosses as an empty text.
-    const Value empty("");
-    if (given.isNull()) {
+    if (value.isNull()) {
         logInfo("%s value is null!", __func__);
     }
-    const Value& value = given.isNull() ? empty : given;
     logInfo("%s start", __func__);
-    switch (value.type()) {
-    case Value::Type::Null:
-        return {};
-    case Value::Type::Bool:
-    case Value::Type::Integer:
-        // The host's int has 32 bits; a greater number crosses whole as a real.
-        return std::in_range<int>(value.asInt64()) ? java::transInt.ask({value.asInt()})
-                                                   : java::transDouble.ask({value.asDouble()});
-    case Value::Type::Real:
-        return java::transDouble.ask({value});
-    case Value::Type::String:
-        return textToObject(value);
-    case Value::Type::Vector:
-        return convertEach(value.asVector(), transformToJObject);
-    case Value::Type::Map:
-        return mapToObject(value.asMap());
+    Losses losses;
+    Value object = toObject(value, losses);
+    if (losses.anyKey) {
+        logInfo("keystがnull");
     }
-    return {};
+    if (losses.anyValue) {
+        logInfo("valueobjがnull");
+    }
+    return object;
 }
 
 } // namespace obrin

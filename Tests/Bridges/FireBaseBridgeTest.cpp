@@ -168,5 +168,19 @@ TEST_F(FireBaseBridgeTest, ValuesCrossInTheHostsShapesAndStayOutOfTheLog)
     EXPECT_FALSE(logged("secret") || logged("7654321"));
 }
 
+TEST_F(FireBaseBridgeTest, ALargeValueCrossesWithAFewLinesOfLog)
+{
+    offerBoxing();
+    const ValueMap entry{{"flags", ValueMap{{"1", true}}}, {"items", ValueVector{1, 2}}, {"none", ValueMap{}}};
+    const Value large = ValueVector(10'000, entry);
+    const std::size_t before = logLines().size();
+    const Value object = AndroidHelper::transformToJObject(large);
+    const Value back = AndroidHelper::transformToValue(object);
+
+    EXPECT_EQ(back.asVector().size(), 10'000U);
+    EXPECT_EQ(back.asVector().back()["items"].at(1).asDouble(), 2);
+    EXPECT_LE(logLines().size() - before, 6U);
+}
+
 } // namespace
 } // namespace obrin
