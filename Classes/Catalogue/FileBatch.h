@@ -2,18 +2,28 @@
 
 #include "Engine/Base/Value.h"
 
+#include <cstdint>
+
 namespace obrin {
 
-/// Property lists that belong together: either all are written, or all files are as they were. They are flushed
-/// together, so that many small files cost little more than their bytes.
+/// Property lists that belong together: either all are written, or all files and folders are as they were. They are
+/// flushed together, so that many small files cost little more than their bytes.
 class FileBatch {
 public:
-    void add(std::string path, Value contents);
+    /// Makes the file's bytes at once, so that the contents can go. False, and nothing added, when they would be too
+    /// large to be read back.
+    bool add(std::string path, const Value& contents);
+    /// What the files take of the disk while they replace what is there: whole blocks for each, and for each folder
+    /// that they need anew.
+    std::uint64_t bytesOnDisk() const;
     /// Brings them into place in the order of adding.
     bool writeAll() const;
 
 private:
-    std::vector<std::pair<std::string, Value>> files_;
+    /// The folders that the files need and that are not there yet, the outer before those inside them.
+    std::vector<std::string> newFolders() const;
+
+    std::vector<std::pair<std::string, std::string>> files_;
 };
 
 } // namespace obrin

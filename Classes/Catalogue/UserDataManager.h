@@ -25,7 +25,18 @@ enum class LogType {
     Debug = 12,
 };
 
-enum class RestoreError { None = 0, NotFound = 1, OwnId = 2, Failed = 3 };
+/// What came of a restore: the settings menu tells the player with the text "restore_error_%d".
+enum class RestoreError {
+    None = 0,
+    NotFound = 1,
+    OwnId = 2,
+    /// The cloud could not be read.
+    Failed = 3,
+    /// The backup holds what the game cannot take: too much, or fields of the wrong kind.
+    Unusable = 4,
+    /// Writing it would leave too little storage free, or the files could not be written.
+    NoStorage = 5,
+};
 
 /// An amount of coins, by the balance it belongs to.
 struct Coins {

@@ -3,6 +3,7 @@
 #include "Classes/Catalogue/BackupShape.h"
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Catalogue/FileBatch.h"
+#include "Classes/Catalogue/FreeStorage.h"
 #include "Classes/Catalogue/SafeNames.h"
 #include "Classes/Catalogue/ServerTime.h"
 #include "Classes/Catalogue/UserRecordKeys.h"
@@ -15,6 +16,8 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/Device.h"
+
+#include <utility>
 
 namespace obrin {
 
@@ -69,9 +72,10 @@ bool isFileName(std::string_view name)
     return !name.empty() && name != "." && isPlainName(name);
 }
 
-// Moves each file's contents into the batch.
-void addPlayData(FileBatch& batch, ValueMap playData)
+// False when a file would be too large to be read back.
+bool addPlayData(FileBatch& batch, ValueMap playData)
 {
+    bool isReadable = true;
     for (const auto& [title, backedUp] : playData) {
         if (!isFileName(title)) {
             continue;
@@ -88,10 +92,11 @@ void addPlayData(FileBatch& batch, ValueMap playData)
             // A missing file reads as empty, so an empty one is written only where it replaces a file.
             const bool isEmpty = contents.asMap().empty() && contents.asVector().empty();
             if (!isEmpty || FileSystem::getInstance()->fileExists(path)) {
-                batch.add(std::move(path), std::move(files.edit(name)));
+                isReadable = batch.add(std::move(path), std::exchange(files.edit(name), Value())) && isReadable;
             }
         }
     }
+    return isReadable;
 }
 
 Value take(ValueMap& map, std::string_view key)
@@ -266,15 +271,19 @@ RestoreError UserDataManager::restore(const ValueMap& newest)
     // and replace the player's records with nothing.
     if (const std::string fault = backupShape::faultIn(newest); !fault.empty()) {
         logWarning("The backup is refused: %s", fault);
-        return RestoreError::Failed;
+        return RestoreError::Unusable;
     }
     ValueMap backup = newest;
     const double now = static_cast<double>(serverTime());
     backupShape::bringIntoRange(backup, now);
 
     FileBatch batch;
+    bool isReadable = true;
     const auto addList = [&](std::string_view file, Value list) {
-        batch.add(EscapeDataManager::getDataListsDirWithFile(file), list.isMap() ? std::move(list) : ValueMap());
+        if (!list.isMap()) {
+            list = ValueMap();
+        }
+        isReadable = batch.add(EscapeDataManager::getDataListsDirWithFile(file), list) && isReadable;
     };
     Value settings = take(backup, settingsKey);
     const bool hasSettings = settings.isMap();
@@ -283,7 +292,7 @@ RestoreError UserDataManager::restore(const ValueMap& newest)
     }
     addList(dataFiles::titleRecords, take(backup, titleRecordsKey));
     addList(dataFiles::stageRecords, take(backup, stageRecordsKey));
-    addPlayData(batch, std::move(take(backup, playDataKey).editMap()));
+    isReadable = addPlayData(batch, std::move(take(backup, playDataKey).editMap())) && isReadable;
     // The record of a version before the balances were encoded keeps them plain: its migration encodes them.
     if (backup["migration_4_4"].asBool()) {
         for (const std::string_view balance : {userRecord::freeCoins, userRecord::paidCoins}) {
@@ -293,8 +302,13 @@ RestoreError UserDataManager::restore(const ValueMap& newest)
     backup.set(restoreTime, now);
     // Last, so that a restore that is cut off can be asked for again.
     addList(userRecord::file, std::move(backup));
-    if (!batch.writeAll()) {
-        return RestoreError::Failed;
+    if (!isReadable) {
+        logWarning("The backup is refused: a file of it would be too large to be read back");
+        return RestoreError::Unusable;
+    }
+    // Nothing is written unless all of it fits, and a title can still be fetched afterwards.
+    if (!freeStorage::leavesRoomFor(batch.bytesOnDisk()) || !batch.writeAll()) {
+        return RestoreError::NoStorage;
     }
 
     if (hasSettings) {

@@ -1,5 +1,6 @@
 #include "Classes/Scenes/EscapeLoadingScene.h"
 
+#include "Classes/Catalogue/FreeStorage.h"
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataFiles.h"
 #include "Classes/Menus/UtilsMethods.h"
@@ -28,7 +29,6 @@ namespace {
 
 /// A new player is led through this many titles before seeing the collection.
 constexpr int openingTitles = 3;
-constexpr std::uint64_t leastFreeMegabytes = 100;
 constexpr std::string_view returnsSetting = "IS_BackToCollection";
 constexpr std::string_view collectionTimer = "iconsCache";
 constexpr int downloadDeadlineTag = 1;
@@ -203,7 +203,8 @@ void EscapeLoadingScene::fetchTitle(const Then& done)
         after(1, [this] { showNotice(appText("network_error_text")); });
         return;
     }
-    if (const std::uint64_t megabytes = NativeBridge::storageAvailableMb(); megabytes < leastFreeMegabytes) {
+    if (const std::uint64_t megabytes = NativeBridge::storageAvailableMb();
+        megabytes < freeStorage::leastToFetchATitle) {
         const std::string free = NativeBridge::transformThreeComma(static_cast<double>(megabytes));
         after(2, [this, free] { showNotice(formatText(appText("no_storage"), free)); });
         return;

@@ -229,12 +229,24 @@ bool FileSystem::writeValue(std::string_view path, const Value& value)
 
 std::size_t FileSystem::writeValues(const std::vector<std::pair<std::string, Value>>& files)
 {
+    std::vector<std::pair<std::string, std::string>> made;
+    made.reserve(files.size());
+    for (const auto& [path, value] : files) {
+        std::optional<std::string> xml = propertyList::serializeReadable(value, state_->target(path));
+        if (!xml) {
+            return 0;
+        }
+        made.emplace_back(path, std::move(*xml));
+    }
+    return writeFiles(made);
+}
+
+std::size_t FileSystem::writeFiles(const std::vector<std::pair<std::string, std::string>>& files)
+{
     finishQueuedWrites();
     AtomicFiles output;
-    for (const auto& [path, value] : files) {
-        const std::string target = state_->target(path);
-        const auto xml = propertyList::serializeReadable(value, target);
-        if (!xml || !output.add(target, *xml)) {
+    for (const auto& [path, bytes] : files) {
+        if (!output.add(state_->target(path), bytes)) {
             return 0;
         }
     }

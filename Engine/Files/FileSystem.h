@@ -49,6 +49,8 @@ public:
     /// `writeValue` each. Gives how many are in place: none when any cannot be written, else those before the first
     /// that could not be renamed.
     std::size_t writeValues(const std::vector<std::pair<std::string, Value>>& files);
+    /// `writeValues` for files whose bytes are made already.
+    std::size_t writeFiles(const std::vector<std::pair<std::string, std::string>>& files);
     /// Writes the property list in the background. `report` runs on the writing thread, and must not use files.
     void queueWrite(std::string_view path, Value value, std::function<void(bool ok)> report = {});
     void finishQueuedWrites();

@@ -1,5 +1,6 @@
 #include "Classes/Catalogue/BackupShape.h"
 #include "Classes/Catalogue/EscapeDataManager.h"
+#include "Classes/Catalogue/FreeStorage.h"
 #include "Classes/Catalogue/UserDataManager.h"
 #include "Classes/Core/DataFiles.h"
 #include "Classes/Core/DebugManager.h"
@@ -8,6 +9,7 @@
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Platform/HostMethods.h"
 #include "Tests/Support/Game/FakeHostTest.h"
 
 #include <algorithm>
@@ -239,13 +241,14 @@ TEST_F(BackupTest, AFailedRestoreChangesNothing)
     const ValueMap played{{"flagData.plist", ValueMap{{"1", true}}}};
     restoreFrom(ValueMap{{"userID_2", otherId}, {"playDataMap", ValueMap{{"room_1", played}, {"room_2", played}}}});
 
+    // Only a cloud that could not be read is the connection's fault.
     using enum RestoreError;
-    EXPECT_THAT(errors, ElementsAre(NotFound, Failed, Failed, Failed, Failed));
+    EXPECT_THAT(errors, ElementsAre(NotFound, Failed, Unusable, Unusable, NoStorage));
     restart();
     EXPECT_EQ(user().getUserID(), id);
     EXPECT_TRUE(user().getRestorable());
     EXPECT_EQ(user().getClearCount_Normal(), 1);
-    EXPECT_FALSE(writable.contains("Titles/Room_1/PlayDataPlists/flagData.plist"));
+    EXPECT_FALSE(writable.contains("Titles/Room_1"));
 }
 
 // Every file below the data folder, with its bytes.
@@ -340,7 +343,7 @@ TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)
         backup.set(key, value);
         errors.clear();
         restoreFrom(backup);
-        EXPECT_THAT(errors, ElementsAre(RestoreError::Failed)) << key << " = " << value.describe();
+        EXPECT_THAT(errors, ElementsAre(RestoreError::Unusable)) << key << " = " << value.describe();
         ASSERT_THAT(warnings(), testing::Not(IsEmpty()));
         EXPECT_THAT(warnings().back(), testing::HasSubstr("The backup is refused: " + std::string(key))) << key;
         FileSystem::getInstance()->finishQueuedWrites();
@@ -369,7 +372,7 @@ TEST_F(BackupTest, ABackupThatWouldKeepThePlayerWaitingForItsFilesIsRefused)
     }
     restoreFrom(migrated({{"playDataMap", oneTitle}}));
 
-    EXPECT_THAT(errors, ElementsAre(RestoreError::Failed, RestoreError::Failed));
+    EXPECT_THAT(errors, ElementsAre(RestoreError::Unusable, RestoreError::Unusable));
     EXPECT_TRUE(logged("The backup is refused: playDataMap"));
     FileSystem::getInstance()->finishQueuedWrites();
     EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty());
@@ -402,13 +405,46 @@ TEST_F(BackupTest, ABackupWhoseRecordsCouldNotBeReadBackIsRefusedAndTouchesNothi
     const ValueMap note{{"note", std::string(20 << 20, '<')}};
     restoreFrom(migrated({{"settingdata", ValueMap{{"StopBGM", 1}}}, {"titlerecord", ValueMap{{"room_1", note}}}}));
 
-    EXPECT_THAT(errors, ElementsAre(RestoreError::Failed));
+    EXPECT_THAT(errors, ElementsAre(RestoreError::Unusable));
     FileSystem::getInstance()->finishQueuedWrites();
     EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty());
     restart();
     EXPECT_EQ(user().getUserID(), id);
     EXPECT_EQ(user().getClearCount_Normal(), 1);
     EXPECT_TRUE(user().getRestorable());
+}
+
+TEST_F(BackupTest, ARestoreLeavesRoomToFetchATitleOrWritesNothing)
+{
+    int freeMegabytes = 0;
+    HostMethods::getInstance()->define({"NativeBridge", "availableStorageMB", "()I"},
+                                       [&](const ValueVector&) { return freeMegabytes; });
+    const std::string id = user().getUserID();
+    FileSystem::getInstance()->finishQueuedWrites();
+    const auto before = folderContents(writable);
+    // Some 3 MB of files in all
+    ValueMap titles;
+    for (int title = 0; title < 30; ++title) {
+        titles.set(formatText("room_%d", title), ValueMap{{"flagData.plist", entriesUpTo(5000)}});
+    }
+    const ValueMap large = migrated({{"playDataMap", titles}});
+    const auto fetching = static_cast<int>(freeStorage::leastToFetchATitle);
+    for (const int free : {0, fetching, fetching + 2}) {
+        freeMegabytes = free;
+        restoreFrom(large);
+    }
+    EXPECT_THAT(errors, ElementsAre(RestoreError::NoStorage, RestoreError::NoStorage, RestoreError::NoStorage));
+    EXPECT_TRUE(logged("MB of storage are free"));
+    FileSystem::getInstance()->finishQueuedWrites();
+    EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty());
+    EXPECT_FALSE(writable.contains("Titles"));
+    EXPECT_EQ(user().getUserID(), id);
+
+    errors.clear();
+    freeMegabytes = fetching + 10;
+    restoreFrom(large);
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None));
+    EXPECT_EQ(user().getUserID(), otherId);
 }
 
 TEST_F(BackupTest, ABackupsNumbersAreBroughtIntoTheRangeTheGameCountsIn)
