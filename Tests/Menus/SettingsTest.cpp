@@ -192,7 +192,7 @@ TEST_F(BackupDialogsTest, OnlyAnIdWithoutABackupIsRememberedAsFailed)
     EXPECT_FALSE(logged("123456789"));
 }
 
-TEST_F(BackupDialogsTest, ABackupOfTheWrongShapeIsReportedAsUnreadableAndRestoresNothing)
+TEST_F(BackupDialogsTest, ABackupOfTheWrongShapeIsReportedAsUnusableAndRestoresNothing)
 {
     clearAHardTitle();
     const std::string backups = formatText("Documents/Modes/Release/Users/%s/Backups_Release/", strangersId);
@@ -203,7 +203,7 @@ TEST_F(BackupDialogsTest, ABackupOfTheWrongShapeIsReportedAsUnreadableAndRestore
     choose("backup_restore");
     keyboard().type(strangersId);
     const Texts notice = confirm();
-    EXPECT_THAT(notice, Contains(appText("restore_error_3")));
+    EXPECT_THAT(notice, Contains(appText("restore_error_4")));
     EXPECT_THAT(notice, Not(Contains(appText("complete_restoration"))));
     EXPECT_EQ(user().getClearCount_Hard(), 1);
     EXPECT_TRUE(user().getRestorable());
