@@ -5,7 +5,7 @@
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Core/GameEvents.h"
-#include "Classes/Utils/NativeBridge.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/StoredSettings.h"
 #include "Engine/Scene/Events.h"
@@ -106,7 +106,8 @@ bool UserDataManager::isEnoughCoin(int price) const
 
 std::string UserDataManager::getCoinSt() const
 {
-    return NativeBridge::transformThreeComma(getTotalCoins());
+    // Not through the host's grouping, which takes a float: a balance above 16,777,216 would show rounded.
+    return groupThousands(getTotalCoins());
 }
 
 Coins UserDataManager::getUseCoins(int price) const

@@ -109,4 +109,14 @@ std::string formatList(std::string_view format, std::initializer_list<FormatArgu
     return std::string(format);
 }
 
+std::string groupThousands(long long number)
+{
+    // Through the unsigned type, so that the most negative number too has its digits.
+    const unsigned long long magnitude = number < 0 ? 0ULL - static_cast<unsigned long long>(number) : number;
+    std::string digits = std::to_string(magnitude);
+    for (std::ptrdiff_t comma = std::ssize(digits) - 3; comma > 0; comma -= 3)
+        digits.insert(digits.begin() + comma, ',');
+    return number < 0 ? '-' + digits : digits;
+}
+
 } // namespace obrin

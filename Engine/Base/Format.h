@@ -38,4 +38,7 @@ std::string formatText(std::string_view format, const Arguments&... arguments)
     return formatList(format, {FormatArgument(arguments)...});
 }
 
+/// The whole number with its digits grouped by thousands: "-1,234,567". Exact however large.
+std::string groupThousands(long long number);
+
 } // namespace obrin

@@ -1,5 +1,6 @@
 #include "Host/System/DesktopServices.h"
 
+#include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/Device.h"
@@ -70,13 +71,11 @@ bool hasNetwork()
     return found;
 }
 
-std::string groupThousands(float number)
+std::string groupedFloat(float number)
 {
-    std::string digits = formatText("%.0f", std::abs(std::round(number)));
-    for (std::ptrdiff_t comma = std::ssize(digits) - 3; comma > 0; comma -= 3) {
-        digits.insert(digits.begin() + comma, ',');
-    }
-    return std::round(number) < 0 ? '-' + digits : digits;
+    // Beyond what a whole number holds, and for NaN, the digits as they come.
+    constexpr float wholeNumbers = 9e18F;
+    return std::abs(number) < wholeNumbers ? groupThousands(std::llround(number)) : formatText("%.0f", number);
 }
 
 /// A random UUID (version 4).
@@ -120,7 +119,7 @@ void DesktopServices::offerFacts()
     bridge_.offer("getDeviceModel", [] { return formatText("%s %s", systemNames().sysname, systemNames().machine); });
     bridge_.offer("availableStorageMB", freeMegabytes);
     bridge_.offer("isOnline", hasNetwork);
-    bridge_.offer("transformThreeComma", groupThousands);
+    bridge_.offer("transformThreeComma", groupedFloat);
     bridge_.offer("createUUID", createUuid);
 }
 

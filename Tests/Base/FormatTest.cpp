@@ -2,6 +2,9 @@
 
 #include "Tests/Support/Engine/EngineTest.h"
 
+#include <limits>
+#include <utility>
+
 namespace obrin {
 namespace {
 
@@ -27,6 +30,22 @@ TEST_F(FormatTest, GivesBackAFormatThatDoesNotFitItsArguments)
         EXPECT_THAT(warnings(), testing::ElementsAre(testing::HasSubstr(format)));
     }
     EXPECT_EQ(formatText("%d", "text"), "%d");
+}
+
+TEST_F(FormatTest, GroupsEveryDigitOfAWholeNumberByThousands)
+{
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {-123'456, "-123,456"},
+        // Beyond what a float counts exactly.
+        {16'777'217, "16,777,217"},
+        {100'000'005, "100,000,005"},
+        {std::numeric_limits<long long>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(groupThousands(number), text);
 }
 
 } // namespace
