@@ -2,7 +2,6 @@
 
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
-#include "Classes/Core/TapHold.h"
 #include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/ChangingSprite.h"
 #include "Classes/Gadgets/CountUpLabel.h"
@@ -181,11 +180,6 @@ Node* AnswerManager::createDisableLayer()
         return true;
     };
     Events::getInstance()->listenToTouches(layer, {.began = refuse, .swallows = true});
-    // Whatever it waits for, it never keeps the player out for longer than a tap may hold.
-    const auto giveWay = [] {
-        logWarning("A touch-swallowing layer has stood for %.0f s, and goes", tapHold::longest);
-    };
-    layer->run(act::sequence({act::wait(tapHold::longest), act::call(giveWay), act::removeSelf()}));
     return layer;
 }
 

@@ -44,7 +44,6 @@ constexpr Field fields[]{
      "particles.finishColorAlpha particles.finishColorRedVar particles.finishColorGreenVar "
      "particles.finishColorBlueVar particles.finishColorAlphaVar"},
     {"particles of an entry", Shape::Number, particles, "particles.max"},
-    {"seconds of a particle's life", Shape::Number, particleLife, "particles.lifeSpan particles.var_life"},
     {"seconds of emission", Shape::Number, emission, "particles.duration"},
 };
 

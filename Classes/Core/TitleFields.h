@@ -26,7 +26,7 @@ inline constexpr Range states{0, 1000};
 /// A state, position or frame: an index, within so much of 0.
 inline constexpr Range indexes{-1000, 1000};
 /// One step of a gadget or a supplement, or an answer's pause, in seconds. A title may wait a minute or more in one
-/// step; what holds the player too long is the whole of a tap, which `TapHold` bounds.
+/// step, and a tap holds the player for as long as its steps take.
 inline constexpr Range stepSeconds{0, 3600};
 /// Degrees of an angle, a turn or a spin.
 inline constexpr Range angles{-36000, 36000};
@@ -36,8 +36,6 @@ inline constexpr Range reach{-100, 100};
 inline constexpr Range fraction{0, 1};
 /// The particles of one entry: what the engine serves.
 inline constexpr Range particles{0, 10000};
-/// Seconds that a particle lives.
-inline constexpr Range particleLife{0, 60};
 /// Seconds that an emitter emits; a negative duration emits for ever.
 inline constexpr Range emission{-1, 1e6};
 

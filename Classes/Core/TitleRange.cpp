@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace obrin::titleRange {
 
@@ -27,19 +28,37 @@ double clamp(double value, double low, double high, double fallback, std::string
     return kept;
 }
 
-int intIn(const ValueMap& entry, std::string_view key, int low, int high, int fallback, std::string_view where)
+int clamp(int value, titleFields::Range range, std::string_view where, std::string_view key)
+{
+    return clamp(value, static_cast<int>(range.low), static_cast<int>(range.high), where, key);
+}
+
+double clamp(double value, titleFields::Range range, double fallback, std::string_view where, std::string_view key)
+{
+    return clamp(value, range.low, range.high, fallback, where, key);
+}
+
+int intIn(const ValueMap& entry, std::string_view key, titleFields::Range range, int fallback, std::string_view where)
 {
     if (!entry.has(key))
         return fallback;
-    return clamp(entry[key].asInt(), low, high, where, key);
+    return clamp(entry[key].asInt(), range, where, key);
 }
 
-double numberIn(const ValueMap& entry, std::string_view key, double low, double high, double fallback,
+double numberIn(const ValueMap& entry, std::string_view key, titleFields::Range range, double fallback,
                 std::string_view where)
 {
     if (!entry.has(key))
         return fallback;
-    return clamp(entry[key].asDouble(), low, high, fallback, where, key);
+    return clamp(entry[key].asDouble(), range, fallback, where, key);
+}
+
+double numberAsStored(const ValueMap& entry, std::string_view key, double fallback, std::string_view where)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    if (!entry.has(key))
+        return fallback;
+    return clamp(entry[key].asDouble(), -infinity, infinity, fallback, where, key);
 }
 
 std::span<const Value> listIn(const ValueVector& list, std::string_view where, std::string_view key)

@@ -39,8 +39,7 @@ bool ChangingSprite::init(std::string_view header, const ValueMap& entry, const 
     nameCreated_ = header;
     number_ = number;
     for (const Value& index : titleRange::listIn(entry["indexs"].asVector(), where, "indexs"))
-        indexes_.push_back(
-            titleRange::clamp(index.asInt(), -titleRange::maxCount, titleRange::maxCount, where, "indexs"));
+        indexes_.push_back(titleRange::clamp(index.asInt(), titleFields::indexes, where, "indexs"));
     index_ = indexes_.empty() ? 0 : indexes_.front();
 
     if (!EscapeStageSprite::init(pictureName(index_)))

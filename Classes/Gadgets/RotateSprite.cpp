@@ -25,7 +25,7 @@ constexpr double stepTolerance = 1 + 1e-7;
 /// A position, kept where every turn and every count of positions can take it further.
 int keptIndex(int index, std::string_view key)
 {
-    return titleRange::clamp(index, -titleRange::maxCount, titleRange::maxCount, where, key);
+    return titleRange::clamp(index, titleFields::indexes, where, key);
 }
 
 } // namespace
@@ -53,7 +53,7 @@ bool RotateSprite::init(std::string_view header, Node* parent, const ValueMap& e
     duration_ = titleRange::numberIn(entry, "duration", titleFields::stepSeconds, 1, where);
     rotateAngle_ = titleRange::numberIn(entry, "angle", titleFields::angles, fullTurn, where);
     maxRotateAngle_ = titleRange::numberIn(entry, "maxAngle", titleFields::angles, fullTurn, where);
-    if (rotateAngle_ != 0 && std::abs(maxRotateAngle_ / rotateAngle_) > titleRange::maxCount)
+    if (rotateAngle_ != 0 && std::abs(maxRotateAngle_ / rotateAngle_) > titleFields::states.high)
         logWarning("%s: %f positions are too many, %d are used", where, maxRotateAngle_ / rotateAngle_, getMaxIndex());
     if (const ValueMap& autoReverse = entry["autoReverse"].asMap(); !autoReverse.empty())
         reverseDelay_ = titleRange::numberIn(autoReverse, "delay", titleFields::stepSeconds, 0, where);

@@ -54,7 +54,7 @@ void SliderSprite::setDefaultPosition(const Value& answer, ShowType view)
     posIndex_ = data->getIsSecureAnswer(answer)
                     ? gadgetData::digitsFor(number_, answer["answer"].asString())
                     : titleRange::clamp(data->getTemporaryFlag(getTemporaryKey(headerName_, view), view).asInt(),
-                                        -titleRange::maxCount, titleRange::maxCount, where, "stored stop");
+                                        titleFields::indexes, where, "stored stop");
     showIndex(posIndex_);
 }
 

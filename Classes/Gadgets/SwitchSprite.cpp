@@ -86,7 +86,8 @@ int SwitchSprite::startIndex(const ValueMap& entry, const Value& answer, std::st
 int SwitchSprite::keptIndex(int index, std::string_view key) const
 {
     // A state below the lowest is raised to it; far above the highest, it would ask for a picture for every state.
-    return titleRange::clamp(std::max(minIndex_, index), minIndex_, minIndex_ + titleRange::maxCount, where, key);
+    return titleRange::clamp(std::max(minIndex_, index), minIndex_,
+                             minIndex_ + static_cast<int>(titleFields::states.high), where, key);
 }
 
 void SwitchSprite::switching(const std::function<void()>& done)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Classes/Core/TapHold.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/Value.h"
 
@@ -12,9 +11,8 @@ class Node;
 
 /// The three keys of a touched area, run one after another: each waits until the one before has answered true.
 ///
-/// However long a title's steps and pauses, one tap holds the player for at most `tapHold::longest`: then the chain
-/// ends as a false answer would. The touch-swallowing layers that came with it go, what a right answer had queued is
-/// dropped, and an answer that comes after all is not heard.
+/// The chain keeps no time of its own: it ends when its keys have answered, however long their steps and pauses take,
+/// and then holds nothing of the tap.
 struct KeyChain {
     /// The stage view, or the item pop-up.
     Handle<Node> view;

@@ -93,8 +93,8 @@ Action turnPart(Node* node, const ValueMap& group, int index, ShowType view)
     const Value& part = group["supplement"];
     if (part["angles"].at(index).isNull())
         return {};
-    const double angle = titleRange::clamp(part["angles"].at(index).asDouble(), -titleRange::maxAngle,
-                                           titleRange::maxAngle, 0, "useInputRotate", "angles");
+    const double angle =
+        titleRange::clamp(part["angles"].at(index).asDouble(), titleFields::angles, 0, "useInputRotate", "angles");
     const double duration = titleRange::numberIn(group, "duration", titleFields::stepSeconds, 0, "useInputRotate");
 
     const auto turnBy = [&](double degrees) { return act::easeInOut(act::rotateBy(duration, degrees), 1.5); };

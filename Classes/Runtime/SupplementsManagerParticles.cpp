@@ -20,7 +20,6 @@ namespace {
 constexpr std::string_view where = "particles";
 using titleFields::Range;
 
-constexpr Range lifeRange = titleFields::particleLife;
 constexpr Range lengthRange = titleFields::reach;
 constexpr Range angleRange = titleFields::angles;
 static_assert(titleFields::particles.high == ParticleSystem::mostParticles,
@@ -61,7 +60,9 @@ void readMotion(ParticleSettings& settings, const ValueMap& map, double width)
     settings.duration = titleRange::numberIn(map, "duration", titleFields::emission, settings.duration, where);
     if (map.has("max"))
         settings.count = titleRange::intIn(map, "max", titleFields::particles, settings.count, where);
-    readSpread(settings.life, map, "lifeSpan", "var_life", lifeRange);
+    // However long a particle lives: what it costs is the view's budget's matter.
+    settings.life.value = titleRange::numberAsStored(map, "lifeSpan", settings.life.value, where);
+    settings.life.variance = titleRange::numberAsStored(map, "var_life", settings.life.variance, where);
     readSpread(settings.speed, map, "speed", "var_speed", lengthRange, width);
     readSpread(settings.angle, map, "angle", "var_angle", angleRange);
     if (map.has("var_x")) {

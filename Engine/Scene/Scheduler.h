@@ -28,6 +28,9 @@ public:
     /// For how long no task needs a frame; infinity when none ever will.
     double secondsUntilDue(const Node* onlyBelow) const;
 
+    /// The tasks it keeps: those running, and those ended that are not yet disposed of.
+    std::size_t size() const { return tasks_.size(); }
+
 private:
     std::vector<std::unique_ptr<Task>> tasks_;
     std::size_t countAtFrameStart_ = 0;

@@ -102,7 +102,7 @@ TEST_F(AnchorSpriteTest, AnyNumberInItsEntryPlacesItWithinReachOfItsParent)
         const AnchorSprite* sprite = AnchorSprite::create(changed, view, "a.png");
         ASSERT_NE(sprite, nullptr) << label;
         EXPECT_TRUE(isPlacedFinitely(*sprite)) << label;
-        EXPECT_LE(std::abs(sprite->position().x), titleRange::maxReach * viewSize.width) << label;
+        EXPECT_LE(std::abs(sprite->position().x), titleFields::reach.high * viewSize.width) << label;
         if (logged) {
             EXPECT_FALSE(warnings().empty()) << label;
         }

@@ -75,7 +75,7 @@ TEST_F(DragSpriteTest, AnyNumberInItsEntryKeepsItWithinReachOfTheView)
         advance(0.2);
         sprite->drag({600, 500}, {500, 500}, false);
         EXPECT_TRUE(isPlacedFinitely(*sprite)) << label;
-        EXPECT_LE(sprite->position().distanceTo({}), 2 * titleRange::maxReach * viewSize.width) << label;
+        EXPECT_LE(sprite->position().distanceTo({}), 2 * titleFields::reach.high * viewSize.width) << label;
         if (logged) {
             EXPECT_FALSE(warnings().empty()) << label;
         }

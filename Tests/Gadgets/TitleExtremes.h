@@ -96,7 +96,7 @@ inline bool isPlacedFinitely(const Node& node)
 inline void outlastGadgetSteps(int steps = 3)
 {
     for (int step = 0; step <= steps; ++step)
-        Director::getInstance()->tick(titleRange::maxSeconds);
+        Director::getInstance()->tick(titleFields::stepSeconds.high);
 }
 
 } // namespace obrin

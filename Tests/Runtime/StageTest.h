@@ -17,6 +17,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+/// Whether a line of the log says that a value of the title was brought into its range: a number moved, or a list or
+/// a text cut.
+inline bool broughtIn(std::string_view line)
+{
+    return line.find(" is used") != line.npos || line.find(" are used") != line.npos;
+}
+
 /// The fixture title's room. It notes every hook as "hook:key" and answers true at once, except to these keys:
 /// "no" answers false, "slow" takes a second, "queue" asks for warps to 3 and 4, "clear" ends the title, and
 /// "clearAndGoOn" ends it and then answers true.

@@ -48,13 +48,14 @@ TEST_F(ParticlesTest, NumbersOutOfRangeAreBroughtInAndWhatIsNoNumberKeepsTheFile
 
     EXPECT_EQ(settings.count, ParticleSystem::mostParticles);
     EXPECT_EQ(settings.duration, ParticleSettings::endlessDuration);
-    EXPECT_EQ(settings.life, (Spread{2, 60}));
+    // A life has no range: only what is no number keeps the file's.
+    EXPECT_EQ(settings.life, (Spread{2, 1e300}));
     EXPECT_EQ(settings.speed.value, -100 * viewSize.width);
     EXPECT_EQ(settings.angle.value, 36000);
     EXPECT_EQ(settings.startSize.value, 0);
     EXPECT_THAT(settings.positionVariance, IsAt(Vec2{100 * viewSize.width, -viewSize.width}));
     EXPECT_EQ(settings.startColor, (Color4F{1, 0, 0, 0.5}));
-    EXPECT_EQ(warnings().size(), 11u);
+    EXPECT_EQ(warnings().size(), 10u);
 }
 
 TEST_F(ParticlesTest, ThoseOfABackShareABatchForEachTexture)

@@ -367,6 +367,9 @@ void addBounds(const Field& field, std::vector<Variant>& all)
     if (field.kind == Kind::List) {
         if (const titleFields::Field* row = titleFields::fieldAt(steps, titleFields::Shape::Entries))
             add("Longest", ValueVector(static_cast<std::size_t>(row->range.high), Value(1)));
+    } else if (field.kind == Kind::Text) {
+        if (const titleFields::Field* row = titleFields::fieldAt(steps, titleFields::Shape::Characters))
+            add("Longest", std::string(static_cast<std::size_t>(row->range.high), '1'));
     } else if (field.kind == Kind::Number) {
         if (const titleFields::Field* row = titleFields::fieldAt(steps, titleFields::Shape::Number)) {
             add("Least", row->range.low);

@@ -1,6 +1,6 @@
 // A small title that has every gadget group, supplement and kind of touch area, played once for each field of the
 // title format at each value that no real title holds: by taps, drags, a shake and the passing of time. The stage may
-// log a warning; it must not crash, trip a sanitizer, hold the player for longer than a tap may hold, take more than a
+// log a warning; it must not crash, trip a sanitizer, hold the player for longer than its steps take, take more than a
 // moment over a frame, or stop playing the rest of the room.
 //
 // Each field meets the extremes of its kind. OBRIN_SWEEP=all adds the rarer extremes, gives every field those of
@@ -8,7 +8,7 @@
 
 #include "Classes/Actions/CustomActionManager.h"
 #include "Classes/Core/AnswerManager.h"
-#include "Classes/Core/TapHold.h"
+#include "Classes/Core/TitleFields.h"
 #include "Classes/Runtime/AnimateLayer.h"
 #include "Classes/Runtime/TopMenuSprite.h"
 #include "Classes/Runtime/TouchManager.h"
@@ -30,8 +30,9 @@ using sweep::slotAt;
 using sweep::Variant;
 using sweep::variants;
 
-/// However long a title's steps, a tap lets the player go at the bound; a frame more for the layers to go.
-constexpr double longestHold = tapHold::longest + 1;
+/// A tap runs three keys at most, and each of them at most turns a dial, waits, turns it back and pauses its answer:
+/// five steps of the longest that a step may be. A frame more for the layers to go.
+constexpr double longestHold = 3 * 5 * titleFields::stepSeconds.high + 1;
 /// Of wall time; the sanitizers slow the game down some times over.
 #ifdef __SANITIZE_ADDRESS__
 constexpr double longestFrame = 10.0;
@@ -40,10 +41,10 @@ constexpr double longestFrame = 2.0;
 #endif
 /// Of the game clock. Long frames run every step all the same, and are more than a real title has.
 constexpr double stepSeconds = 0.1;
-/// Once a tap has held the player for longer than a room's longest animation, the clock goes on in strides until the
-/// bound lets the player go.
+/// Once a tap has held the player for longer than a room's longest animation, the clock goes on in strides until its
+/// steps have run.
 constexpr double heldLong = 20;
-constexpr double strideSeconds = 1;
+constexpr double strideSeconds = 10;
 
 /// The cells of the back's areas, and the places of its drag piece and its pattern's dots.
 enum Cell {
@@ -385,8 +386,7 @@ protected:
             if (key.empty())
                 continue;
             for (const std::string& line : warnings()) {
-                const bool broughtIn = line.find(": " + key) != line.npos && line.find(" is used") != line.npos;
-                EXPECT_FALSE(broughtIn) << line;
+                EXPECT_FALSE(line.find(": " + key) != line.npos && broughtIn(line)) << line;
             }
         }
     }

@@ -54,7 +54,6 @@ RANGES = (
      + " ".join(f"particles.{end}Color{channel}{var}" for end in ("start", "finish")
                 for var in ("", "Var") for channel in ("Red", "Green", "Blue", "Alpha"))),
     ("particles of an entry", 0, 10000, "particles.max"),
-    ("seconds of a particle's life", 0, 60, "particles.lifeSpan particles.var_life"),
     ("seconds of emission", -1, 1000000, "particles.duration"),
 )  # fmt: skip
 _SHAPES = {"entries of a list": list, "characters of an answer played or drawn": str}

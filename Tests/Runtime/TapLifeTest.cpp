@@ -1,0 +1,94 @@
+// A tap holds the player for as long as its keys take to answer, however long that is, and nothing of it stays once
+// they have.
+
+#include "Classes/Core/AnswerManager.h"
+#include "Classes/Runtime/TouchManager.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Scheduler.h"
+#include "Tests/Runtime/StageTest.h"
+
+namespace obrin {
+namespace {
+
+class TapLifeTest : public StageTest {
+protected:
+    static bool covered()
+    {
+        return Director::getInstance()->runningScene()->descendantNamed(AnswerManager::disableLayerName) != nullptr;
+    }
+
+    /// Area 0 turns a switch whose right answer pauses an hour, and raises flag 2; area 1 raises flag 3.
+    void playHourLongAnswer(std::string_view back = "")
+    {
+        title.addBack(1,
+                      formatText(R"({"switchSprites": {"sprites": [{"count": 2}],
+                                        "answer": {"answer": "1", "delay": 3600, "enFlagID": 1}}%s})",
+                                 back),
+                      R"([{"customActionKey": "switch_0", "enFlagID": 2}, {"enFlagID": 3}])");
+        play();
+    }
+};
+
+TEST_F(TapLifeTest, AnHourLongAnswerHoldsThePlayerUntilItComes)
+{
+    playHourLongAnswer();
+    tap(cell(0));
+    advance(3600);
+    tap(cell(1));
+    advance();
+    EXPECT_TRUE(covered());
+    EXPECT_FALSE(flag(3)) << "the answer is not yet in";
+    EXPECT_FALSE(flag(1));
+
+    advance(1);
+    EXPECT_TRUE(flag(1));
+    EXPECT_TRUE(flag(2)) << "the area's own effects follow its answer";
+    EXPECT_FALSE(covered());
+    tap(cell(1));
+    advance();
+    EXPECT_TRUE(flag(3)) << "the player is free again";
+}
+
+TEST_F(TapLifeTest, OnABackWithAShakeTheNextTapIsHeardOnceTheAnswerHasCome)
+{
+    // There the tap itself, not only its layer, keeps the next one out.
+    playHourLongAnswer(R"(, "shakeMap": {"enFlagID": 4})");
+    tap(cell(0));
+    advance(3000);
+    EXPECT_TRUE(TouchManager::getInstance()->getIsManagingTouch());
+    advance(601);
+    EXPECT_FALSE(TouchManager::getInstance()->getIsManagingTouch());
+    tap(cell(1));
+    advance();
+    EXPECT_TRUE(flag(3));
+}
+
+TEST_F(TapLifeTest, AThousandTapsLeaveTheSchedulerAndTheViewAsTheyWere)
+{
+    // A key that the room answers at once, a gadget and its answer, and a warp there and back.
+    title.addBack(1, R"({"switchSprites": {"sprites": [{"count": 2}], "answer": {"answer": "1", "enFlagID": 1}}})",
+                  R"([{"customActionKey": "look"}, {"customActionKey": "switch_0"}, {"warpID": 2}])");
+    title.addBack(2, "{}", R"([{"warpID": 1}])");
+    play();
+    // What entering the title set off has ended.
+    advance(10);
+    const Node* shown = &view();
+    const int holders = view().referenceCount();
+    const std::size_t tasks = Scheduler::getInstance()->size();
+
+    const auto tapAndSettle = [this](int area) {
+        tap(cell(area));
+        advance(settleSeconds);
+    };
+    for (int round = 0; round < 250; ++round) {
+        for (const int area : {0, 1, 2, 0})
+            tapAndSettle(area);
+    }
+    ASSERT_EQ(back(), 1);
+    EXPECT_EQ(&view(), shown);
+    EXPECT_EQ(view().referenceCount(), holders);
+    EXPECT_EQ(Scheduler::getInstance()->size(), tasks);
+}
+
+} // namespace
+} // namespace obrin
