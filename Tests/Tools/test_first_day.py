@@ -1,4 +1,4 @@
-"""A new player's first day, on the built catalogue and missions: whatever the date, it pays for a title of each mode."""
+"""A new player's first day, on the built catalogue and missions: on any date it pays for a title of each mode."""
 
 import datetime
 import os
@@ -14,7 +14,12 @@ MONTHLY_PRICE, OTHER_PRICE, EARLY_PRICE = 20, 10, 15
 # A full card of five stamps pays five coins.
 CARD, CARD_COINS = 5, 5
 MODES = {"tutorial": "normal", "normal": "normal", "hard": "hard", "special": "monthly", "daily": "daily"}
-CLEARS = {"normal": "StageClearNormal", "hard": "StageClearHard", "monthly": "StageClearMonthly", "daily": "StageClearDaily"}
+CLEARS = {
+    "normal": "StageClearNormal",
+    "hard": "StageClearHard",
+    "monthly": "StageClearMonthly",
+    "daily": "StageClearDaily",
+}
 
 
 def _date(entry, key):

@@ -193,6 +193,51 @@ class TitlesTest(unittest.TestCase):
         # A switch that starts, and is solved, at its empty state shows nothing, in the close-up as in the room.
         self.read(on_tile.replace("count: 2}", "count: 2, defaultEmpty: true}"))
 
+    def test_a_gadget_in_motion_an_input_and_the_way_out_show_in_every_view_that_draws_them(self):
+        windows = "name: sup_{0}, places: [slab], each: {{indexs: [0, 1]}}"
+
+        def windows_of(back):
+            pictures = "    pictures: {'0_0': ball r=30, '0_1': ball r=40}\n"
+            return pictures + f"    changingSprites: {{{windows.format(back)}}}\n"
+
+        # Windows that turn in a close-up of the slab, which the room draws too.
+        turning = TITLE.replace("items:", "  3:\n    zoom: {back: 1, at: slab, by: 2}\n" + windows_of(3) + "items:")
+        keypad = "[room 500 1500, keypad 500 1200]"
+        keys = "  3:\n    draw: KEYS\n    pictures: {lit: tile, typed: text}\n    useInput: "
+        keys += "{places: keypad.slot*, each: {name: sup_3_lit.png, setName: lit}, answer: {answer: '01'}}\nitems:"
+        typed = keys.replace("setName: lit}", "setName: lit, flashName: sup_3_typed.png}")
+        # The way out, opened by the room's script when it is tapped, is drawn in the room that the clear screen shows.
+        room_drawing = "    draw: [room 500 1500, slab 100 900 w=200 h=300, tile 200 1800 size=100 scale=2]"
+        door = room_drawing.replace("]", ", door 700 1540]")
+        exit = "  3:\n    zoom: {back: 1, at: door, by: 1.5}\n    pictures: {open: door @door open=1}\n"
+        exit += "    touches: [{area: door, customActionKey: clear}]\nitems:"
+        shut = TITLE.replace(room_drawing, door)
+        shut = shut.replace("items:", exit)
+        opened = shut.replace("until: 1}\n", "until: 1}\n      door_open: {draw: door @door open=1, from: 2}\n")
+        for title, complaint in (
+            (turning, "24: backs/3/changingSprites: back 1 draws where window 0 turns, but turns nothing there"),
+            (TITLE.replace("items:", keys.replace("KEYS", keypad)), "24: backs/3/useInput: its keys show nothing"),
+            (shut, "24: backs/3/touches/0: the clear screen shows back 1, which draws this way out shut"),
+        ):
+            with self.subTest(complaint), self.assertRaisesRegex(SourceError, f"attic_0.yaml:{complaint}"):
+                self.read(title)
+        # The room turns windows of its own there, placed or drawn there; not drawn elsewhere.
+        room = "    touches:\n      - {area: 100"
+        self.read(turning.replace(room, windows_of(1) + room, 1))
+        drawn = "    pictures: {'0_0': ball @slab r=30, '0_1': ball @slab r=40}\n"
+        drawn += "    changingSprites: {name: sup_1, sprites: [{indexs: [0, 1]}]}\n"
+        self.read(turning.replace(room, drawn + room, 1))
+        with self.assertRaisesRegex(SourceError, "back 1 draws where window 0 turns"):
+            self.read(turning.replace(room, drawn.replace("@slab", "800 2000") + room, 1))
+        # The keys show what they typed, or stay as they were pressed.
+        self.read(TITLE.replace("items:", typed.replace("KEYS", keypad)))
+        self.read(TITLE.replace("items:", keys.replace("KEYS", keypad).replace("{places:", "{addType: 3, places:")))
+        # The door stands open in the room once a step opened it; and a title whose clear leads on shows no room.
+        self.read(opened)
+        path = self.folder / "attic_0.yaml"
+        path.write_text(shut)
+        Title(path, self.workshop.library, self.workshop.phrasebook, self.workshop, ends_row=False)
+
     def test_a_title_goes_into_the_bucket_unless_it_is_bundled(self):
         for shared in ("Pictures", "Props", "Sounds"):
             (self.folder / shared).symlink_to(ROOT / "Content" / shared)

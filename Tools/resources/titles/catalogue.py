@@ -52,7 +52,8 @@ class Stage:
             self.library = workshop.library.extended(props, self._entry.pop("scenes", {}))
 
     def title(self, key):
-        return Title(self._folder / f"{key}.yaml", self.library, self._phrasebook, self._workshop)
+        ends_row = key.rpartition("_")[2] == str(self._title_count - 1)
+        return Title(self._folder / f"{key}.yaml", self.library, self._phrasebook, self._workshop, ends_row)
 
     def titles(self):
         return [self.title(f"{self._folder.name}_{column}") for column in range(self._title_count)]

@@ -1,5 +1,7 @@
 """Refuses a title whose data names something that is not there, or whose views show one thing and act on another."""
 
+import re
+
 from ..sources import SourceError
 from .gadgets import FAMILIES, members_of
 from .geometry import Box
@@ -191,6 +193,9 @@ def check_views(title):
     for number, view in title.item_views.items():
         _check_areas(title, ("items", number), view, title.items[number])
     _check_solved_everywhere(title)
+    _check_turning_everywhere(title)
+    _check_typed_shown(title)
+    _check_clear_picture(title)
     _check_hint_fingers(title)
     _check_answer_pictures(title)
 
@@ -404,6 +409,92 @@ def _check_shown_in_every_view(title, number, family, group):
             if unsolved and not _drawn_on(other, seen, lambda needs: flag not in needs, with_picture=True):
                 reason = f"{shown} draws where gadget {index} stands, but shows nothing there until flag {flag} is set"
                 _refuse_at(title, ("backs", number, family), reason)
+
+
+def _check_turning_everywhere(title):
+    """Windows that turn by themselves turn in every view that draws where they stand: the room and the middle view
+    behind their close-up, and a closer view, each with windows of its own there."""
+    for number, view in title.back_views.items():
+        places = [(made.source[2], made.place) for made in view.areas.values() if made.source[0] == "changingSprites"]
+        for other_number, other in title.back_views.items():
+            if other_number == number or _root(title, other_number) != _root(title, number):
+                continue
+            for index, place in places:
+                seen = place.moved(other.from_root @ view.from_root.inverted())
+                if _in_sight(other, seen) and not _turns_on(other, title.backs[other_number], other_number, seen):
+                    reason = f"back {other_number} draws where window {index} turns, but turns nothing there"
+                    _refuse_at(title, ("backs", number, "changingSprites"), reason)
+
+
+def _turns_on(view, entry, number, place):
+    """Whether the view has windows of its own on the place: gadgets placed there, or pictures of its windows drawn
+    there, as windows with no place of their own draw them."""
+    if _has_gadget_on(view, "changingSprites", place):
+        return True
+    group = entry.get("changingSprites", {})
+    stem = group.get("name", f"sup_{number}")
+    pictures = FAMILIES["changingSprites"].pictures
+    names = {name for index, member in enumerate(group.get("sprites", [])) for name in pictures(member, stem, index)}
+    drawings = [drawing for name, drawing in view.extra_pictures().items() if name in names]
+    return any(mark.drawn and mark.bounds.within(place) is not None for drawing in drawings for mark in drawing.placed)
+
+
+# Passcodes whose keys keep what they took: each fades out once pressed, or in.
+_KEYS_THAT_STAY = {2, 3}
+
+
+def _check_typed_shown(title):
+    """A passcode shows what it has taken: each key, as it is pressed, shows what it typed where the code is read (its
+    `flashName`), unless its keys stay as they were pressed."""
+    for section, entries in (("backs", title.backs), ("items", title.items)):
+        for number, entry in entries.items():
+            group = entry.get("useInput", {})
+            kind = group.get("addType", 1 if group.get("defaultAdd") else 0)
+            if "answer" not in group or kind in _KEYS_THAT_STAY:
+                continue
+            keys = group.get("animateSupplements", group.get("sprites", []))
+            if isinstance(keys, dict) or not all(key.get("flashName") or key.get("flashFile") for key in keys):
+                reason = "its keys show nothing of what they typed: give each a `flashName` that shows it"
+                _refuse_at(title, (section, number, "useInput"), reason)
+
+
+# The keys on which a room's script opens its way out, with the picture "open" of the view where it is tapped, or of
+# back D for "clear_D", and ends the title.
+_WAY_OUT = re.compile(r"clear(?:_(\d))?")
+# Titles whose clear screens still show the way out shut, as they were made before this was checked.
+_SHUT_ON_THE_CLEAR_SCREEN = {"icecream_0", "snowdome_2", "temple_0"}
+
+
+def _check_clear_picture(title):
+    """The clear screen shows back 1 as the player left it: where it draws the way out, it shows it open, with a layer
+    from a flag that is set before the player leaves."""
+    if not title.ends_row or title.key in _SHUT_ON_THE_CLEAR_SCREEN:
+        return
+    room, settable = title.back_views[1], _settable_flags(title)
+    shown = [drawing.svg for drawing, conditions in room.layers.values() if _shown_at_the_end(conditions, settable)]
+    for number, entry in title.backs.items():
+        for index, area in enumerate(entry["touches"]):
+            way_out = _WAY_OUT.fullmatch(str(area.get("customActionKey", "")))
+            opened_on = int(way_out.group(1) or number) if way_out else None
+            lines = title.back_views[opened_on].extra_lines.get("open") if opened_on in title.back_views else None
+            if lines is None or _root(title, opened_on) != 1:
+                continue
+            opened = room.drawn_apart(lines)
+            if any(mark.drawn and _in_sight(room, mark.bounds) for mark in opened.placed) and opened.svg not in shown:
+                reason = "the clear screen shows back 1, which draws this way out shut: open it as a step of its own"
+                _refuse_at(title, ("backs", number, "touches", index), reason + ", and draw `open` from its flag")
+
+
+def _settable_flags(title):
+    return {value for part in (title.backs, title.items) for path, value in _leaves(part, ()) if path[-1] == "enFlagID"}
+
+
+def _shown_at_the_end(conditions, settable):
+    """Whether a layer shows once every flag that can be set is set."""
+    if any(key.startswith(("needTemporary", "needOther")) for key in conditions):
+        return False
+    needed, gone = _flags(conditions, "needFlagID"), _flags(conditions, "removeFlagID")
+    return needed <= settable and not (gone and gone <= settable)
 
 
 def _empty_when_solved(family, group, index):

@@ -31,8 +31,10 @@ def _under(key):
 class Title:
     """Reading one checks it; nothing is drawn until its files are asked for."""
 
-    def __init__(self, path, library, phrasebook, workshop):
+    def __init__(self, path, library, phrasebook, workshop, ends_row=True):
         self.path, self.key = path, path.stem
+        #: Whether its clear leads to the clear screen, which shows back 1 as the player left it.
+        self.ends_row = ends_row
         self._kit, self._phrasebook = workshop.kit, phrasebook
         #: file name -> SVG document
         self.pictures = {}

@@ -56,7 +56,9 @@ class View:
         self.drawing += self._draw(self._source.pop("draw", []))
         for name, layer in self._source.pop("layers", {}).items():
             self._add_layer(str(name), layer)
-        self._extras = {str(name): self._draw(lines) for name, lines in self._source.pop("pictures", {}).items()}
+        #: name -> the lines that draw a picture that a script, a gadget or a key of the format shows
+        self.extra_lines = {str(name): lines for name, lines in self._source.pop("pictures", {}).items()}
+        self._extras = {name: self._draw(lines) for name, lines in self.extra_lines.items()}
 
     def bounds(self, place):
         """The box of a mark, of a list of marks, of "X Y" or of "LEFT TOP WIDTH HEIGHT"."""
@@ -106,6 +108,10 @@ class View:
         shown = [box.within(area.box) for box in boxes]
         shown = [box for box in shown if box is not None] or [area.box]
         return max(shown, key=lambda box: box.width * box.height).centre
+
+    def drawn_apart(self, lines):
+        """The lines drawn on the view as a layer of its own would be, leaving its marks as they are."""
+        return self._library.draw(lines, dict(self.marks), self.canvas.box.centre)
 
     def extra_pictures(self):
         """The drawings that a script or a gadget shows, by file name."""
