@@ -33,9 +33,12 @@ constexpr std::int64_t mostPictureBytes = std::int64_t{512} << 20;
 // pages and for pictures decoded again, not for seconds on end without a frame.
 constexpr DecodingWork mostMainThreadDecoding = 4 * (mostPictureBytes / static_cast<std::int64_t>(sizeof(Color4B)));
 // A frame decodes and uploads one picture however large, and beyond it as many pixel passes as a page of the longest
-// side has pixels, half of what decoding and uploading it takes: the first frame of a starter title (at most 17
-// million pixels, so 34 million passes) is drawn whole, and a view of such pages shows one more page each frame.
+// side has pixels: the first frame of a starter title (its pages take at most 70 million passes with their uploads)
+// shows all or all but one of its pages, and a view of pages of the longest side shows one more page each frame.
 constexpr DecodingWork mostWorkPerFrame = DecodingWork{Image::longestSide} * Image::longestSide;
+// A picture that takes more decoding than that, some 0.4 s, is decoded on the worker thread and shows a moment later;
+// the starter titles' pages take at most 26 million passes.
+constexpr DecodingWork mostMainThreadPicture = mostWorkPerFrame;
 
 struct AtlasPage {
     std::string frameList;
@@ -158,8 +161,10 @@ void Common::removeSpriteFramesWithFile(std::string_view base, bool isPng)
 
 void Common::limitPictures()
 {
-    PictureBudget::getInstance()->setLimits(
-        {.bytes = mostPictureBytes, .mainThreadWork = mostMainThreadDecoding, .workPerFrame = mostWorkPerFrame});
+    PictureBudget::getInstance()->setLimits({.bytes = mostPictureBytes,
+                                             .mainThreadWork = mostMainThreadDecoding,
+                                             .workPerFrame = mostWorkPerFrame,
+                                             .mainThreadPicture = mostMainThreadPicture});
 }
 
 void Common::performAsyncTask(std::function<void()> task, std::function<void()> done)

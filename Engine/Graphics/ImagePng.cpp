@@ -64,6 +64,7 @@ public:
         png_set_benign_errors(codec_, 1);
         png_set_read_fn(codec_, &source_, readBytes);
         png_read_info(codec_, info_);
+        expectedWork_ = workOfRows();
         return PixelSize{static_cast<int>(png_get_image_width(codec_, info_)),
                          static_cast<int>(png_get_image_height(codec_, info_))};
     }
@@ -92,9 +93,26 @@ private:
             fault_ = "its pixels are not of a known kind";
             return false;
         }
-        work_ = static_cast<DecodingWork>(png_get_image_width(codec_, info_)) * png_get_image_height(codec_, info_);
+        work_ = expectedWork_.value_or(0);
         png_read_image(codec_, rows);
         return true;
+    }
+
+    // What the header tells of the work, in passes of the cheapest kind of pixel: one for the pixels that come out,
+    // one more when they come in seven interlaced passes, two fifths of one for each byte of the rows to unfilter (as
+    // if each row took the dearest filter, which only its data tells) and three for each byte of the file to inflate
+    // (as if none of it repeated). So a 16-bit picture counts eight bytes a pixel where a one-bit picture counts an
+    // eighth, and a file of noise counts its size.
+    DecodingWork workOfRows() const
+    {
+        const DecodingWork width = png_get_image_width(codec_, info_);
+        const DecodingWork height = png_get_image_height(codec_, info_);
+        const DecodingWork bitsOfPixel =
+            DecodingWork{png_get_channels(codec_, info_)} * png_get_bit_depth(codec_, info_);
+        const DecodingWork rowBytes = (width * bitsOfPixel + 7) / 8 + 1;
+        const bool interlaced = png_get_interlace_type(codec_, info_) != PNG_INTERLACE_NONE;
+        return width * height * (interlaced ? 2 : 1) + rowBytes * height * 2 / 5 +
+               static_cast<DecodingWork>(source_.bytes.size()) * 3;
     }
 
     // Every kind of pixel becomes four bytes, red, green, blue and alpha.

@@ -14,6 +14,7 @@ struct PictureBudget::State {
     std::int64_t bytes = 0;
     DecodingWork work = 0;
     DecodingWork frameWork = 0;
+    std::int64_t restarts = 0;
     bool bytesNoted = false;
     bool workNoted = false;
 };
@@ -69,8 +70,15 @@ void PictureBudget::restartWork()
 {
     const std::scoped_lock lock(state_->mutex);
     state_->work = 0;
+    ++state_->restarts;
     state_->bytesNoted = false;
     state_->workNoted = false;
+}
+
+std::int64_t PictureBudget::restarts() const
+{
+    const std::scoped_lock lock(state_->mutex);
+    return state_->restarts;
 }
 
 void PictureBudget::startFrame()

@@ -24,6 +24,9 @@ public:
         DecodingWork mainThreadWork = unbounded;
         /// What one frame decodes and uploads, in pixel passes, beyond its first picture.
         DecodingWork workPerFrame = unbounded;
+        /// A picture that takes more decoding than this is decoded on the worker thread, and draws as nothing until
+        /// it is ready; the main thread only uploads it.
+        DecodingWork mainThreadPicture = unbounded;
     };
 
     enum class Thread { Main, Worker };
@@ -54,6 +57,8 @@ public:
     Limits limits() const;
     /// Counts the main thread's decoding from nothing again, as when other pictures take the place of the last.
     void restartWork();
+    /// How often the work was restarted: a picture asked for before that is no longer awaited.
+    std::int64_t restarts() const;
 
     /// A frame begins: it has its share of the main thread's work afresh.
     void startFrame();

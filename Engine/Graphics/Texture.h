@@ -25,6 +25,10 @@ public:
     /// The file it came from, if any.
     const std::string& name() const { return name_; }
 
+    /// For the renderer: whether `pixelsForUpload` can hand the pixels over now. A file that takes more decoding than
+    /// the budget lets the main thread do for one picture is decoded on the worker thread first, and is not ready until
+    /// then.
+    bool readyForUpload();
     /// For the renderer. The pixels of a file are handed over, not kept: they can be decoded again. Empty when the
     /// budget has no room for them.
     Image pixelsForUpload();
@@ -32,13 +36,21 @@ public:
     /// and their copy.
     DecodingWork uploadWork() const;
 
+    ~Texture() override;
+
 private:
+    struct Decoding;
+
+    void decodeInBackground();
+
     PixelSize size_;
     DecodingWork decodingWork_;
     Image image_;
-    std::string encoded_;
+    std::shared_ptr<const std::string> encoded_;
     std::string name_;
     PictureBudget::Share share_;
+    /// The worker's decoding of the file, from its start until the pixels are handed over.
+    std::shared_ptr<Decoding> decoding_;
 };
 
 } // namespace obrin

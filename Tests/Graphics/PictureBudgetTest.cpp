@@ -19,6 +19,12 @@ using testing::IsEmpty;
 constexpr std::int64_t pictureBytes = 100 * 100 * 4;
 constexpr DecodingWork picturePixels = 100 * 100;
 
+// What decoding one of them takes, as its header tells; pictures of one colour or another compress alike.
+DecodingWork pictureWork()
+{
+    return Image::inspect(Image({100, 100}, {0, 0, 255, 255}).encodePng(), "blue.png")->work;
+}
+
 class PictureBudgetTest : public EngineTest {
 protected:
     static PictureBudget& budget() { return *PictureBudget::getInstance(); }
@@ -93,21 +99,21 @@ TEST_F(PictureBudgetTest, DecodedPicturesStayWithinTheirBytes)
 // The main thread's decoding is counted until it is restarted; a page decoded on the worker thread is not.
 TEST_F(PictureBudgetTest, MainThreadDecodingStopsAtItsWorkUntilRestarted)
 {
-    budget().setLimits({.mainThreadWork = 2 * picturePixels + picturePixels / 2});
+    budget().setLimits({.mainThreadWork = 2 * pictureWork() + pictureWork() / 2});
     for (const char* file : {"a.png", "b.png", "c.png", "d.png"})
-        writePicture(file, green);
+        writePicture(file, blue);
     const auto decoded = [](const char* file) {
         return !Pictures::getInstance()->texture(file)->pixelsForUpload().empty();
     };
     EXPECT_TRUE(decoded("a.png"));
     EXPECT_TRUE(decoded("b.png"));
     EXPECT_FALSE(decoded("c.png"));
-    EXPECT_EQ(budget().mainThreadWork(), 2 * picturePixels);
+    EXPECT_EQ(budget().mainThreadWork(), 2 * pictureWork());
     EXPECT_EQ(budgetLines(), 1);
 
     budget().restartWork();
     EXPECT_TRUE(decoded("c.png"));
-    EXPECT_EQ(budget().mainThreadWork(), picturePixels);
+    EXPECT_EQ(budget().mainThreadWork(), pictureWork());
 
     budget().setLimits({.mainThreadWork = 0});
     writeResource("page.plist", ValueMap{{"frames", ValueMap{{"key.png", ValueMap{{"width", 10}, {"height", 10}}}}}});
@@ -144,9 +150,9 @@ TEST_F(PictureBudgetTest, AFrameTakesItsShareAndTheNextOneTheRest)
 {
     OffscreenCanvas canvas;
     showScene(root);
-    // Decoded and uploaded: two passes over the pixels.
-    constexpr DecodingWork pictureWork = 2 * picturePixels;
-    budget().setLimits({.workPerFrame = 2 * pictureWork});
+    // Decoded and uploaded.
+    const DecodingWork work = pictureWork() + picturePixels;
+    budget().setLimits({.workPerFrame = 2 * work + work / 2});
     writePicture("red.png", colors::red);
     writePicture("green.png", green);
     writePicture("blue.png", blue);
@@ -170,6 +176,43 @@ TEST_F(PictureBudgetTest, AFrameTakesItsShareAndTheNextOneTheRest)
     canvas.drawScene();
     EXPECT_THAT(canvas.colorAt({100, 400}), Shows(colors::white));
     EXPECT_FALSE(Director::getInstance()->needsDrawing());
+    EXPECT_THAT(warnings(), IsEmpty());
+}
+
+// A picture that takes more decoding than the main thread may give one is decoded on the worker thread: the frames
+// meanwhile draw without it, and it shows in the frame that it asks for. One that ends meanwhile gives its bytes back.
+TEST_F(PictureBudgetTest, APictureTooDearForTheMainThreadIsDecodedBesideIt)
+{
+    OffscreenCanvas canvas;
+    showScene(root);
+    budget().setLimits({.mainThreadPicture = pictureWork() - 1});
+    writePicture("blue.png", blue);
+    writePicture("green.png", green);
+    Sprite* small = show("green.png", {300, 0});
+    small->setScale(0.1);
+    show("blue.png", {0, 0});
+
+    canvas.drawScene();
+    EXPECT_THAT(canvas.colorAt({100, 100}), Shows(colors::black));
+    Director::getInstance()->finishPendingWork();
+    EXPECT_TRUE(Director::getInstance()->needsDrawing());
+    canvas.drawScene();
+    EXPECT_THAT(canvas.colorAt({100, 100}), Shows(blue));
+    EXPECT_EQ(budget().mainThreadWork(), 0);
+    EXPECT_EQ(budget().bytesInUse(), 2 * pictureBytes);
+
+    root->removeAllChildren();
+    Pictures::getInstance()->releaseTexture("blue.png");
+    Pictures::getInstance()->releaseTexture("green.png");
+    writePicture("red.png", colors::red);
+    show("red.png", {0, 0});
+    canvas.drawScene();
+    root->removeAllChildren();
+    Pictures::getInstance()->releaseTexture("red.png");
+    advance();
+    Director::getInstance()->finishPendingWork();
+    canvas.drawScene();
+    EXPECT_EQ(budget().bytesInUse(), 0);
     EXPECT_THAT(warnings(), IsEmpty());
 }
 

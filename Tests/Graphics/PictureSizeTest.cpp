@@ -2,6 +2,7 @@
 
 #include "Tests/Graphics/Drawings.h"
 #include "Tests/Support/Engine/EngineTest.h"
+#include "Tests/Support/Engine/PngWriter.h"
 
 #include <fstream>
 #include <limits>
@@ -142,14 +143,46 @@ TEST_F(PictureSizeTest, DecodingIsMeasuredAndStopsWhereItsAllowanceEnds)
     EXPECT_GT(whole, 3 * 32 * 32);
     // The header tells it before the decoding: the markers give the scans that are decoded.
     EXPECT_EQ(Image::inspect(colours, "colours.jpg")->work, whole);
-    EXPECT_EQ(Image::inspect(quarters().encodePng(), "quarters.png")->work, 100 * 100);
 
     EXPECT_TRUE(Image::decode(colours, "colours.jpg", whole - 1, work).empty());
     EXPECT_FALSE(Image::decode(colours, "colours.jpg", whole, work).empty());
-    EXPECT_TRUE(Image::decode(quarters().encodePng(), "quarters.png", 100 * 100 - 1, work).empty());
+    const std::string png = quarters().encodePng();
+    const DecodingWork pngWork = Image::inspect(png, "quarters.png")->work;
+    EXPECT_GE(pngWork, 100 * 100);
+    EXPECT_TRUE(Image::decode(png, "quarters.png", pngWork - 1, work).empty());
     EXPECT_EQ(work, 0);
-    EXPECT_FALSE(Image::decode(quarters().encodePng(), "quarters.png", 100 * 100, work).empty());
-    EXPECT_EQ(work, 100 * 100);
+    EXPECT_FALSE(Image::decode(png, "quarters.png", pngWork, work).empty());
+    EXPECT_EQ(work, pngWork);
+}
+
+// Of pictures of one size, each kind is dearer to decode than the one before it (timed at 4096 pixels a side: 6, 15,
+// 24, 30 and 51 ns a pixel, and more), and the header says so: the samples of a pixel, their depth, interlacing and a
+// file that does not compress all count.
+TEST_F(PictureSizeTest, APngIsCountedByWhatDecodingItTakesNotByItsPixels)
+{
+    constexpr int side = 256;
+    constexpr DecodingWork pixels = side * side;
+    const PngShape kinds[] = {
+        {.side = side, .bitDepth = 1, .colorType = 0},
+        {.side = side, .bitDepth = 8, .colorType = 6, .paeth = true},
+        {.side = side, .bitDepth = 16, .colorType = 6, .paeth = true},
+        {.side = side, .bitDepth = 16, .colorType = 6, .interlaced = true, .paeth = true},
+        {.side = side, .bitDepth = 8, .colorType = 6, .paeth = true, .noise = true},
+        {.side = side, .bitDepth = 16, .colorType = 6, .interlaced = true, .paeth = true, .noise = true},
+    };
+    DecodingWork before = 0;
+    for (const PngShape& kind : kinds) {
+        const std::string png = writePng(kind);
+        const DecodingWork work = Image::inspect(png, "kind.png")->work;
+        EXPECT_GT(work, before) << kind.bitDepth << " bits, interlaced " << kind.interlaced << ", noise " << kind.noise;
+        before = work;
+        DecodingWork done = 0;
+        EXPECT_FALSE(Image::decode(png, "kind.png", work, done).empty());
+        EXPECT_EQ(done, work);
+    }
+    // Interlaced in 16 bits, with the dearest filter on every row, it takes five times a plain pass and more.
+    const PngShape heaviest{.side = side, .bitDepth = 16, .colorType = 6, .interlaced = true, .paeth = true};
+    EXPECT_GT(Image::inspect(writePng(heaviest), "heaviest.png")->work, 5 * pixels);
 }
 
 } // namespace

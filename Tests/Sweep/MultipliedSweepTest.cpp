@@ -11,6 +11,7 @@
 #include "Engine/Widgets/MenuItemToggle.h"
 #include "Tests/Runtime/StageTest.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
+#include "Tests/Support/Engine/PngWriter.h"
 
 #include <sys/resource.h>
 
@@ -22,7 +23,6 @@
 #include <fstream>
 #include <functional>
 #include <jpeglib.h>
-#include <png.h>
 #include <string>
 
 namespace obrin {
@@ -89,25 +89,14 @@ ValueVector heavyParticles()
 /// The cheapest file of a page of the longest side: one bit a pixel, all white.
 std::string blankOneBitPng()
 {
-    std::string bytes;
-    png_structp codec = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(codec);
-    png_set_write_fn(
-        codec, &bytes,
-        [](png_structp codec, png_bytep data, png_size_t length) {
-            static_cast<std::string*>(png_get_io_ptr(codec))->append(reinterpret_cast<const char*>(data), length);
-        },
-        nullptr);
-    constexpr int side = Image::longestSide;
-    png_set_IHDR(codec, info, side, side, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(codec, info);
-    std::vector<png_byte> row(side / 8, 0xff);
-    for (int y = 0; y < side; ++y)
-        png_write_row(codec, row.data());
-    png_write_end(codec, nullptr);
-    png_destroy_write_struct(&codec, &info);
-    return bytes;
+    return writePng({.side = Image::longestSide, .bitDepth = 1, .colorType = 0});
+}
+
+/// The dearest page of the longest side in a small file (3.4 MB): 16 bits a sample of colour and alpha, interlaced,
+/// every row with the dearest filter.
+std::string deepInterlacedPng()
+{
+    return writePng({.side = Image::longestSide, .bitDepth = 16, .colorType = 6, .interlaced = true, .paeth = true});
 }
 
 /// A grey page of the longest side in the encoder's own progression, of six scans over its one component.
@@ -249,22 +238,23 @@ TEST_F(MultipliedSweepTest, EveryListAtItsLargestAtOnce)
     EXPECT_LT(peakMegabytes(), mostMegabytes);
 }
 
-// Each picture of the back on a page of its own, each page of the longest side: plain PNGs, a progressive JPEG as the
-// encoder makes it, one of the most passes that a picture may take and one of the most scans. What the budget has no
-// room for draws as nothing, what it has room for shows, and none of it outlives the title.
+// Each picture of the back on a page of its own, each page of the longest side: a PNG of the dearest kind, plain PNGs,
+// a progressive JPEG as the encoder makes it, one of the most passes that a picture may take and one of the most scans.
+// What the budget has no room for draws as nothing, what it has room for shows, and none of it outlives the title.
 TEST_F(MultipliedSweepTest, TheHeaviestPictureInEverySlot)
 {
     Common::limitPictures();
     const std::string png = blankOneBitPng();
+    const std::string deepPng = deepInterlacedPng();
     const std::string jpeg = progressiveGreyJpeg();
     const std::string resources = formatText(
         "Titles/%s%s_resource/", EscapeDataManager::transformFileToDirectory(FixtureTitle::key), FixtureTitle::key);
     // The pages of each kind are numbered from 0, as the title's atlases are.
     const std::vector<std::pair<std::string, std::string>> pages = {
-        {"back_1.png", jpeg},
+        {"back_1.png", deepPng},
         {"sup_1_flat.png", png},
         {"sup_1_custom.png", png},
-        {"sup_1_dial.png", png},
+        {"sup_1_dial.png", jpeg},
         {"sup_1_piece.png", png},
         {"sup_1_window.png", withScans(jpeg, 24)},
         {"sup_1_sky.png", withScans(jpeg, 500)},
@@ -272,7 +262,7 @@ TEST_F(MultipliedSweepTest, TheHeaviestPictureInEverySlot)
     int pngs = 0;
     int jpegs = 0;
     for (const auto& [frame, bytes] : pages) {
-        const bool isPng = bytes == png;
+        const bool isPng = bytes == png || bytes == deepPng;
         const std::string atlas = isPng ? formatText("atlas_p%d", pngs++) : formatText("atlas_j%d", jpegs++);
         this->resources.write(resources + atlas + (isPng ? ".png" : ".jpg"), bytes);
         title.files.set(atlas + ".plist",
@@ -296,6 +286,9 @@ TEST_F(MultipliedSweepTest, TheHeaviestPictureInEverySlot)
     });
     ASSERT_NE(GameScene::running(), nullptr);
     pass(framesToFill);
+    // A page too dear for the main thread comes once the worker thread has decoded it.
+    Director::getInstance()->finishPendingWork();
+    pass(2);
     EXPECT_GT(budget.bytesInUse(), bytesBefore) << "no page was shown";
     playOn();
     pass(2);
@@ -306,6 +299,9 @@ TEST_F(MultipliedSweepTest, TheHeaviestPictureInEverySlot)
         EscapeDataManager::getInstance()->manageCacheAtlas(false);
     });
     pass(2);
+    // A page that the worker thread is decoding gives its bytes back once it is done.
+    Director::getInstance()->finishPendingWork();
+    pass(1);
     EXPECT_EQ(budget.bytesInUse(), bytesBefore) << "a page outlives its title";
 }
 

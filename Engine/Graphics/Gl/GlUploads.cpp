@@ -6,6 +6,9 @@ const GlTexture& GlUploads::of(Texture& texture)
 {
     if (const auto found = textures_.find(&texture); found != textures_.end())
         return *found->second.copy;
+    // One decoded on the worker thread asks for a frame itself when it is ready.
+    if (!texture.readyForUpload())
+        return nothing_;
     if (!PictureBudget::getInstance()->takeFrameWork(texture.uploadWork())) {
         waiting_ = true;
         return nothing_;

@@ -12,8 +12,8 @@
 namespace obrin {
 
 /// The graphics card's copies of textures and shaders, each made when first asked for. A texture whose decoding and
-/// copy would take this frame past its share of the pictures' budget waits for a later one, and draws as nothing
-/// until then.
+/// copy would take this frame past its share of the pictures' budget waits for a later one, and so does one that is
+/// being decoded on the worker thread; it draws as nothing until then.
 class GlUploads {
 public:
     const GlTexture& of(Texture& texture);
