@@ -1,5 +1,6 @@
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/GameEvents.h"
+#include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Graphics/Pictures.h"
@@ -70,7 +71,9 @@ TEST_F(AtlasTest, EachTitleAndTheScreenAfterItDecodeAfresh)
 {
     PictureBudget* budget = PictureBudget::getInstance();
     const auto decode = [] { return Pictures::getInstance()->texture(folder + "atlas_p1.png")->pixelsForUpload(); };
-    budget->setLimits({.mainThreadWork = 2 * 2});
+    // Room for one decoding of the page.
+    const auto page = FileSystem::getInstance()->readBytes(folder + "atlas_p1.png");
+    budget->setLimits({.mainThreadWork = Image::inspect(page.value_or(""), "atlas_p1.png")->work});
     for (const bool load : {true, false, true}) {
         EXPECT_FALSE(decode().empty());
         EXPECT_TRUE(decode().empty()) << "the work is spent";
