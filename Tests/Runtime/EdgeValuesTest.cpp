@@ -140,6 +140,8 @@ TEST_F(EdgeValuesTest, AParticleLivesAsLongAsItsEntrySays)
 
 TEST_F(EdgeValuesTest, EveryBalanceThatABackupMayBringShowsToTheCoin)
 {
+    // With the desktop's own answers to the host's methods, as the player has them.
+    installHost();
     play();
     CoinLabelMenu* coins = CoinLabelMenu::create(100);
     Director::getInstance()->runningScene()->addChild(coins);
