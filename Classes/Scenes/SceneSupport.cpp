@@ -12,12 +12,20 @@
 
 namespace obrin::screens {
 
+namespace {
+
+/// How long a download may take before the player is told that it failed, as the settings may set it.
+constexpr double leastDownloadWait = 1;
+constexpr double longestDownloadWait = 3600;
+
+} // namespace
+
 double startDownloadSeconds()
 {
     constexpr double fallback = 120;
     const Value seconds = AppSettings::getInstance()->get(setting::startDownloadSeconds);
-    return titleRange::clamp(seconds.isNull() ? fallback : seconds.asDouble(), 1, 3600, fallback, "The settings",
-                             setting::startDownloadSeconds);
+    return titleRange::clamp(seconds.isNull() ? fallback : seconds.asDouble(), leastDownloadWait, longestDownloadWait,
+                             fallback, "The settings", setting::startDownloadSeconds);
 }
 
 bool isHardModeOpen()
