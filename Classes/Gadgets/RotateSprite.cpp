@@ -84,7 +84,7 @@ int RotateSprite::getMaxIndex() const
     if (rotateAngle_ == 0 || std::isnan(rotateAngle_) || std::isnan(maxRotateAngle_))
         return 0;
     const double positions = maxRotateAngle_ / rotateAngle_ * stepTolerance;
-    return static_cast<int>(std::clamp<double>(positions, -titleRange::maxCount, titleRange::maxCount));
+    return static_cast<int>(std::clamp(positions, -titleFields::states.high, titleFields::states.high));
 }
 
 void RotateSprite::rotate(std::function<void()> done, ShowType view)
