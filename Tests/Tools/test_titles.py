@@ -8,6 +8,8 @@ import unittest
 import zipfile
 from pathlib import Path
 
+from PIL import Image
+
 from resources.sources import SourceError
 from resources.titles import checks, sheets
 from resources.titles.catalogue import Workshop, titles
@@ -272,6 +274,17 @@ class TitlesTest(unittest.TestCase):
         later = sheet("lit: {draw: slab 100 900 w=200 h=300 color=red, needTemporaryFlag: {key: lamp_0, value: 1}}")
         # The first is drawn, as a new play shows it; the other waits for a tap.
         self.assertEqual([on_entry == plain, later == plain], [False, True])
+
+    def test_a_back_can_end_the_shade_behind_the_top_bar_above_what_is_watched_under_it(self):
+        def brightness(text, *heights):
+            picture = Image.open(io.BytesIO(self.read(text).draw("back_1.png"))).convert("L")
+            return [picture.getpixel((picture.width // 2, round(y * picture.height / 2400))) for y in heights]
+
+        plain = brightness(TITLE, 300, 600)
+        ended = brightness(TITLE.replace("  1:\n    draw:", "  1:\n    shade: 450\n    draw:"), 300, 600)
+        # Behind the bar both are dark; below the shortened shade the wall is lighter than under the whole one.
+        self.assertLess(max(plain[0], ended[0]), 80)
+        self.assertGreater(ended[1], plain[1] + 15)
 
     def test_the_example_of_the_guide_and_every_prop_can_be_drawn(self):
         example = self.read((ROOT / "Docs/Examples/gadgets_0.yaml").read_text())

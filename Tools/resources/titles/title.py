@@ -102,8 +102,11 @@ class Title:
                 raise ValueError(f"{name} is drawn twice")
 
     def _add_back(self, number, source):
+        source = dict(source)
+        # A back with something to watch just under the top bar can end the bar's shade above it.
+        shade = source.pop("shade", None)
         view = self.back_views[number] = View(source, BACK, f"sup_{number}", self._library, self.back_views)
-        vignette = self._library.draw("vignette 0 0")
+        vignette = self._library.draw("vignette 0 0" if shade is None else f"vignette 0 0 top={shade:g}")
         picture = self._library.scenes[f"back_{number}"] = view.drawing + vignette
         layers = {name: layer.shaded(vignette) for name, layer in view.layer_pictures().items()}
         self._add_pictures(view, {f"back_{number}.png": picture}, layers, view.extra_pictures())
