@@ -29,7 +29,7 @@ public:
 
     double pixelsPerPoint() const override { return RealGame::viewport.width / windowSize.width; }
 
-    void drawTriangles(std::span<const Vertex> vertices, const Material& material) override
+    void fillTriangles(std::span<const Vertex> vertices, const Material& material) override
     {
         if (!material.texture || vertices.empty())
             return;

@@ -81,6 +81,7 @@ void SupplementsManager::addSupplementToMain(Node* node, int back, bool withGadg
         return;
 
     const ViewBudget budget;
+    ViewBudget::drawWithin(node);
     const ValueMap& entry = DataManager::getInstance()->getBackData(back);
     addFlagSupplements(node, entry, back);
     addTemporaryFlagSupplements(node, entry, view);
@@ -112,6 +113,7 @@ void SupplementsManager::addSupplementToPopUp(Node* node, int itemID, int angle,
         return;
 
     const ViewBudget budget;
+    ViewBudget::drawWithin(node);
     const DataManager* data = DataManager::getInstance();
     const ValueMap& item = data->getItemData(itemID);
     const auto removed = data->getRemoveSupplementsNames(item, true);

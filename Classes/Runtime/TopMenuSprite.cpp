@@ -101,6 +101,7 @@ void TopMenuSprite::createItemBoxes()
     }
 
     Menu* menu = Menu::create(boxes);
+    ViewBudget::drawWithin(menu);
     menu->alignHorizontally(boxSpace_);
     const double rowStart = 2 * boxSpace_ + boxWidth_;
     const double rowWidth = static_cast<double>(boxes.size()) * (boxWidth_ + boxSpace_) - boxSpace_;

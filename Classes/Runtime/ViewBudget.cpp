@@ -1,6 +1,7 @@
 #include "Classes/Runtime/ViewBudget.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Scene/Node.h"
 
 #include <utility>
 
@@ -47,6 +48,12 @@ ViewBudget::Outside::Outside()
 ViewBudget::Outside::~Outside()
 {
     --spending.outside;
+}
+
+void ViewBudget::drawWithin(Node* view)
+{
+    if (view && !view->drawingBudget())
+        view->setDrawingBudget("The view", {.windows = drawnWindows, .textWork = textPaintingSteps});
 }
 
 bool ViewBudget::takePicture()

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Engine/Graphics/DrawingBudget.h"
+
 namespace obrin {
+
+class Node;
 
 /// What the data of one view may make, whatever its fields multiply to: a thousand switches of a thousand states
 /// each are all within their ranges. A view is a back or an item close-up, with all its supplements and gadgets, or
@@ -8,17 +12,28 @@ namespace obrin {
 ///
 /// A budget is open while a `ViewBudget` lives; one opened within another counts against the outer one, so that a
 /// builder called on its own is bounded as well as the whole view. What is over the budget is not made, with one line
-/// in the log for the view, and the rest of the room plays.
+/// in the log for the view, and the rest of the room plays. What a view costs to draw is bounded in every frame as
+/// well, whatever it holds and however its script moves or scales it (`drawWithin`).
 class ViewBudget {
 public:
     /// Pictures of the room: supplements, gadgets and their overlays. The heaviest view of the starter titles has 46
     /// with all its flags set, a real room a few dozen; this is four times a switch of a thousand states drawn in
-    /// overlays, the most one entry may ask for. Four thousand full-view pictures draw in 0.7 s on the software
-    /// renderer at 540 x 1080.
+    /// overlays, the most one entry may ask for. What they may fill is bounded by `drawnWindows`.
     static constexpr int maxPictures = 4000;
     /// Particles alive at once. The starter titles' heaviest view has 240; this is five systems of the most that one
     /// system keeps, 10,000.
     static constexpr int maxParticles = 50'000;
+
+    /// The area that a view's pictures, particles and texts fill in a frame, in whole windows (`DrawingBudget`). The
+    /// starter titles' heaviest view fills 1.5; this draws in about a tenth of a second on the software renderer at
+    /// the default 540 x 1080.
+    static constexpr double drawnWindows = 100;
+    /// The work of painting a view's texts in a frame, in pixel steps (`paintingWork`). The starter titles' heaviest
+    /// view takes about 100,000; this is a quarter of a second at most. Texts beyond it wait for later frames.
+    static constexpr double textPaintingSteps = 30'000'000;
+
+    /// The view and everything in it are drawn within the two from now on; one that has a budget keeps it.
+    static void drawWithin(Node* view);
 
     ViewBudget();
     ~ViewBudget();

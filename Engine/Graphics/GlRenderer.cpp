@@ -272,7 +272,7 @@ double GlRenderer::pixelsPerPoint() const
     return std::max(state_->windowViewport.size.width, 1) / windowSize.width;
 }
 
-void GlRenderer::drawTriangles(std::span<const Vertex> vertices, const Material& material)
+void GlRenderer::fillTriangles(std::span<const Vertex> vertices, const Material& material)
 {
     if (vertices.empty())
         return;

@@ -27,10 +27,12 @@ public:
     int drawCallCount() const;
 
     double pixelsPerPoint() const override;
-    void drawTriangles(std::span<const Vertex> vertices, const Material& material) override;
     void clipToStencil(const ClipRule& rule, const Drawing& stencil, const Drawing& content) override;
     void clipToRect(const Rect& rect, const Drawing& content) override;
     void distort(std::span<const Vertex> mesh, const Drawing& content) override;
+
+protected:
+    void fillTriangles(std::span<const Vertex> vertices, const Material& material) override;
 
 private:
     struct State;

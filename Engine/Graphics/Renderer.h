@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace obrin {
 
+class DrawingBudget;
 class Shader;
 class Texture;
 
@@ -53,6 +55,19 @@ public:
         Transform outer_;
     };
 
+    /// Holds what is drawn while it lives to the budget, as well as to those open already. `place` is in the current
+    /// space; one of no size is the whole window.
+    class Budgeted {
+    public:
+        Budgeted(Renderer& renderer, DrawingBudget& budget, const Rect& place);
+        Budgeted(const Budgeted&) = delete;
+        Budgeted& operator=(const Budgeted&) = delete;
+        ~Budgeted();
+
+    private:
+        Renderer& renderer_;
+    };
+
     virtual ~Renderer() = default;
 
     /// From the current space to the window's points.
@@ -63,8 +78,12 @@ public:
     /// Fills `place` with the part `source` of the texture. A negative width or height of `place` mirrors it.
     void drawQuad(const Rect& place, const Rect& source, Color4B color, const Material& material);
     void fillRect(const Rect& place, Color4B color);
-    /// Three vertices a triangle.
-    virtual void drawTriangles(std::span<const Vertex> vertices, const Material& material) = 0;
+    /// Three vertices a triangle. What does not fit the open budgets is left out.
+    void drawTriangles(std::span<const Vertex> vertices, const Material& material);
+    /// Whether a quad filling `place`, in the current space, would fit the open budgets.
+    bool fits(const Rect& place) const;
+    /// Takes the work of painting a text from the open budgets; false, and nothing taken, when it does not fit.
+    bool takeTextWork(double work);
 
     /// Shows `content` only within what `stencil` draws. Clips of both kinds nest.
     virtual void clipToStencil(const ClipRule& rule, const Drawing& stencil, const Drawing& content) = 0;
@@ -74,8 +93,13 @@ public:
     /// what `content` drew at `texel` appears at `position`.
     virtual void distort(std::span<const Vertex> mesh, const Drawing& content) = 0;
 
+protected:
+    /// Draws the triangles, which fit the budgets.
+    virtual void fillTriangles(std::span<const Vertex> vertices, const Material& material) = 0;
+
 private:
     Transform transform_;
+    std::vector<DrawingBudget*> budgets_;
 };
 
 } // namespace obrin

@@ -258,12 +258,13 @@ void Director::requestDrawing()
 
 void Director::draw(Renderer& renderer)
 {
+    // What asks for another frame while it is drawn, such as a text that waits to be painted, gets one.
+    state_->needsDrawing = false;
     if (state_->scene)
         state_->scene->visit(renderer);
     if (const auto& change = state_->change)
         renderer.fillRect({{}, windowSize}, change->curtainColor());
     state_->overlay->visit(renderer);
-    state_->needsDrawing = false;
 }
 
 } // namespace obrin

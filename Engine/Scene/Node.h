@@ -4,8 +4,10 @@
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
+#include "Engine/Graphics/DrawingBudget.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,6 +140,10 @@ public:
 
     /// Draws the node and its children.
     virtual void visit(Renderer& renderer);
+    /// The node and its children are drawn within the budget from now on, in their rectangle (the whole window when
+    /// the node has no size). Replaces the one it had.
+    void setDrawingBudget(std::string what, DrawingBudget::Limits limits);
+    const DrawingBudget* drawingBudget() const { return drawingBudget_.get(); }
 
 protected:
     ~Node() override;
@@ -176,6 +182,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<Handle<Node>> children_;
     std::vector<Attachment*> attachments_;
+    std::unique_ptr<DrawingBudget> drawingBudget_;
     std::string name_;
     int tag_ = noTag;
     int zOrder_ = 0;

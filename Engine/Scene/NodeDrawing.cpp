@@ -10,7 +10,17 @@ void Node::visit(Renderer& renderer)
         return;
 
     const Renderer::Space ownSpace(renderer, toParentTransform());
-    drawWithChildren(renderer);
+    if (drawingBudget_) {
+        const Renderer::Budgeted within(renderer, *drawingBudget_, {{0, 0}, size_});
+        drawWithChildren(renderer);
+    } else {
+        drawWithChildren(renderer);
+    }
+}
+
+void Node::setDrawingBudget(std::string what, DrawingBudget::Limits limits)
+{
+    drawingBudget_ = std::make_unique<DrawingBudget>(std::move(what), limits);
 }
 
 void Node::drawWithChildren(Renderer& renderer)

@@ -89,18 +89,29 @@ struct Label::State {
         return inked;
     }
 
-    void drawOutlineText(Renderer& renderer, const TextStyle& style, Color4B tint)
+    /// False when the text waits for a later frame, in which the view has room to paint it.
+    bool drawOutlineText(Renderer& renderer, const TextStyle& style, Color4B tint)
     {
         const double neededZoom = paintingZoom(renderer.transform());
         if (pixelsPerPoint != renderer.pixelsPerPoint() || neededZoom > zoom) {
+            const double density = renderer.pixelsPerPoint() * neededZoom;
+            const std::vector<PlacedLetter> letters = inkedLetters();
+            // A picture that would not be shown is not painted, and one that lies beyond the budget is let go.
+            if (!renderer.fits(paintedPlace(letters, style, density)) ||
+                !renderer.takeTextWork(paintingWork(letters, style, density))) {
+                picture = nullptr;
+                pixelsPerPoint = 0;
+                return false;
+            }
             pixelsPerPoint = renderer.pixelsPerPoint();
             zoom = neededZoom;
-            TextPicture painted = paintText(inkedLetters(), *outlineFont, style, pixelsPerPoint * zoom);
+            TextPicture painted = paintText(letters, *outlineFont, style, density);
             picture = painted.image.empty() ? nullptr : Texture::createWithImage(std::move(painted.image));
             picturePlace = painted.place;
         }
         if (picture)
             renderer.drawQuad(snappedToPixels(picturePlace, renderer), picture->bounds(), tint, {.texture = picture});
+        return true;
     }
 
     void drawBitmapText(Renderer& renderer, Color4B tint) const
@@ -276,8 +287,8 @@ void Label::draw(Renderer& renderer)
         return;
     if (state_->bitmapFont)
         state_->drawBitmapText(renderer, multiply(tint, style_.color));
-    else if (state_->outlineFont)
-        state_->drawOutlineText(renderer, style_, tint);
+    else if (state_->outlineFont && !state_->drawOutlineText(renderer, style_, tint))
+        markChanged();
 }
 
 void Label::layOut()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace obrin {
 namespace {
@@ -130,33 +131,90 @@ Image colorIn(const Ink& text, const TextStyle& style, double density)
     return image;
 }
 
-} // namespace
+/// How a text is painted: the picture's place and pixels, and the size its letters are painted at.
+struct Plan {
+    Rect place;
+    double density = 0;
+    double pixelSize = 0;
+    PixelSize pixels;
+    int oversampling = 1;
+};
 
-TextPicture paintText(std::span<const PlacedLetter> letters, OutlineFont& font, const TextStyle& style, double density)
+std::optional<Plan> planOf(std::span<const PlacedLetter> letters, const TextStyle& style, double density)
 {
     if (letters.empty() || style.fontSize <= 0)
-        return {};
+        return std::nullopt;
     const Rect bounds = boundsOf(letters, overhang * style.fontSize + style.outlineWidth);
     if (!std::isfinite(bounds.size.width + bounds.size.height))
-        return {};
+        return std::nullopt;
     density = std::min({density, largestLetterPixels / style.fontSize,
                         (longestPictureSide - 1) / std::max(bounds.size.width, bounds.size.height)});
     const double pixelSize = style.fontSize * density;
     if (pixelSize < 1)
+        return std::nullopt;
+
+    const PixelSize pixels{static_cast<int>(std::ceil(bounds.size.width * density)),
+                           static_cast<int>(std::ceil(bounds.size.height * density))};
+    return Plan{.place = {bounds.origin, {pixels.width / density, pixels.height / density}},
+                .density = density,
+                .pixelSize = pixelSize,
+                .pixels = pixels,
+                .oversampling = std::min(static_cast<int>(std::ceil(finePixelSize / pixelSize)), mostOversampling)};
+}
+
+/// Of `Ink::spread`: a look at every pixel, and a disc blotted at each pixel of an edge.
+double spreadingWork(const Plan& plan, std::size_t letters, double radius)
+{
+    // The edges of a letter are some times as long as it is high.
+    constexpr double edgePerLetter = 8;
+    constexpr double looksAPixel = 6;
+    const double pixels = static_cast<double>(plan.pixels.width) * plan.pixels.height;
+    const double edges = std::min(pixels, static_cast<double>(letters) * edgePerLetter * plan.pixelSize);
+    const double disc = 2 * std::floor(radius + 1) + 1;
+    return looksAPixel * pixels + edges * disc * disc;
+}
+
+} // namespace
+
+double paintingWork(std::span<const PlacedLetter> letters, const TextStyle& style, double density)
+{
+    const std::optional<Plan> plan = planOf(letters, style, density);
+    if (!plan)
+        return 0;
+    // Each letter is drawn at its oversampled size and stamped; the picture is coloured in once.
+    const double glyph = plan->pixelSize * plan->oversampling;
+    double work = 2 * static_cast<double>(letters.size()) * glyph * glyph +
+                  2 * static_cast<double>(plan->pixels.width) * plan->pixels.height;
+    if (style.bold)
+        work += spreadingWork(*plan, letters.size(), boldSpread * plan->pixelSize);
+    if (style.outlineWidth > 0)
+        work += spreadingWork(*plan, letters.size(), std::min(style.outlineWidth * plan->density, widestOutlinePixels));
+    return work;
+}
+
+Rect paintedPlace(std::span<const PlacedLetter> letters, const TextStyle& style, double density)
+{
+    const std::optional<Plan> plan = planOf(letters, style, density);
+    return plan ? plan->place : Rect{};
+}
+
+TextPicture paintText(std::span<const PlacedLetter> letters, OutlineFont& font, const TextStyle& style, double density)
+{
+    const std::optional<Plan> plan = planOf(letters, style, density);
+    if (!plan)
         return {};
 
-    Ink ink({static_cast<int>(std::ceil(bounds.size.width * density)),
-             static_cast<int>(std::ceil(bounds.size.height * density))});
-    const Rect place{bounds.origin, {ink.size().width / density, ink.size().height / density}};
-    const int oversampling = std::min(static_cast<int>(std::ceil(finePixelSize / pixelSize)), mostOversampling);
+    Ink ink(plan->pixels);
+    const Rect& place = plan->place;
     for (const PlacedLetter& letter : letters) {
         const double baseline = letter.cell.bottom() + font.descent() * style.fontSize;
-        const Vec2 pen = Vec2{letter.cell.left() - place.left(), place.top() - baseline} * density;
-        ink.stamp(font.paint(letter.code, pixelSize * oversampling), pen, oversampling, style.italic ? italicSlant : 0);
+        const Vec2 pen = Vec2{letter.cell.left() - place.left(), place.top() - baseline} * plan->density;
+        ink.stamp(font.paint(letter.code, plan->pixelSize * plan->oversampling), pen, plan->oversampling,
+                  style.italic ? italicSlant : 0);
     }
     if (style.bold)
-        ink = ink.spread(boldSpread * pixelSize);
-    return {colorIn(ink, style, density), place};
+        ink = ink.spread(boldSpread * plan->pixelSize);
+    return {colorIn(ink, style, plan->density), place};
 }
 
 } // namespace obrin

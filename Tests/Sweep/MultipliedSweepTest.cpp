@@ -1,7 +1,7 @@
 // Fields that are each within their ranges multiply: a thousand switches of a thousand overlays each, a thousand
-// particle entries that each name the heaviest file, an atlas page of the longest side behind every picture. A view
-// of such a title must still be built and drawn within a moment and a bounded share of memory, and the rest of the
-// room must play.
+// particle entries that each name the heaviest file, an atlas page of the longest side behind every picture, a
+// thousand labels of the largest font with outlines. A view of such a title must still be built and drawn, at the
+// window's default size, within a moment and a bounded share of memory, and the rest of the room must play.
 
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/Common.h"
@@ -69,11 +69,11 @@ ValueVector repeated(const Value& entry, int times = longest)
     return ValueVector(static_cast<std::size_t>(times), entry);
 }
 
-/// Every switch names the same pictures, so that a small archive holds them all.
-ValueMap switchesOfAThousandOverlays()
+/// Every switch names the same pictures, so that a small archive holds them all. Pictures of a supplement's name are of
+/// the view's size; others are small frames, which are scaled up to cover the view all the same.
+ValueMap switchesOfAThousandOverlays(const char* name = "sup_1_switch")
 {
-    return {{"sprites",
-             repeated(ValueMap{{"name", "sup_1_switch"}, {"count", longest}, {"addType", 1}, {"index", longest}})}};
+    return {{"sprites", repeated(ValueMap{{"name", name}, {"count", longest}, {"addType", 1}, {"index", longest}})}};
 }
 
 ValueMap group(const Value& sprite)
@@ -160,8 +160,8 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         call();
         Director::getInstance()->tick(frameSeconds);
-        // One window for the whole run, which outlives the engine of each test.
-        static OffscreenCanvas* const canvas = new OffscreenCanvas(0.1);
+        // One window for the whole run, of the default size, which outlives the engine of each test.
+        static OffscreenCanvas* const canvas = new OffscreenCanvas(0.5);
         canvas->drawScene();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         EXPECT_LT(took.count(), longestFrame) << what;
@@ -317,6 +317,41 @@ TEST_F(MultipliedSweepTest, AThousandSwitchesOfAThousandOverlays)
 TEST_F(MultipliedSweepTest, TheHeaviestParticleFileInEverySlot)
 {
     backEntry().set("particles", heavyParticles());
+    enter();
+    pass(framesToFill);
+    playOn();
+    pass(framesToFill);
+    EXPECT_LT(peakMegabytes(), mostMegabytes);
+}
+
+TEST_F(MultipliedSweepTest, PiledStatesOfSmallFramesThatCoverTheView)
+{
+    backEntry().set("switchSprites", switchesOfAThousandOverlays("dot"));
+    enter();
+    pass(2);
+    playOn();
+    EXPECT_LT(peakMegabytes(), mostMegabytes);
+}
+
+TEST_F(MultipliedSweepTest, ParticlesOfTheHeaviestFileThatCoverTheView)
+{
+    constexpr int systems = 5;
+    backEntry().set(
+        "particles",
+        repeated(ValueMap{{"name", "heavy.plist"}, {"x", 0.5}, {"y", 0.5}, {"startSize", 100}, {"finishSize", 100}},
+                 systems));
+    enter();
+    pass(framesToFill);
+    playOn();
+    pass(framesToFill);
+    EXPECT_LT(peakMegabytes(), mostMegabytes);
+}
+
+TEST_F(MultipliedSweepTest, TheMostLabelsOfTheLargestFontWithOutlines)
+{
+    backEntry().set(
+        "labelSupplements",
+        ValueMap{{"fontSize", 1}, {"enableOutline", true}, {"labels", repeated(ValueMap{{"x", 0.2}, {"y", 0.2}})}});
     enter();
     pass(framesToFill);
     playOn();

@@ -1,0 +1,134 @@
+#include "Engine/Graphics/DrawingBudget.h"
+
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Text/Label.h"
+#include "Tests/Graphics/Drawings.h"
+#include "Tests/Support/Engine/EngineTest.h"
+
+#include <algorithm>
+
+namespace obrin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Rect wholeWindow{{0, 0}, windowSize};
+
+/// Notes the colour of every call that reaches the screen.
+class CountingRenderer final : public Renderer {
+public:
+    double pixelsPerPoint() const override { return 0.5; }
+    void clipToStencil(const ClipRule&, const Drawing& stencil, const Drawing& content) override
+    {
+        stencil();
+        content();
+    }
+    void clipToRect(const Rect&, const Drawing& content) override { content(); }
+    void distort(std::span<const Vertex>, const Drawing& content) override { content(); }
+
+    std::vector<Color3B> drawn;
+
+protected:
+    void fillTriangles(std::span<const Vertex> vertices, const Material&) override
+    {
+        drawn.push_back(vertices.front().color.rgb());
+    }
+};
+
+class DrawingBudgetTest : public EngineTest {
+protected:
+    /// A view of the window's size, within a budget of so many windows.
+    static Node* view(double windows, double textWork = 0)
+    {
+        Node* node = Node::create();
+        node->setSize(windowSize);
+        node->setDrawingBudget("The test view", {.windows = windows, .textWork = textWork});
+        return node;
+    }
+
+    std::vector<Color3B> draw(Node* root)
+    {
+        CountingRenderer renderer;
+        root->visit(renderer);
+        return renderer.drawn;
+    }
+
+    long budgetWarnings() const
+    {
+        return std::ranges::count_if(warnings(), [](const std::string& line) {
+            return line.find("The test view") != std::string::npos || line.find("the test view") != std::string::npos;
+        });
+    }
+};
+
+TEST_F(DrawingBudgetTest, AViewDrawsItsLayersUntilTheyFillItsBudgetEachFrameAndSaysSoOnce)
+{
+    Node* root = view(2.5);
+    // Ten times the window, of which the window shows one.
+    root->addChild(rectangle({{-4860, -9720}, {10800, 21600}}, colors::red));
+    root->addChild(rectangle(wholeWindow, green));
+    root->addChild(rectangle({{0, 0}, {1080, 1080}}, blue));
+    root->addChild(rectangle(wholeWindow, colors::white));
+    root->addChild(rectangle({{0, 0}, {10, 10}}, colors::black));
+    Handle<Node> keep = root;
+
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_THAT(draw(root), ElementsAre(colors::red, green, blue)) << "frame " << frame;
+    EXPECT_EQ(budgetWarnings(), 1);
+    EXPECT_THAT(warnings().back(), HasSubstr("2.5 times the window"));
+}
+
+TEST_F(DrawingBudgetTest, WhatLiesOutsideTheWindowCostsNothing)
+{
+    Node* root = view(1);
+    for (int offside = 0; offside < 10; ++offside)
+        root->addChild(rectangle({{1080, 0}, windowSize}, colors::red));
+    root->addChild(rectangle(wholeWindow, green));
+    EXPECT_THAT(draw(root), testing::Contains(green));
+    EXPECT_EQ(budgetWarnings(), 0);
+}
+
+TEST_F(DrawingBudgetTest, AViewWithinAnotherCountsAgainstBoth)
+{
+    Node* root = view(3);
+    for (const Color3B color : {colors::red, green}) {
+        Node* inner = view(2);
+        inner->addChild(rectangle(wholeWindow, color));
+        inner->addChild(rectangle(wholeWindow, color));
+        root->addChild(inner);
+    }
+    EXPECT_THAT(draw(root), ElementsAre(colors::red, colors::red, green));
+}
+
+TEST_F(DrawingBudgetTest, TextsThatDoNotFitAFrameArePaintedInLaterOnesAndOneTooLargeForAnyNever)
+{
+    const auto label = [] {
+        Label* label = Label::create("8", "", 400);
+        label->setOutline(colors::black, 20);
+        label->setPosition(windowSize.center());
+        return label;
+    };
+    Node* measured = view(100, 1e12);
+    measured->addChild(label());
+    draw(measured);
+    const double work = measured->drawingBudget()->mostTextWork();
+    ASSERT_GT(work, 0);
+
+    Node* root = view(100, 1.5 * work);
+    for (int count = 0; count < 3; ++count)
+        root->addChild(label());
+    Handle<Node> keep = root;
+    for (std::size_t frame = 1; frame <= 3; ++frame)
+        EXPECT_EQ(draw(root).size(), frame) << "frame " << frame;
+    EXPECT_EQ(budgetWarnings(), 1);
+
+    Node* tooLarge = view(100, 0.5 * work);
+    tooLarge->addChild(label());
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_THAT(draw(tooLarge), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace obrin
