@@ -157,7 +157,7 @@ bool Program::run()
 {
     if (!application_->applicationDidFinishLaunching())
         return false;
-    MainLoop(*window_, *application_).run();
+    MainLoop(*window_, *application_).run(&ending_);
     return true;
 }
 

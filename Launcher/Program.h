@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Files/FolderLock.h"
+#include "Engine/Platform/MainLoopGuard.h"
 #include "Launcher/Options.h"
 
 #include <memory>
@@ -29,7 +30,9 @@ private:
     Program();
     bool prepareDataFolder(const Options& options);
 
-    /// Held until the last write has landed, so it goes last.
+    /// Once the loop has ended, it bounds the rest, the window's end too; so it goes last of all.
+    EndingDeadline ending_;
+    /// Held until the last write has landed, so it goes after everything but the deadline.
     FolderLock dataFolderLock_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Application> application_;

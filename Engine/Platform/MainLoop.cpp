@@ -23,16 +23,27 @@ constexpr Seconds longestSleep{0.1};
 /// After a stall, such as loading a room, animations go on from where they were instead of leaping ahead.
 constexpr Seconds longestStep{0.15};
 
-/// Loading a room takes a second at most; a frame that runs this long after a request to end will not end.
-constexpr std::chrono::seconds patienceWithAFrame{3};
+/// A request to end is obeyed within two seconds, whatever the view holds: the frame that runs when it comes has this
+/// long to end, and what follows the loop as long again.
+constexpr std::chrono::milliseconds patienceWithAFrame{1000};
+constexpr std::chrono::milliseconds patienceAfterTheLoop{800};
 
 /// What was saved stays; what the stuck frame was doing is lost with it.
 void endWithoutTheFrame()
 {
-    logWarning("Asked to end while a frame had run for over %d s, the game ends without it",
+    logWarning("Asked to end while a frame had run for over %d ms, the game ends without it",
                static_cast<int>(patienceWithAFrame.count()));
     FileSystem::getInstance()->finishQueuedWrites();
     std::_Exit(EXIT_FAILURE);
+}
+
+/// The window's library may wait for the drawing that it queued, however long that takes.
+void endWithoutTheRest()
+{
+    logWarning("The game's ending took over %d ms, and the game ends without the rest",
+               static_cast<int>(patienceAfterTheLoop.count()));
+    FileSystem::getInstance()->finishQueuedWrites();
+    std::_Exit(EXIT_SUCCESS);
 }
 
 void wakeEventLoop()
@@ -57,10 +68,12 @@ MainLoop::~MainLoop()
     Director::getInstance()->setWakeHandler({});
 }
 
-void MainLoop::run()
+void MainLoop::run(EndingDeadline* afterwards)
 {
     while (!isQuitting_)
         runFrame();
+    if (afterwards)
+        afterwards->arm(patienceAfterTheLoop, endWithoutTheRest);
     enterBackground();
     application_.applicationWillTerminate();
 }

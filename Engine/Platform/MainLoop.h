@@ -8,6 +8,7 @@
 namespace obrin {
 
 class Application;
+class EndingDeadline;
 class MainLoopGuard;
 class Window;
 
@@ -20,8 +21,10 @@ public:
     MainLoop& operator=(const MainLoop&) = delete;
     ~MainLoop();
 
-    /// Until the window is closed or the process is asked to end. The application is in the background by then.
-    void run();
+    /// Until the window is closed or the process is asked to end. The application is in the background by then. When
+    /// given, `afterwards` is armed as the loop ends, so that the rest of the ending, the application's and what its
+    /// owner tears down after this call, cannot keep the game from ending within two seconds of the request.
+    void run(EndingDeadline* afterwards = nullptr);
     /// Waits until a frame is due, and runs it.
     void runFrame();
     long long framesDrawn() const { return framesDrawn_; }

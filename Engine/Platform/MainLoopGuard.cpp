@@ -84,6 +84,28 @@ void MainLoopGuard::watch()
     }
 }
 
+EndingDeadline::~EndingDeadline()
+{
+    {
+        const std::scoped_lock lock(mutex_);
+        isCalledOff_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void EndingDeadline::arm(std::chrono::milliseconds patience, MainLoopGuard::Ending ending)
+{
+    if (thread_.joinable())
+        return;
+    thread_ = std::thread([this, patience, ending = std::move(ending)] {
+        std::unique_lock lock(mutex_);
+        if (!wake_.wait_for(lock, patience, [this] { return isCalledOff_; }))
+            ending();
+    });
+}
+
 void MainLoopGuard::listenToQuitSignals()
 {
     if (isListening)

@@ -46,4 +46,24 @@ private:
     std::thread thread_;
 };
 
+/// What follows the loop once it has been asked to end, such as the window waiting for the drawing that it queued,
+/// must not keep the game from ending: once armed, it ends the program itself if it still runs after a while. Its end
+/// calls that off.
+class EndingDeadline {
+public:
+    EndingDeadline() = default;
+    EndingDeadline(const EndingDeadline&) = delete;
+    EndingDeadline& operator=(const EndingDeadline&) = delete;
+    ~EndingDeadline();
+
+    /// Once; a second call is ignored.
+    void arm(std::chrono::milliseconds patience, MainLoopGuard::Ending ending);
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool isCalledOff_ = false;
+    std::thread thread_;
+};
+
 } // namespace obrin

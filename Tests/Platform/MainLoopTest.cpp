@@ -16,8 +16,10 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include <unistd.h>
@@ -174,6 +176,22 @@ TEST_F(MainLoopTest, ASignalEndsItInTheBackground)
     Director::getInstance()->runInBackground([] {}, [] { std::raise(SIGTERM); });
     loop->run();
     EXPECT_THAT(record, ElementsAre("background"));
+}
+
+TEST_F(MainLoopTest, ASignalEndsTheGameWithinTwoSecondsThoughWhatFollowsTheLoopHangs)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto endingThatHangs = [this] {
+        Director::getInstance()->runInBackground([] {}, [] { std::raise(SIGTERM); });
+        EndingDeadline ending;
+        loop->run(&ending);
+        // As the window's library does when it waits for the drawing it queued.
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        _exit(4);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EXIT(endingThatHangs(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(MainLoopTest, AScreenshotShowsThePictureWithoutItsBars)
