@@ -245,6 +245,11 @@ void GlRenderer::endFrame()
         Director::getInstance()->requestDrawing();
 }
 
+void GlRenderer::finishDrawing()
+{
+    glFinish();
+}
+
 void GlRenderer::dropUnused()
 {
     state_->uploads.dropUnused();

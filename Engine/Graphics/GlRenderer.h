@@ -18,6 +18,8 @@ public:
     void beginFrame(const Rect& viewport);
     /// Sends what is still batched. The caller then swaps the buffers.
     void endFrame();
+    /// Waits until what was sent has been drawn.
+    void finishDrawing();
     /// The viewport as drawn, between `endFrame` and the swap.
     Image readPixels() const;
     /// Frees the graphics card's copies of the textures that nothing else holds any more, as the end of a frame does:
