@@ -25,9 +25,9 @@ public:
     static constexpr int maxParticles = 50'000;
 
     /// The area that a view's pictures, particles and texts fill in a frame, in whole windows (`DrawingBudget`). The
-    /// starter titles' heaviest view fills 1.5; this draws in about a tenth of a second on the software renderer at
-    /// the default 540 x 1080.
-    static constexpr double drawnWindows = 100;
+    /// starter titles' heaviest view fills 1.5; this draws in about a third of a second on the software renderer at
+    /// the default 540 x 1080, on two threads.
+    static constexpr double drawnWindows = 50;
     /// The work of painting a view's texts in a frame, in pixel steps (`paintingWork`). The starter titles' heaviest
     /// view takes about 100,000; this is a quarter of a second at most. Texts beyond it wait for later frames.
     static constexpr double textPaintingSteps = 30'000'000;
