@@ -107,11 +107,9 @@ std::optional<Value> Documents::run(const Query& query) const
     ValueVector documents;
     int passedOver = 0;
     bool anyDamaged = false;
-    for (auto file = files->begin(); file != files->end() && documents.size() < wanted; ++file) {
-        // Damaged documents, or ones without the field, are passed over, but only a few: each may be large.
-        if (passedOver > mostPassedOver) {
-            break;
-        }
+    // Damaged documents, or ones without the field, are passed over, but only a few: each may be large.
+    for (auto file = files->begin(); file != files->end() && documents.size() < wanted && passedOver < mostPassedOver;
+         ++file) {
         std::optional<Value> document = folder_.read(*file);
         const bool isDamaged = !document || !document->isMap();
         anyDamaged = anyDamaged || isDamaged;

@@ -119,9 +119,13 @@ TEST_F(CloudTest, AQueryReadsNoMoreDocumentsThanItAnswersWith)
     EXPECT_EQ(query("c", true, 2).value.describe(), "[{t: 2}, {t: 1}]");
     EXPECT_THAT(warnings(), testing::IsEmpty());
 
-    // Damaged ones in the way are passed over, a few of them.
-    writable.write("Cloud/Documents/c/20260101000000.json", "{");
+    // Damaged ones in the way are passed over, a few of them, and then the query fails rather than find none.
+    for (const char* id : {"20260101000000", "20260102000000", "20260103000000"}) {
+        writable.write(formatText("Cloud/Documents/c/%s.json", id), "{");
+    }
     EXPECT_EQ(query("c", true, 1).value.describe(), "[{t: 2}]");
+    writable.write("Cloud/Documents/c/20260104000000.json", R"({"without": "the field"})");
+    EXPECT_FALSE(query("c", true, 1).ok);
 }
 
 TEST_F(CloudTest, TheAppInformationIsReadOnlyAtTheSizeItReallyHas)
