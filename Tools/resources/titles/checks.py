@@ -462,7 +462,7 @@ def _check_typed_shown(title):
 # back D for "clear_D", and ends the title.
 _WAY_OUT = re.compile(r"clear(?:_(\d))?")
 # Titles whose clear screens still show the way out shut, as they were made before this was checked.
-_SHUT_ON_THE_CLEAR_SCREEN = {"icecream_0", "snowdome_2", "temple_0"}
+_SHUT_ON_THE_CLEAR_SCREEN = {"snowdome_2"}
 
 
 def _check_clear_picture(title):
