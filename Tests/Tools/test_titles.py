@@ -240,6 +240,51 @@ class TitlesTest(unittest.TestCase):
         path.write_text(shut)
         Title(path, self.workshop.library, self.workshop.phrasebook, self.workshop, ends_row=False)
 
+    def test_a_tap_at_a_players_pace_counts_and_a_wrong_one_can_be_undone_where_it_was_made(self):
+        def with_back(lines):
+            return TITLE.replace("items:", "  3:\n" + "".join(f"    {line}\n" for line in lines) + "items:")
+
+        # Windows that a tap stops, with a lever beside them.
+        windows = [
+            "draw: [room 500 1500, slab 400 1000 w=200 h=200, lever 800 1100]",
+            "pictures: {'0_0': ball r=30, '0_1': ball r=40}",
+            "changingSprites: {name: sup_3, places: [slab], each: {indexs: [0, 1]},"
+            " answer: {answer: '1', enFlagID: 2}}",
+        ]
+        lever = "touches: [{area: lever, needReload: true}]"
+        keys = "{places: keypad.slot*, each: {name: sup_3_lit.png, setName: lit, flashName: sup_3_typed.png}, "
+        dial = "{places: [left, right], supplement: {name: sup_3_dial.png, at: dial, angles: [-40, 40]}, "
+
+        def keypad(times):
+            drawn = ["draw: [room 500 1500, keypad 500 1200]", "pictures: {lit: tile, typed: text}"]
+            return with_back(drawn + [f"useInput: {keys}answer: {{answer: '01'}}{times}}}"])
+
+        def turning(duration):
+            drawn = ["draw: [room 500 1500, arrow 250 1200 turn=-90 as=left, arrow 750 1200 turn=90 as=right]"]
+            drawn.append("pictures: {dial: dial scale=2.5}")
+            return with_back(drawn + [f"useInputRotate: {dial}answer: {{answer: '01'}}, duration: {duration}}}"])
+
+        held = "24: backs/3/{}: each key holds every touch for 0.5 s: taps 0.5 s apart must all count"
+        for title, complaint in (
+            # Only the windows' own areas, or one that waits for them to be solved.
+            (with_back(windows), "24: backs/3/changingSprites: a wrong stop holds its windows"),
+            (with_back(windows + [lever.replace("lever, ", "lever, needFlagID: 2, ")]), "a wrong stop holds"),
+            # A flash fades in, holds and fades out; it holds a tenth of a second at least.
+            (keypad(", duration: 0.3, duration_animate: 0.1"), held.format("useInput")),
+            (keypad(", duration_animate: 0.2"), held.format("useInput")),
+            # A key that stays only fades.
+            (keypad(", addType: 3, duration: 2, duration_animate: 0.5"), held.format("useInput")),
+            # A part turns there and back, and shows nothing of what it took.
+            (turning(0.25), held.format("useInputRotate")),
+            (turning(0.2), "24: backs/3/useInputRotate: its part swings back at every key"),
+        ):
+            with self.subTest(complaint), self.assertRaisesRegex(SourceError, f"attic_0.yaml:.*{complaint}"):
+                self.read(title)
+        self.read(with_back(windows + [lever]))
+        quick = (", duration: 0.25, duration_animate: 0.1", ", duration_animate: 0.1", ", addType: 3, duration: 2")
+        for times in quick:
+            self.read(keypad(times))
+
     def test_a_title_goes_into_the_bucket_unless_it_is_bundled(self):
         for shared in ("Pictures", "Props", "Sounds"):
             (self.folder / shared).symlink_to(ROOT / "Content" / shared)

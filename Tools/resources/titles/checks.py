@@ -195,6 +195,9 @@ def check_views(title):
     _check_solved_everywhere(title)
     _check_turning_everywhere(title)
     _check_typed_shown(title)
+    _check_stops_undone(title)
+    _check_quick_taps(title)
+    _check_turns_shown(title)
     _check_clear_picture(title)
     _check_hint_fingers(title)
     _check_answer_pictures(title)
@@ -446,16 +449,82 @@ _KEYS_THAT_STAY = {2, 3}
 def _check_typed_shown(title):
     """A passcode shows what it has taken: each key, as it is pressed, shows what it typed where the code is read (its
     `flashName`), unless its keys stay as they were pressed."""
+    for where, entry in _backs_and_items(title):
+        group = entry.get("useInput", {})
+        kind = group.get("addType", 1 if group.get("defaultAdd") else 0)
+        if "answer" not in group or kind in _KEYS_THAT_STAY:
+            continue
+        keys = group.get("animateSupplements", group.get("sprites", []))
+        if isinstance(keys, dict) or not all(key.get("flashName") or key.get("flashFile") for key in keys):
+            reason = "its keys show nothing of what they typed: give each a `flashName` that shows it"
+            _refuse_at(title, (*where, "useInput"), reason)
+
+
+def _backs_and_items(title):
+    """(section, number) and the data of every back and every item."""
     for section, entries in (("backs", title.backs), ("items", title.items)):
         for number, entry in entries.items():
-            group = entry.get("useInput", {})
-            kind = group.get("addType", 1 if group.get("defaultAdd") else 0)
-            if "answer" not in group or kind in _KEYS_THAT_STAY:
-                continue
-            keys = group.get("animateSupplements", group.get("sprites", []))
-            if isinstance(keys, dict) or not all(key.get("flashName") or key.get("flashFile") for key in keys):
-                reason = "its keys show nothing of what they typed: give each a `flashName` that shows it"
-                _refuse_at(title, (section, number, "useInput"), reason)
+            yield (section, number), entry
+
+
+# The touch keys that run a gadget rather than the room's script.
+_GADGET_KEYS = tuple(family.key.split("{")[0] for family in FAMILIES.values())
+_ACTION_KEYS = ("customActionKey", "customActionKey_1", "customActionKey_2")
+
+
+def _check_stops_undone(title):
+    """Windows that turn by themselves stay as a tap stopped them until their view is drawn anew: a view whose windows
+    have an answer has an area of its own, besides the windows, that draws it anew before they are solved, so that a
+    wrong stop can be tried again where it happened."""
+    for number, entry in title.backs.items():
+        answer = entry.get("changingSprites", {}).get("answer", {})
+        if not answer:
+            continue
+        solved = answer.get("enFlagID")
+        if not any(_redraws_unsolved(area, solved) for area in entry["touches"]):
+            reason = "a wrong stop holds its windows until the view is drawn anew: give the view an area that does so"
+            _refuse_at(title, ("backs", number, "changingSprites"), reason + " (`needReload`), such as a lever")
+
+
+def _redraws_unsolved(area, solved):
+    keys = [str(area[key]) for key in _ACTION_KEYS if key in area]
+    gadget = any(key.startswith(_GADGET_KEYS) for key in keys)
+    return area.get("needReload") and not gadget and solved not in _flags(area, "needFlagID")
+
+
+# Taps half a second apart all count: a key's animation, which holds every touch while it runs, is shorter.
+_PLAYER_PACE = 0.5
+# A flash holds at least this long, however short its "duration".
+_SHORTEST_FLASH = 0.1
+
+
+def _check_quick_taps(title):
+    """A passcode's key is done before the next tap at a player's pace: a flash fades in, holds and fades out again, a
+    key that stays fades once, and a turning part swings there and back."""
+    for where, entry in _backs_and_items(title):
+        for family in ("useInput", "useInputRotate"):
+            group = entry.get(family, {})
+            held = _held_by_a_key(family, group)
+            if "answer" in group and held >= _PLAYER_PACE:
+                reason = f"each key holds every touch for {held:g} s: taps {_PLAYER_PACE:g} s apart must all count"
+                _refuse_at(title, (*where, family), reason)
+
+
+def _held_by_a_key(family, group):
+    duration, fade = group.get("duration", 0), group.get("duration_animate", 0)
+    if family == "useInputRotate":
+        return 2 * duration
+    if group.get("addType", 1 if group.get("defaultAdd") else 0) in _KEYS_THAT_STAY:
+        return fade
+    return 2 * fade + max(duration, _SHORTEST_FLASH)
+
+
+def _check_turns_shown(title):
+    """A part that turns at each key (`useInputRotate`) swings back every time, and so shows nothing of what it took."""
+    for where, entry in _backs_and_items(title):
+        if "answer" in entry.get("useInputRotate", {}):
+            reason = "its part swings back at every key and shows nothing of what it took: give each input a switch"
+            _refuse_at(title, (*where, "useInputRotate"), reason + " that stays as set")
 
 
 # The keys on which a room's script opens its way out, with the picture "open" of the view where it is tapped, or of
