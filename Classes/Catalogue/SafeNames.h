@@ -1,14 +1,12 @@
 #pragma once
 
+#include "Engine/Files/FileNames.h"
+
 #include <string_view>
 
 /// Checks for texts from outside (a catalogue, an archive, a backup, the keyboard) that are about to enter a path.
 namespace obrin {
 
-/// Holds no separator and no "..", so it cannot lead out of its folder.
-bool isPlainName(std::string_view name);
-/// A relative path without a ".." step.
-bool isContainedPath(std::string_view path);
 /// Digits only, and few enough for an int.
 bool isVersionNumber(std::string_view text);
 /// Digits and hyphens only.

@@ -1,6 +1,8 @@
 #include "Engine/Audio/Audio.h"
 
 #include "Engine/Audio/SilentAudio.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Files/FileNames.h"
 
 #include <algorithm>
 #include <map>
@@ -13,6 +15,18 @@ namespace {
 double clamped(double volume)
 {
     return volume > 0 ? std::min(volume, 1.0) : 0;
+}
+
+/// A sound is named by its file alone, among the game's own: a path could open any file of the machine.
+bool isPlayable(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    if (!isPlainName(name)) {
+        logWarning("The sound %s is not played: a sound is named by its file alone", name);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -36,7 +50,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend)
 
 void Audio::preload(const std::string& name)
 {
-    if (!name.empty()) {
+    if (isPlayable(name)) {
         state_->backend->preload(name);
     }
 }
@@ -44,7 +58,7 @@ void Audio::preload(const std::string& name)
 SoundId Audio::play(const std::string& name, bool loop, double volume)
 {
     const SoundId id = ++state_->lastId;
-    if (name.empty() || !state_->backend->start(id, name, loop, clamped(volume))) {
+    if (!isPlayable(name) || !state_->backend->start(id, name, loop, clamped(volume))) {
         return noSound;
     }
     state_->sounds[id] = nullptr;

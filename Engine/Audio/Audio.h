@@ -14,8 +14,9 @@ class AudioBackend;
 using SoundId = int;
 inline constexpr SoundId noSound = -1;
 
-/// Plays sound files. An empty or missing name is silent and no error, volumes clamp to 0..1, and an id that is no
-/// longer playing is ignored. Until a back end is set nothing is heard. Main thread only.
+/// Plays sound files. An empty or missing name is silent and no error, a name with a path is refused with a logged
+/// line, volumes clamp to 0..1, and an id that is no longer playing is ignored. Until a back end is set nothing is
+/// heard. Main thread only.
 class Audio : public Singleton<Audio> {
 public:
     Audio();

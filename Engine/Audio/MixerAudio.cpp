@@ -1,5 +1,6 @@
 #include "Engine/Audio/MixerAudio.h"
 
+#include "Engine/Audio/SoundFile.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 
@@ -8,22 +9,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <utility>
 
 namespace obrin {
 
 namespace {
 
-constexpr int sampleRate = 44'100;
 constexpr int stereo = 2;
+static_assert(mixerBytesPerFrame == stereo * 2, "frames of two samples of 16 bits");
 constexpr int bufferSamples = 1024;
 constexpr int channelCount = 48;
 /// Stands for the mixer's one stream where a channel is expected.
 constexpr int streamChannel = -2;
 
-/// Some ten seconds of mp3. Decoding more than that at once would hold up a frame.
-constexpr std::uintmax_t longFileBytes = 160 << 10;
 constexpr std::uintmax_t largestDecodedFileBytes = 8 << 20;
 constexpr std::size_t cacheBytes = 64 << 20;
 
@@ -44,17 +49,86 @@ std::string pathOf(const std::string& name)
     return files->fileExists(name) ? files->find(name) : "";
 }
 
-Mix_Chunk* decode(const std::string& path)
-{
-    // Closed here, since the mixer would leave a file open that it cannot make sense of.
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), &SDL_RWclose);
-    return file ? Mix_LoadWAV_RW(file.get(), /*freesrc=*/0) : nullptr;
-}
+/// Decodes clips one after another on a thread of its own, so that no frame waits for one. The main thread collects
+/// them, and only starts them.
+class ClipDecoder {
+public:
+    struct Decoded {
+        std::string path;
+        Clip clip;
+        std::string fault;
+    };
+
+    ClipDecoder() : thread_([this] { work(); }) {}
+
+    ~ClipDecoder()
+    {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    /// `file` is what is decoded, exactly as measured.
+    void decode(std::string path, std::string file)
+    {
+        {
+            const std::scoped_lock lock(mutex_);
+            waiting_.push_back({std::move(path), std::move(file)});
+        }
+        wake_.notify_one();
+    }
+
+    std::vector<Decoded> takeDecoded()
+    {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(decoded_, {});
+    }
+
+private:
+    struct Job {
+        std::string path;
+        std::string file;
+    };
+
+    void work()
+    {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_)
+                return;
+            Job job = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+
+            SDL_RWops* source = SDL_RWFromConstMem(job.file.data(), static_cast<int>(job.file.size()));
+            const Clip clip(source ? Mix_LoadWAV_RW(source, /*freesrc=*/1) : nullptr, &Mix_FreeChunk);
+            Decoded decoded{std::move(job.path), clip, clip ? "" : Mix_GetError()};
+            lock.lock();
+            decoded_.push_back(std::move(decoded));
+            lock.unlock();
+            // A loop at rest wakes for it, and its next frame starts the sound.
+            SDL_Event event{.type = SDL_USEREVENT};
+            SDL_PushEvent(&event);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> waiting_;
+    std::vector<Decoded> decoded_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 class MixerAudio final : public AudioBackend {
 public:
     ~MixerAudio() override
     {
+        decoder_.reset();
         voices_.clear();
         clips_.clear();
         stream_.reset();
@@ -65,8 +139,8 @@ public:
 
     void preload(const std::string& name) override
     {
-        if (const std::string path = pathOf(name); !path.empty() && sizeOf(path) < longFileBytes) {
-            clipAt(path);
+        if (const std::string path = pathOf(name); !path.empty() && sizeOf(path) < longSoundFileBytes) {
+            prepareClip(path);
         }
     }
 
@@ -78,8 +152,19 @@ public:
             return false;
         }
         const int repeats = loop ? -1 : 0;
-        const bool isStreamed = !stream_ && sizeOf(path) >= longFileBytes;
-        return isStreamed ? startStream(id, path, repeats, volume) : startClip(id, path, repeats, volume);
+        if (!stream_ && sizeOf(path) >= longSoundFileBytes) {
+            return startStream(id, path, repeats, volume);
+        }
+        switch (prepareClip(path)) {
+        case Preparation::Ready:
+        case Preparation::Decoding:
+            return startClip(id, path, repeats, volume);
+        case Preparation::TooLong:
+            return startStream(id, path, repeats, volume);
+        case Preparation::Refused:
+            break;
+        }
+        return false;
     }
 
     void setVolume(SoundId id, double volume) override
@@ -91,11 +176,12 @@ public:
 
     void setPaused(SoundId id, bool paused) override
     {
-        const int channel = voices_.at(id).channel;
-        if (channel == streamChannel) {
+        Voice& voice = voices_.at(id);
+        voice.paused = paused;
+        if (voice.channel == streamChannel) {
             paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-        } else {
-            paused ? Mix_Pause(channel) : Mix_Resume(channel);
+        } else if (voice.clip) {
+            paused ? Mix_Pause(voice.channel) : Mix_Resume(voice.channel);
         }
     }
 
@@ -112,15 +198,40 @@ public:
 
     bool hasFinished(SoundId id) const override
     {
-        const int channel = voices_.at(id).channel;
-        return (channel == streamChannel ? Mix_PlayingMusic() : Mix_Playing(channel)) == 0;
+        const Voice& voice = voices_.at(id);
+        if (voice.channel == streamChannel) {
+            return Mix_PlayingMusic() == 0;
+        }
+        return voice.clip ? Mix_Playing(voice.channel) == 0 : !pending_.contains(voice.path);
+    }
+
+    void advance(double /*seconds*/) override
+    {
+        for (ClipDecoder::Decoded& decoded : decoder_->takeDecoded()) {
+            pending_.erase(decoded.path);
+            if (!decoded.clip) {
+                logWarning("Cannot play the sound %s: %s", decoded.path, decoded.fault);
+            }
+            keep(decoded.path, decoded.clip);
+            for (auto& [id, voice] : voices_) {
+                if (voice.path == decoded.path && !voice.clip && voice.channel != streamChannel && decoded.clip) {
+                    play(voice, decoded.clip);
+                }
+            }
+        }
     }
 
 private:
     struct Voice {
         int channel = 0;
         Clip clip;
+        /// A clip that is still being decoded.
+        std::string path;
+        int repeats = 0;
+        bool paused = false;
     };
+
+    enum class Preparation { Ready, Decoding, TooLong, Refused };
 
     bool startStream(SoundId id, const std::string& path, int repeats, double volume)
     {
@@ -137,15 +248,25 @@ private:
 
     bool startClip(SoundId id, const std::string& path, int repeats, double volume)
     {
-        const Clip clip = clipAt(path);
         const int channel = freeChannel();
-        if (!clip || channel == channelCount) {
+        if (channel == channelCount) {
             return false;
         }
-        voices_[id] = {channel, clip};
+        Voice& voice = voices_[id] = {.channel = channel, .path = path, .repeats = repeats};
         setVolume(id, volume);
-        Mix_PlayChannel(channel, clip.get(), repeats);
+        if (const auto known = clips_.find(path); known != clips_.end()) {
+            play(voice, known->second);
+        }
         return true;
+    }
+
+    void play(Voice& voice, const Clip& clip)
+    {
+        voice.clip = clip;
+        Mix_PlayChannel(voice.channel, clip.get(), voice.repeats);
+        if (voice.paused) {
+            Mix_Pause(voice.channel);
+        }
     }
 
     /// The mixer's own choice could be the channel of a sound whose end has not been delivered yet.
@@ -161,29 +282,62 @@ private:
         return channel;
     }
 
-    /// Null for a bad file, which is reported once.
-    Clip clipAt(const std::string& path)
+    /// Has the clip decoded unless it is known or under way. Its headers are read first: a bad file is reported once,
+    /// and one that decodes to more than a clip may hold is left for the stream, or cut when the stream is taken.
+    Preparation prepareClip(const std::string& path)
     {
         if (const auto known = clips_.find(path); known != clips_.end()) {
-            return known->second;
+            return known->second ? Preparation::Ready : Preparation::Refused;
         }
-        const bool isTooLarge = sizeOf(path) > largestDecodedFileBytes;
-        const Clip clip(isTooLarge ? nullptr : decode(path), &Mix_FreeChunk);
-        if (!clip) {
-            logWarning("Cannot play the sound %s: %s", path, isTooLarge ? "it is too large" : Mix_GetError());
+        if (pending_.contains(path)) {
+            return Preparation::Decoding;
         }
+        std::string fault;
+        const auto bytes =
+            sizeOf(path) > largestDecodedFileBytes ? std::nullopt : FileSystem::getInstance()->readBytes(path);
+        const auto file = bytes ? SoundFile::read(*bytes, fault) : std::nullopt;
+        const auto decodedBytes = file ? file->decodedBytes(mixerRate, mixerBytesPerFrame) : std::nullopt;
+        if (file && (!decodedBytes || *decodedBytes > mostClipBytes) && !stream_) {
+            return Preparation::TooLong;
+        }
+        if (!decodedBytes) {
+            logWarning("Cannot play the sound %s: %s", path,
+                       !bytes  ? "it is too large"
+                       : !file ? fault
+                               : "only a stream plays what its headers do not measure, and the music takes it");
+            // A bad file is reported once; a good one may play when the stream is free.
+            if (!file) {
+                keep(path, nullptr);
+            }
+            return Preparation::Refused;
+        }
+        if (*decodedBytes > mostClipBytes) {
+            logInfo("The sound %s is cut at %d s: the music takes the stream", path,
+                    static_cast<int>(mostClipBytes / (mixerRate * mixerBytesPerFrame)));
+        }
+        const std::int64_t mostFrames = *file->frames() * mostClipBytes / std::max(*decodedBytes, mostClipBytes);
+        pending_.insert(path);
+        decoder_->decode(path, file->cut(mostFrames));
+        return Preparation::Decoding;
+    }
+
+    /// Null for a bad file, which is reported once.
+    void keep(const std::string& path, const Clip& clip)
+    {
         if (cachedBytes_ > cacheBytes) {
             clips_.clear(); // Those that are playing live on in their voices.
             cachedBytes_ = 0;
         }
         cachedBytes_ += clip ? clip->alen : 0;
-        return clips_[path] = clip;
+        clips_[path] = clip;
     }
 
     std::map<SoundId, Voice> voices_;
     std::map<std::string, Clip> clips_;
+    std::set<std::string> pending_;
     std::size_t cachedBytes_ = 0;
     Stream stream_{nullptr, &Mix_FreeMusic};
+    std::unique_ptr<ClipDecoder> decoder_ = std::make_unique<ClipDecoder>();
 };
 
 } // namespace
@@ -194,7 +348,7 @@ std::unique_ptr<AudioBackend> openMixerAudio()
         logInfo("Playing without sound: %s", SDL_GetError());
         return nullptr;
     }
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
+    if (Mix_OpenAudio(mixerRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
         logInfo("Playing without sound: %s", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -66,5 +66,21 @@ TEST_F(AudioTest, VolumesClampAndWhatDoesNotPlayIsIgnored)
     EXPECT_EQ(audio().sounds()[2].volume, 0.5);
 }
 
+// A title names a sound by its file among the game's: one through a folder, above it or from the root is refused.
+TEST_F(AudioTest, ASoundIsNamedByItsFileAlone)
+{
+    for (const char* path :
+         {"/etc/passwd", "../../Titles/Attic_0/attic_0_resource_1/loud.wav", "Titles/x.mp3", "..", "a\\b.mp3"}) {
+        clearLog();
+        player.preload(path);
+        EXPECT_EQ(player.play(path), noSound) << path;
+        EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr(path)));
+    }
+    EXPECT_THAT(audio().names(), testing::IsEmpty());
+    EXPECT_THAT(audio().preloaded(), testing::IsEmpty());
+    EXPECT_NE(player.play("pinpon.mp3"), noSound);
+    EXPECT_NE(player.play("pop.short.mp3"), noSound);
+}
+
 } // namespace
 } // namespace obrin

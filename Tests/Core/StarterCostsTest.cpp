@@ -1,8 +1,11 @@
 // The budgets of decoding lie far above what the starter titles hold: each of their pictures takes less than a tenth
 // of the decoding that the main thread may do for a title and less than an eighth of the bytes, is decoded on the main
-// thread as it comes, and the first two frames of each title show all its pages.
+// thread as it comes, and the first two frames of each title show all its pages; each sound that they may name decodes
+// to less than a tenth of what a clip may hold, or is streamed.
 
 #include "Classes/Core/Common.h"
+#include "Engine/Audio/MixerAudio.h"
+#include "Engine/Audio/SoundFile.h"
 #include "Engine/Files/ZipReader.h"
 #include "Engine/Graphics/PictureBudget.h"
 #include "Tests/Support/Engine/EngineTest.h"
@@ -16,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path resources = OBRIN_BUILD_DIR "/Resources";
+const fs::path builtResources = OBRIN_BUILD_DIR "/Resources";
 
 struct File {
     std::string name;
@@ -39,7 +42,7 @@ std::string contentsOf(const fs::path& path)
 std::map<std::string, std::vector<File>> titleFiles(std::initializer_list<std::string_view> extensions)
 {
     std::map<std::string, std::vector<File>> titles;
-    for (const auto& entry : fs::recursive_directory_iterator(resources / "Bucket" / "Titles")) {
+    for (const auto& entry : fs::recursive_directory_iterator(builtResources / "Bucket" / "Titles")) {
         if (entry.path().extension() != ".zip")
             continue;
         const auto archive = ZipReader::open(entry.path());
@@ -48,7 +51,7 @@ std::map<std::string, std::vector<File>> titleFiles(std::initializer_list<std::s
                 titles[entry.path().stem()].push_back({archive->names()[index], archive->read(index).value_or("")});
         }
     }
-    for (const auto& entry : fs::recursive_directory_iterator(resources / "Titles")) {
+    for (const auto& entry : fs::recursive_directory_iterator(builtResources / "Titles")) {
         if (entry.is_regular_file() && hasExtension(entry.path().string(), extensions))
             titles[entry.path().parent_path().filename()].push_back({entry.path(), contentsOf(entry.path())});
     }
@@ -78,6 +81,25 @@ TEST_F(StarterCostsTest, EachPictureStaysFarWithinTheBudgetsOfPictures)
         // The snow dome's last title has three pages, and its last one may come a frame later.
         EXPECT_LT(firstFrame, 2 * limits.workPerFrame) << title << " shows its pages over several frames";
     }
+}
+
+// A title names its sounds among the game's own, the same for every title.
+TEST_F(StarterCostsTest, EachSoundDecodesToLessThanATenthOfAClipOrIsStreamed)
+{
+    int clips = 0;
+    for (const auto& entry : fs::directory_iterator(builtResources)) {
+        if (entry.path().extension() != ".mp3")
+            continue;
+        if (entry.file_size() >= longSoundFileBytes)
+            continue; // The music, streamed.
+        std::string fault;
+        const std::string bytes = contentsOf(entry.path());
+        const auto file = SoundFile::read(bytes, fault);
+        ASSERT_TRUE(file) << entry.path() << ": " << fault;
+        EXPECT_LT(file->decodedBytes(mixerRate, mixerBytesPerFrame), mostClipBytes / 10) << entry.path();
+        ++clips;
+    }
+    EXPECT_GT(clips, 200);
 }
 
 } // namespace

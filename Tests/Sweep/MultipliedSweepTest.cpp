@@ -1,19 +1,22 @@
 // Fields that are each within their ranges multiply: a thousand switches of a thousand overlays each, a thousand
 // particle entries that each name the heaviest file, an atlas page of the longest side behind every picture, a
-// thousand labels of the largest font with outlines. A view of such a title must still be built and drawn, at the
-// window's default size, within a moment and a bounded share of memory, and the rest of the room must play.
+// thousand labels of the largest font with outlines, the heaviest sound in every slot. A view of such a title must
+// still be built and drawn, at the window's default size, within a moment and a bounded share of memory, and the rest
+// of the room must play.
 
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/Common.h"
 #include "Classes/Runtime/TopMenuSprite.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/MixerAudio.h"
 #include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Widgets/MenuItemToggle.h"
 #include "Tests/Runtime/StageTest.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
+#include "Tests/Support/Engine/PeakMemory.h"
 #include "Tests/Support/Engine/PngWriter.h"
-
-#include <sys/resource.h>
+#include "Tests/Support/Engine/SoundWriter.h"
 
 // The library's header needs the standard one before it.
 #include <cstdio>
@@ -44,25 +47,6 @@ constexpr int framesToFill = 20;
 
 /// The cells of the back's areas.
 enum Cell { witness = 0, reload = 1 };
-
-/// Makes the peak of the program's memory what it holds now, so that a test measures its own. Where the system does
-/// not allow it, the peak stays that of the whole run.
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-long peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stol(line.substr(6)) / 1024;
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 ValueVector repeated(const Value& entry, int times = longest)
 {
@@ -303,6 +287,28 @@ TEST_F(MultipliedSweepTest, TheHeaviestPictureInEverySlot)
     Director::getInstance()->finishPendingWork();
     pass(1);
     EXPECT_EQ(budget.bytesInUse(), bytesBefore) << "a page outlives its title";
+}
+
+// The heaviest sounds that a file of the game could hold, in every slot where a title names one: 150 kB of samples at
+// 1 Hz as the title's music, a module of 4 kB that never ends as the back's loop, and 150 kB at 10 Hz as the sound of
+// each area, played through the mixer. What a clip decodes to is bounded and decoded beside the game;
+// what only decoding could measure is streamed or refused, and the room plays on.
+TEST_F(MultipliedSweepTest, TheHeaviestSoundInEverySlot)
+{
+    Audio::getInstance()->setBackend(openMixerAudio());
+    resources.write("slowest.wav", soundWriter::wave(1, 150'000));
+    resources.write("endless.mod", soundWriter::endlessModule());
+    resources.write("slow.wav", soundWriter::wave(10, 150'000));
+    title.stage.set("bgm", "slowest.wav");
+    title.addBack(
+        1, R"({"bgm": {"name": "endless.mod"}})",
+        R"([{"enFlagID": 10, "playSE": "slow.wav"}, {"enFlagID": 9, "needReload": true, "playSE": "slow.wav"}])");
+
+    enter();
+    pass(framesToFill);
+    playOn();
+    pass(framesToFill);
+    EXPECT_LT(peakMegabytes(), mostMegabytes);
 }
 
 TEST_F(MultipliedSweepTest, AThousandSwitchesOfAThousandOverlays)
