@@ -530,14 +530,12 @@ def _check_turns_shown(title):
 # The keys on which a room's script opens its way out, with the picture "open" of the view where it is tapped, or of
 # back D for "clear_D", and ends the title.
 _WAY_OUT = re.compile(r"clear(?:_(\d))?")
-# Titles whose clear screens still show the way out shut, as they were made before this was checked.
-_SHUT_ON_THE_CLEAR_SCREEN = {"snowdome_2"}
 
 
 def _check_clear_picture(title):
     """The clear screen shows back 1 as the player left it: where it draws the way out, it shows it open, with a layer
     from a flag that is set before the player leaves."""
-    if not title.ends_row or title.key in _SHUT_ON_THE_CLEAR_SCREEN:
+    if not title.ends_row:
         return
     room, settable = title.back_views[1], _settable_flags(title)
     shown = [drawing.svg for drawing, conditions in room.layers.values() if _shown_at_the_end(conditions, settable)]
