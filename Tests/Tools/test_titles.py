@@ -285,6 +285,28 @@ class TitlesTest(unittest.TestCase):
         for times in quick:
             self.read(keypad(times))
 
+    def test_a_drag_piece_a_tap_that_takes_and_a_hint_show_the_player_what_they_do(self):
+        piece = "  3:\n    draw: [room 500 1500, slab 150 1100 w=200 h=200 as=start, socket 750 1200 r=80]\n"
+        piece += "    pictures: {medal: medal}\n"
+        piece += "    dragSprites: {places: [start], each: {name: sup_3_medal.png, end: socket}}\nitems:"
+        # A second key on the layer of the one that is taken, as far from it as another thing would be.
+        two_keys = "[key @tile 10 0 scale=.2, key @tile 60 0 scale=.2 as=spare]"
+        looked_at = "2: {hints: [{id: 2, text: look door}, {id: 1, onItem"
+        for title, complaint in (
+            # A tap on the piece neither lifts it nor sounds.
+            (TITLE.replace("items:", piece), "backs/3/dragSprites: drag piece 0 gives nothing when touched"),
+            (TITLE.replace("key @tile 10 0 scale=.2", two_keys), 'backs/2/touches/0: its flag takes away the layer'),
+            # Before the switches are solved, a hint that looks at them shows the player's own entry.
+            (TITLE.replace("2: {hints: [{id: 1, onItem", looked_at), "flags/2/hints/0: its picture shows switch"),
+        ):
+            with self.subTest(complaint), self.assertRaisesRegex(SourceError, rf"attic_0.yaml:\d+: {complaint}"):
+                self.read(title)
+        for lifted in ("end: socket, selected_distance: {x: 0, y: .02}}", "end: socket}, touch: {playSE: pop.mp3}"):
+            self.read(TITLE.replace("items:", piece.replace("end: socket}", lifted)))
+        for fixed in ("setTemporaryFlags: [{key: switch_sup_2_lamp_0, value: 0}, {key: switch_sup_2_lamp_1, value: 0}]",
+                      "shelfIndex: 0"):
+            self.read(TITLE.replace("2: {hints: [{id: 1, onItem", looked_at.replace("door}", f"door, {fixed}}}")))
+
     def test_a_title_goes_into_the_bucket_unless_it_is_bundled(self):
         for shared in ("Pictures", "Props", "Sounds"):
             (self.folder / shared).symlink_to(ROOT / "Content" / shared)

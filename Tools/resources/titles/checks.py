@@ -201,6 +201,8 @@ def check_views(title):
     _check_clear_picture(title)
     _check_hint_fingers(title)
     _check_answer_pictures(title)
+    _check_drag_pieces_answer_a_touch(title)
+    _check_hints_fix_the_states_they_show(title)
 
 
 _FINGERS = [("x", "y"), ("x_1", "y_1"), ("x_2", "y_2"), ("x_3", "y_3")]
@@ -323,7 +325,9 @@ def _check_taken(title, where, view, box, area):
     thing that an item is used on is covered whole. The flag's other layers may be elsewhere in the view."""
     gone = list(_things_gone_with(view, area["enFlagID"]))
     under = [(layer, thing) for layer, thing in gone if thing.within(box)]
-    beyond = {layer for layer, thing in under if not box.grown(_FINGERTIP).contains(thing)}
+    # Each thing that a layer under the tap draws goes with it: two snowballs on one layer go at one tap.
+    touched = {layer for layer, _ in under}
+    beyond = {layer for layer, thing in gone if layer in touched and not box.grown(_FINGERTIP).contains(thing)}
     for layer in sorted(beyond):
         _refuse_at(title, where, f'its flag takes away the layer "{layer}", which reaches beyond it')
     if gone and not under and area.keys() & {"getItemID", "getItemIDs"}:
@@ -619,10 +623,104 @@ def _owner_of(title, number, layer):
 
 
 def _flags(entry, key):
+    return set(_pairs(entry, key))
+
+
+def _pairs(entry, key):
+    """The values of a key that may be written once (`needFlagID`) or as a list (`needFlagIDs`)."""
     listed = entry.get(f"{key}s", [entry[key]] if key in entry else [])
-    return set(listed if isinstance(listed, list) else [listed])
+    return listed if isinstance(listed, list) else [listed]
 
 
 def _refuse_at(title, path, reason):
     line, where = title.line_of(path), "/".join(map(str, path))
     raise SourceError(f"{title.path}:{line}" if line else title.path, f"{where}: {reason}")
+
+
+def _check_drag_pieces_answer_a_touch(title):
+    """A piece that moves only by a drag shows so when it is touched: it lifts (`selected_distance`), or its area
+    sounds. Otherwise a tap on it does nothing at all, and nothing suggests that it can be dragged."""
+    for section, entries in (("backs", title.backs), ("items", title.items)):
+        for number, entry in entries.items():
+            pieces = entry.get("dragSprites", {}).get("sprites", [])
+            for area in entry["touches"]:
+                keys = (area.get(key, "") for key in ("customActionKey", "customActionKey_1", "customActionKey_2"))
+                piece = next((int(key[5:]) for key in keys if re.fullmatch(r"drag_\d", str(key))), None)
+                if piece is None or piece >= len(pieces) or area.get("playSE"):
+                    continue
+                lift = pieces[piece].get("selected_distance", {})
+                if not (lift.get("x") or lift.get("y")):
+                    reason = f"drag piece {piece} gives nothing when touched: lift it with `selected_distance`, or"
+                    reason += " give its area a sound (`touch: {playSE}`)"
+                    _refuse_at(title, (section, number, "dragSprites"), reason)
+
+
+# A hint's picture draws a gadget from the state that the player left it in, unless the hint sets that state.
+_STATE_KEY_STEMS = {"switchSprites": "switch", "rotateSprites": "rotate", "orderSprites": "order"}
+
+
+def _check_hints_fix_the_states_they_show(title):
+    """A hint that is not the answer, and shows a gadget that keeps its state before that gadget is solved, sets the
+    state that it shows (`setTemporaryFlags`, or a switch's `shelfIndex`): else its picture shows the player's own
+    entry, right or wrong, as if it were the clue. A wider view that shows the gadget as it is set shows the room as it
+    is, and may."""
+    for number, flag in title.flags.items():
+        for index, hint in enumerate(flag["hintArray"]):
+            skipped = hint.keys() & {"key", "customActionKey", "fileName", "isCommentary"}
+            if hint.get("isAnswer") or hint.get("type") == "answer" or skipped or "id" not in hint:
+                continue
+            fixed = {pair["key"] for pair in _pairs(hint, "setTemporaryFlag")}
+            for key, shown in _states_shown(title, hint, number):
+                if key not in fixed and not (shown == "switchSprites" and hint.keys() & {"shelfIndex", "shelfID"}):
+                    reason = f"its picture shows {shown} as the player set it: set `{key}` in its `setTemporaryFlags`"
+                    _refuse_at(title, ("flags", number, "hints", index), reason + ", as the gadget first shows it")
+
+
+def _states_shown(title, hint, number):
+    """(temporary flag, family) for each gadget of the hint's view, not yet solved, that keeps its state and that the
+    hint's picture draws."""
+    on_item = bool(hint.get("onItem") or hint.get("isItem"))
+    view = (title.item_views if on_item else title.back_views).get(hint["id"])
+    if view is None:
+        return
+    entry = (title.items if on_item else title.backs)[hint["id"]]
+    shown = view.canvas.box if on_item else _hint_band(view.canvas.box)
+    for family in sorted(_KEEPING_THEIR_STATE & entry.keys()):
+        group = entry[family]
+        if not _unsolved_at(group, number):
+            continue
+        members = group.get(FAMILIES[family].members, [])
+        places = {made.source[2]: made.place for made in view.areas.values() if made.source[0] == family}
+        for member_index, member in enumerate(members):
+            place = places.get(member_index)
+            if place is not None and place.within(shown) is not None:
+                yield _state_key(family, group, member, member_index, hint["id"], on_item), family
+
+
+def _unsolved_at(group, number):
+    """Whether, while the hints of the flag show (every lower flag set, this one not), the group shows and its answer
+    may not be given yet."""
+    return group.get("answer", {}).get("enFlagID", 0) >= number and _shown_at(group, number)
+
+
+def _shown_at(conditions, number):
+    waits = any(needed >= number for needed in _flags(conditions, "needFlagID"))
+    gone = _flags(conditions, "removeFlagID")
+    return not waits and not (gone and all(flag < number for flag in gone))
+
+
+def _state_key(family, group, member, index, owner, on_item):
+    """The temporary flag under which the game keeps a gadget's state, as it names it."""
+    if family == "labelSupplements":
+        return f"label_item_{owner}_{index}" if on_item else f"label_{owner}_{index}"
+    if "temporaryFlagKey" in member:
+        return member["temporaryFlagKey"]
+    if "temporaryFlagKey" in group:
+        return f"{group['temporaryFlagKey']}_{index}"
+    header = group.get("name", f"sup_{owner}")
+    if family == "sliderSprites":
+        return f"slide_{header}_{index}"
+    stem = member.get("name", f"{header}_{index}")
+    if family == "rotateSprites":
+        stem = stem.removesuffix(".png")
+    return f"{_STATE_KEY_STEMS[family]}_{stem}" + (f"_{index}" if "name" in member else "")
