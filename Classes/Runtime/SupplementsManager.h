@@ -146,7 +146,7 @@ public:
 
     // Particles. They are not added to anything, and are null when their file cannot be loaded.
 
-    /// The map's lengths are fractions of the node's width.
+    /// The map's lengths are fractions of the node's width. A `texture` with more than a file's name gives null.
     static ParticleSystem* getParticle(const Node* node, const ValueMap& particle);
     static ParticleSystem* getParticle(const Node* node, const ValueVector& list, int index);
     static ParticleSystem* getParticleFromPlist(std::string_view file);

@@ -5,6 +5,7 @@
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Files/FileNames.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/ParticleBatchNode.h"
 #include "Engine/Graphics/ParticleSystem.h"
@@ -121,6 +122,12 @@ ParticleSystem* SupplementsManager::getParticleFromPlist(std::string_view file)
 
 ParticleSystem* SupplementsManager::getParticle(const Node* node, const ValueMap& particle)
 {
+    // The particle file checks its own name and its picture's; this one is the entry's.
+    if (const std::string texture = particle["texture"].asString(); !isPlainName(texture)) {
+        logWarning("The particles of %s are not shown: their picture %s is not named by its file alone",
+                   particle["name"].asString(), texture);
+        return nullptr;
+    }
     ParticleSystem* system = getParticleFromPlist(particle["name"].asString());
     if (!system)
         return nullptr;

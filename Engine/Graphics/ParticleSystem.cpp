@@ -1,6 +1,7 @@
 #include "Engine/Graphics/ParticleSystem.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Files/FileNames.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/ParticleBatchNode.h"
 #include "Engine/Graphics/Pictures.h"
@@ -34,13 +35,23 @@ Transform poseOf(const Particle& particle, Vec2 place)
 
 ParticleSystem* ParticleSystem::create(std::string_view file)
 {
+    // Named by their files alone, among the game's own: a path could open any file of the machine.
+    if (!isPlainName(file)) {
+        logWarning("The particle file %s is not read: a particle file is named by its file alone", file);
+        return nullptr;
+    }
     const ValueMap contents = FileSystem::getInstance()->readMap(file);
     if (!contents.has("count")) {
         logWarning("The particle file %s is missing or describes no particles", file);
         return nullptr;
     }
+    const std::string picture = contents["textureFileName"].asString();
+    if (!isPlainName(picture)) {
+        logWarning("The particle file %s is not used: its picture %s is not named by its file alone", file, picture);
+        return nullptr;
+    }
     ParticleSystem* system = createWithSettings(ParticleSettings::read(contents));
-    system->setTexture(Pictures::getInstance()->texture(contents["textureFileName"].asString()));
+    system->setTexture(Pictures::getInstance()->texture(picture));
     return system;
 }
 

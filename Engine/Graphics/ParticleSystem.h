@@ -24,7 +24,8 @@ public:
         Grouped,
     };
 
-    /// Null when the particle file is missing or bad.
+    /// Null, with a logged line, when the particle file is missing or bad, or when it or its picture is named by more
+    /// than a file's name.
     static ParticleSystem* create(std::string_view file);
     static ParticleSystem* createWithSettings(const ParticleSettings& settings);
     explicit ParticleSystem(const ParticleSettings& settings);

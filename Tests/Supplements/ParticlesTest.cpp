@@ -79,5 +79,28 @@ TEST_F(ParticlesTest, ThoseOfABackShareABatchForEachTexture)
     EXPECT_EQ(supplements().getParticles().size(), 0u);
 }
 
+TEST_F(ParticlesTest, AFileAndAPictureAreNamedByTheirFilesAlone)
+{
+    const std::string elsewhere =
+        writeResource("sub/smoke.plist", value(R"({"textureFileName": "puff.png", "count": 1})"));
+    writeResource("stray.plist", value(R"({"textureFileName": "../puff.png", "count": 1})"));
+    const std::string picture = resources.path("spark.png");
+    const std::string back = R"({"particles": [{"name": "smoke.plist"}, {"name": ")" + elsewhere +
+                             R"("}, {"name": "sub/smoke.plist"}, {"name": "sub/../smoke.plist"},
+        {"name": "smoke.plist", "texture": ")" +
+                             picture + R"("}, {"name": "stray.plist"}]})";
+    play({.back = back});
+    clearLog();
+    supplements().addParticle(view, ViewTest::back, false, ShowType::Live);
+
+    EXPECT_EQ(childNames(view), (Names{"puff.png"}));
+    EXPECT_EQ(supplements().getParticles().size(), 1u);
+    const std::vector<std::string> refused = {elsewhere, "sub/smoke.plist", "sub/../smoke.plist", picture,
+                                              "../puff.png"};
+    EXPECT_EQ(warnings().size(), refused.size());
+    for (const std::string& name : refused)
+        EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr(name))) << name;
+}
+
 } // namespace
 } // namespace obrin
