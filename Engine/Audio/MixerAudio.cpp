@@ -31,6 +31,9 @@ constexpr int streamChannel = -2;
 
 constexpr std::uintmax_t largestDecodedFileBytes = 8 << 20;
 constexpr std::size_t cacheBytes = 64 << 20;
+// Decoding happens beside the game, so a clip is bounded by what it holds: one at its longest leaves the cache room
+// for as much again, the music and the rest.
+static_assert(2 * mostClipBytes < cacheBytes);
 
 using Clip = std::shared_ptr<Mix_Chunk>;
 using Stream = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;

@@ -11,8 +11,9 @@ inline constexpr int mixerRate = 44'100;
 inline constexpr int mixerBytesPerFrame = 4;
 /// Some ten seconds of mp3: longer files are streamed while the stream is free.
 inline constexpr std::uintmax_t longSoundFileBytes = 160 << 10;
-/// What one clip decodes to at most: half a minute. A longer one is streamed, or cut there while the stream is taken.
-inline constexpr std::int64_t mostClipBytes = std::int64_t{30} * mixerRate * mixerBytesPerFrame;
+/// What one clip decodes to at most: three minutes, so that a long effect plays whole beside the music. A longer one is
+/// streamed, or cut there while the stream is taken.
+inline constexpr std::int64_t mostClipBytes = std::int64_t{180} * mixerRate * mixerBytesPerFrame;
 
 /// The back end for the machine's sound device, for `Audio::setBackend`. Null when there is none, which is no error.
 /// Short sounds are decoded once and kept, on a thread of their own, and what one decodes to is bounded; long music is

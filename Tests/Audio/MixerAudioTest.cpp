@@ -4,7 +4,12 @@
 #include "Tests/Support/Engine/PeakMemory.h"
 #include "Tests/Support/Engine/SoundWriter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace obrin {
@@ -22,11 +27,12 @@ protected:
         resources.write("music.mp3", silentMp3(2000));
     }
 
-    bool playsToItsEnd(const std::string& name)
+    /// `patience` in steps of 5 ms, for a sound that never ends.
+    bool playsToItsEnd(const std::string& name, int patience = 2000)
     {
         const auto hasEnded = std::make_shared<bool>(false);
         player.onFinished(player.play(name), [=] { *hasEnded = true; });
-        for (int patience = 2000; patience > 0 && !*hasEnded; --patience) {
+        for (; patience > 0 && !*hasEnded; --patience) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             player.update(0);
         }
@@ -76,11 +82,12 @@ TEST_F(MixerAudioTest, AMissingSoundIsNoErrorAndABadOneIsReportedByName)
 }
 
 // Clips that decode far beyond their files, resampled to the mixer's rate: 150 kB of samples at 10 Hz and at 1 Hz,
-// and a module of 4 kB that never ends. While the music takes the stream, the first two are cut at half a minute and
+// and a module of 4 kB that never ends. While the music takes the stream, the first two are cut at three minutes and
 // the module, whose length its header does not tell, is refused; with the stream free, the module is streamed. Memory
-// stays near what it was, and the rest plays on.
+// grows by the two clips at their longest and what the resampler holds while one decodes, and the rest plays on.
 TEST_F(MixerAudioTest, WhatASoundDecodesToIsBoundedBeforeItIsDecoded)
 {
+    constexpr long mostGrowth = 5 * mostClipBytes >> 20;
     resources.write("slow.wav", soundWriter::wave(10, 150'000));
     resources.write("slowest.wav", soundWriter::wave(1, 150'000));
     resources.write("endless.mod", soundWriter::endlessModule());
@@ -96,14 +103,71 @@ TEST_F(MixerAudioTest, WhatASoundDecodesToIsBoundedBeforeItIsDecoded)
     EXPECT_EQ(player.play("endless.mod"), noSound);
     EXPECT_THAT(warnings(), testing::ElementsAre(testing::HasSubstr("endless.mod")));
     ASSERT_TRUE(playsToItsEnd("click.mp3"));
-    EXPECT_LT(peakMegabytes() - before, 64);
+    EXPECT_LT(peakMegabytes() - before, mostGrowth);
 
     player.stop(music);
     const SoundId streamed = player.play("endless.mod");
     EXPECT_NE(streamed, noSound);
     ASSERT_TRUE(playsToItsEnd("click.mp3"));
     EXPECT_TRUE(player.isPlaying(streamed));
-    EXPECT_LT(peakMegabytes() - before, 64);
+    EXPECT_LT(peakMegabytes() - before, mostGrowth);
+}
+
+// The device is a file that the mixer writes as fast as it mixes, so that minutes of sound are heard in moments, and
+// what reached the device is counted by its frames.
+class MixedFramesTest : public MixerAudioTest {
+protected:
+    MixedFramesTest()
+    {
+        player.setBackend(nullptr);
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+        player.setBackend(openMixerAudio());
+    }
+
+    ~MixedFramesTest() override
+    {
+        ::unsetenv("SDL_DISKAUDIOFILE");
+        ::unsetenv("SDL_DISKAUDIODELAY");
+    }
+
+    /// The frames from the first that the device heard to the last, once the sound has played to its end while the
+    /// silent music holds the stream; none when it never ends.
+    std::int64_t framesHeard(const std::string& name)
+    {
+        player.play("music.mp3", true);
+        if (!playsToItsEnd(name, 20'000))
+            return 0;
+        player.setBackend(nullptr);
+        std::ifstream file(output, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        std::vector<std::uint32_t> frames(bytes.size() / sizeof(std::uint32_t));
+        std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(std::uint32_t));
+        const auto first = std::ranges::find_if(frames, [](std::uint32_t frame) { return frame != 0; });
+        const auto last = std::find_if(frames.rbegin(), frames.rend(), [](std::uint32_t frame) { return frame != 0; });
+        return first == frames.end() ? 0 : last.base() - first;
+    }
+
+    const std::string output = writable.path("device.raw");
+};
+
+// Effects are often longer than a moment: a door that creaks for 45 s, a machine that hums for two minutes. They play
+// whole though the music takes the stream; only one beyond what a clip may hold is cut, at that length.
+TEST_F(MixedFramesTest, AnEffectPlaysToItsEndWhileTheMusicTakesTheStreamUnlessItIsLongerThanAClipHolds)
+{
+    constexpr int rate = 8'000;
+    constexpr std::int64_t mostSeconds = mostClipBytes / (mixerRate * mixerBytesPerFrame);
+    const struct {
+        int seconds;
+        std::int64_t heard;
+    } cases[] = {{45, 45}, {mostSeconds + 30, mostSeconds}};
+    for (const auto& [seconds, heard] : cases) {
+        resources.write("effect.wav", soundWriter::wave(rate, seconds * rate));
+        EXPECT_NEAR(static_cast<double>(framesHeard("effect.wav")) / mixerRate, static_cast<double>(heard), 0.05)
+            << seconds << " s";
+        player.setBackend(openMixerAudio());
+    }
 }
 
 TEST_F(MixerAudioTest, NoDeviceIsNoError)
