@@ -240,6 +240,35 @@ class TitlesTest(unittest.TestCase):
         path.write_text(shut)
         Title(path, self.workshop.library, self.workshop.phrasebook, self.workshop, ends_row=False)
 
+    def test_a_way_out_that_opens_as_a_step_of_its_own_shows_that_the_next_tap_goes_through(self):
+        room_drawing = "tile 200 1800 size=100 scale=2]"
+        opened = TITLE.replace(room_drawing, room_drawing.replace("]", ", door 700 1540]"))
+        opened = opened.replace("until: 1}\n", "until: 1}\n      door_open: {draw: door @door open=1, from: 3}\n")
+        exit = "  3:\n    zoom: {back: 1, at: door, by: 2}\n    touches:\n      - {area: door, disableFlagID: 3, enFlagID: 3}\n"
+        exit += "      - {area: door, needFlagID: 3, customActionKey: clear}\nitems:"
+        opened = opened.replace("items:", exit) + "  3: {hints: [{id: 3, at: door, text: leave door, isAnswer: true}]}\n"
+        room = "    touches:\n      - {area: 100"
+
+        def signed(flag):
+            return opened.replace(room, f"    way_out: {{at: door, from: {flag}}}\n" + room, 1)
+
+        # No sign, or one that shows before the door is open.
+        for title in (opened, signed(1)):
+            complaint = r"attic_0.yaml:\d+: backs/3/touches/1: the way out opens here at flag 3, but nothing shows"
+            with self.subTest(title[-400:]), self.assertRaisesRegex(SourceError, complaint):
+                self.read(title)
+        backs = self.read(signed(3)).backs
+        sign, close_up = backs[1]["particles"][0], backs[3]["particles"][0]
+        # Rising arrows in the doorway of the room, and twice as large and as fast in the door's close-up, both from
+        # the flag that opens it; the close-up of the tile does not draw the door and shows none.
+        shown = (sign["name"], sign["x"], sign["needFlagID"], close_up["needFlagID"])
+        self.assertEqual(shown, ("way_out.plist", 0.7, 3, 3))
+        self.assertAlmostEqual(close_up["startSize"], 2 * sign["startSize"], places=3)
+        self.assertAlmostEqual(close_up["speed"], 2 * sign["speed"], places=3)
+        self.assertEqual(close_up["x"], 0.5)
+        self.assertGreater(sign["y"], 1 - 1540 / 2400)
+        self.assertNotIn("particles", backs[2])
+
     def test_a_tap_at_a_players_pace_counts_and_a_wrong_one_can_be_undone_where_it_was_made(self):
         def with_back(lines):
             return TITLE.replace("items:", "  3:\n" + "".join(f"    {line}\n" for line in lines) + "items:")

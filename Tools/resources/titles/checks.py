@@ -199,6 +199,7 @@ def check_views(title):
     _check_quick_taps(title)
     _check_turns_shown(title)
     _check_clear_picture(title)
+    _check_way_out_signed(title)
     _check_hint_fingers(title)
     _check_answer_pictures(title)
     _check_drag_pieces_answer_a_touch(title)
@@ -554,6 +555,23 @@ def _check_clear_picture(title):
             if any(mark.drawn and _in_sight(room, mark.bounds) for mark in opened.placed) and opened.svg not in shown:
                 reason = "the clear screen shows back 1, which draws this way out shut: open it as a step of its own"
                 _refuse_at(title, ("backs", number, "touches", index), reason + ", and draw `open` from its flag")
+
+
+def _check_way_out_signed(title):
+    """A way out that opens as a step of its own, at a tap on the view it is left from, shows from then on that the
+    next tap there goes through: its sign (`way_out`) from the flag that opened it, and no earlier."""
+    for number, entry in title.backs.items():
+        opening = {area.get("enFlagID") for area in entry["touches"]} - {None}
+        for index, area in enumerate(entry["touches"]):
+            needed = _flags(area, "needFlagID")
+            if not _WAY_OUT.fullmatch(str(area.get("customActionKey", ""))) or not needed & opening:
+                continue
+            sign = title.back_views[number].way_out
+            shown_from = _flags(sign[1], "needFlagID") if sign else set()
+            if not shown_from & needed & opening or not shown_from <= needed:
+                flags = " and ".join(map(str, sorted(needed & opening)))
+                reason = f"the way out opens here at flag {flags}, but nothing shows that a tap then goes through it"
+                _refuse_at(title, ("backs", number, "touches", index), reason + f": give it a `way_out` from {flags}")
 
 
 def _settable_flags(title):

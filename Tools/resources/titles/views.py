@@ -11,6 +11,12 @@ from .props import Drawing, look_up
 
 _ARROWS = ("arrow_left", "arrow_center", "arrow_right")
 _LAYER_CONDITIONS = {"from": "needFlagID", "until": "removeFlagID"}
+# The sign of an open way out: arrows that rise in the doorway, shrinking and fading as if they went through it. Of the
+# doorway's height: where they start below its middle and how far they rise; of its width, how large they start and end.
+_WAY_OUT_SIGN = {"name": "way_out.plist", "max": 3, "lifeSpan": 1.5}
+_WAY_OUT_START, _WAY_OUT_RISE = 0.22, 0.36
+_WAY_OUT_SIZES = (0.5, 0.28)
+_WAY_OUT_COLOUR = (1, 0.78, 0.16)
 # A fingertip, in units.
 _SMALLEST_AREA = 130
 
@@ -50,12 +56,16 @@ class View:
         self.own_layers = set()
         #: index in the touch areas of `data()` -> Area, for those made from a place.
         self.areas = {}
+        #: (box in units, conditions) of the open way out whose sign the view shows, or None.
+        self.way_out = None
 
         if "zoom" in self._source:
             self._zoom(self._source.pop("zoom"), backs)
         self.drawing += self._draw(self._source.pop("draw", []))
         for name, layer in self._source.pop("layers", {}).items():
             self._add_layer(str(name), layer)
+        if "way_out" in self._source:
+            self._add_way_out(self._source.pop("way_out"))
         #: name -> the lines that draw a picture that a script, a gadget or a key of the format shows
         self.extra_lines = {str(name): lines for name, lines in self._source.pop("pictures", {}).items()}
         self._extras = {name: self._draw(lines) for name, lines in self.extra_lines.items()}
@@ -141,7 +151,41 @@ class View:
         layers = [{"name": self._file_name(name)} | conditions for name, (_, conditions) in self.layers.items()]
         if layers:
             entry["supplements_custom"] = layers + entry.get("supplements_custom", [])
+        if self.way_out is not None:
+            entry["particles"] = entry.get("particles", []) + [self._way_out_sign()]
         return self.resolve(entry | {"touches": touches})
+
+    def _add_way_out(self, sign):
+        """`way_out: {at: door, from: 7}`: from the flag on which the way out stands open, its sign is shown in the
+        doorway, here and in the close-ups of this view that draw it. `way_out: null` leaves it out of a close-up."""
+        if sign is None:
+            self.way_out = None
+            return
+        conditions = {}
+        if "from" in sign:
+            flags = sign["from"]
+            conditions["needFlagID" + "s" * isinstance(flags, list)] = flags
+        self.way_out = self.bounds(sign.get("at", "door")), conditions
+
+    def _way_out_sign(self):
+        box, conditions = self.way_out
+        width = self.canvas.box.width
+        x, y = self.canvas.point((box.centre[0], box.centre[1] + _WAY_OUT_START * box.height)).values()
+        red, green, blue = _WAY_OUT_COLOUR
+        colours = {}
+        for end, alpha in (("start", 1), ("finish", 0)):
+            colours |= {f"{end}ColorRed": red, f"{end}ColorGreen": green, f"{end}ColorBlue": blue}
+            colours[f"{end}ColorAlpha"] = alpha
+        first, last = _WAY_OUT_SIZES
+        motion = {
+            "x": x,
+            "y": y,
+            "angle": 90,
+            "speed": round(_WAY_OUT_RISE * box.height / _WAY_OUT_SIGN["lifeSpan"] / width, 4),
+            "startSize": round(first * box.width / width, 4),
+            "finishSize": round(last * box.width / width, 4),
+        }
+        return _WAY_OUT_SIGN | motion | colours | conditions
 
     def _file_name(self, name):
         return name if name.endswith(".png") else f"{self._stem}_{name}.png"
@@ -165,6 +209,11 @@ class View:
             moved = drawing.moved(matrix)
             if not moved.marks or any(mark.bounds.within(self.canvas.box) for mark in moved.marks.values()):
                 self.layers[name] = moved, conditions
+        if parent.way_out is not None:
+            box, conditions = parent.way_out
+            moved = box.moved(matrix)
+            if self.canvas.box.contains(Box.sized(*moved.centre, 0, 0)):
+                self.way_out = moved, conditions
 
     def _add_layer(self, name, layer):
         if layer is None:
