@@ -60,6 +60,11 @@ void EscapeCollectionCell::createContents()
     keyhole->setPosition(size().center());
     coverSprite_->addChild(keyhole);
 
+    coverText_ = make<Label>();
+    coverText_->setTextColor(palette::light);
+    coverText_->setAlignment(TextAlign::Center, VerticalAlign::Center);
+    coverSprite_->addChild(coverText_);
+
     const bool namesPeriod = isLimitedCollection(catalogue()->getSelectedCollectionMode());
     firstTextSprite_ = namesPeriod ? addPlate(colors::white, ink) : addPlate(plateColor, plateTextColor);
     secondTextSprite_ = addPlate(plateColor, plateTextColor);
@@ -116,14 +121,27 @@ void EscapeCollectionCell::setBadgeSpriteFileName(std::string_view frameName, bo
     badgeSprite_->setColor(cleared ? clearedTint : colors::red);
 }
 
+void EscapeCollectionCell::setCoverText(std::string_view text)
+{
+    coverText_->setVisible(!text.empty());
+    coverText_->setFont(Common::getLocalizeFontPath(), 0.08 * height());
+    coverText_->setBold(true);
+    coverText_->setFixedWidth(0.92 * width());
+    coverText_->setText(text);
+    // Below the keyhole, in one or two lines.
+    coverText_->setPosition({width() / 2, 0.13 * height()});
+}
+
 void EscapeCollectionCell::setSpecialText(Sprite* plate, std::string_view text, int slot)
 {
     // A normal cell is a third as wide as the others, and its plates are as large as theirs.
-    const double rowWidth = baseSprite_->width() * catalogue()->getSelectedStageColumnCount();
-    const Size size = Size{0.225, 0.05} * rowWidth;
+    const int columns = catalogue()->getSelectedStageColumnCount();
+    const Size size = Size{0.225, 0.05} * (baseSprite_->width() * columns);
     plate->setVisible(!text.empty());
     plate->setTextureRect({{}, size});
-    plate->setPosition({(0.85 + 1.1 * slot) * size.width, badgePosition().y});
+    // A wide cell has its picture in the middle, so there the second plate goes under the first, left of the picture.
+    const Vec2 step = columns == 1 ? Vec2{0, -1.25 * size.height} : Vec2{1.1 * size.width, 0};
+    plate->setPosition(Vec2{0.85 * size.width, badgePosition().y} + step * slot);
 
     auto* label = static_cast<Label*>(plate->childAt(0));
     label->setFont(Common::getLocalizeFontPath(), 0.6 * size.height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Widgets/VLCollectionViewCell.h"
+#include "Engine/Text/Label.h"
 
 namespace obrin {
 
@@ -26,6 +27,8 @@ public:
     Sprite* getBaseSprite() const { return baseSprite_; }
     /// The dark cover with the keyhole; hidden at first.
     Sprite* getCoverSprite() const { return coverSprite_; }
+    /// A line under the keyhole that says what opens the title; an empty text shows none.
+    void setCoverText(std::string_view text);
 
 private:
     void createContents();
@@ -37,6 +40,7 @@ private:
     Handle<Sprite> baseSprite_;
     Handle<Sprite> badgeSprite_;
     Handle<Sprite> coverSprite_;
+    Handle<Label> coverText_;
     Handle<Sprite> iconSprite_;
     Handle<Sprite> firstTextSprite_;
     Handle<Sprite> secondTextSprite_;

@@ -70,18 +70,24 @@ protected:
 
 TEST_F(CollectionTest, NormalTitlesOpenOneAfterAnother)
 {
-    writeCatalogue({stageEntry("hut"), stageEntry("attic"), stageEntry("cellar")});
+    writeCatalogue({stageEntry("hut"), stageEntry("attic"), stageEntry("cellar"), stageEntry("loft")});
     markCleared({"attic_0"});
     openCollection();
+    const auto opensAfter = [](std::string_view before) { return formatText(appText("clearToOpen"), before); };
     EXPECT_THAT(lookOf(3), ElementsAre("attic_0_icon.png", "crown_icon.png"));
     EXPECT_THAT(lookOf(4), ElementsAre("attic_1_icon.png", "frame_stage.png"));
-    EXPECT_THAT(lookOf(5), ElementsAre("attic_2_icon.png", "cover"));
-    EXPECT_THAT(lookOf(6), ElementsAre("hidden"));
-    EXPECT_THAT(texts(&grid(Normal)), ElementsAre("attic", "hut"));
-    EXPECT_THAT(texts(), Contains("4/9"));
+    EXPECT_THAT(lookOf(5), ElementsAre(opensAfter("attic 2/3"), "attic_2_icon.png", "cover"));
+    // The next stage shows, shut, with what opens it; the one after it stays out of sight.
+    EXPECT_THAT(lookOf(6), ElementsAre(opensAfter("attic"), "cellar_0_icon.png", "cover"));
+    EXPECT_THAT(lookOf(7), ElementsAre(opensAfter("cellar 1/3"), "cellar_1_icon.png", "cover"));
+    EXPECT_THAT(lookOf(9), ElementsAre("hidden"));
+    EXPECT_THAT(texts(&grid(Normal)), testing::IsSupersetOf({"cellar", "attic", "hut"}));
+    EXPECT_THAT(texts(&grid(Normal)), Not(Contains("loft")));
+    EXPECT_THAT(texts(), Contains("4/12"));
 
     audio().clear();
     tap(cellOf(5));
+    tap(cellOf(6));
     wait(1);
     EXPECT_THAT(audio().names(), IsEmpty());
     tap(cellOf(4));
@@ -109,6 +115,30 @@ TEST_F(CollectionTest, LimitedTitlesShowTheirPeriodAlsoOnReusedCells)
 
     comeBack();
     EXPECT_EQ(grid(Monthly).innerPosition().y, 0) << "the place is kept for the next visit";
+}
+
+TEST_F(CollectionTest, BothPlatesOfAWideCellLeaveItsPictureClear)
+{
+    writeCatalogue(hutAndMonths());
+    data().recordValueForDataLists(dataFiles::stageRecords, "month12", recordKeys::unlockTime, wallClock::now());
+    openCollection(Monthly);
+    for (const int title : {10, 11}) {
+        SCOPED_TRACE(title);
+        std::vector<Rect> plates;
+        std::optional<Rect> picture;
+        for (Node* child : cellOf(title)->getBaseSprite()->children()) {
+            const SpriteFrame* frame = static_cast<Sprite*>(child)->frame();
+            if (frame && frame->name().ends_with("_icon.png") && child->opacity() > 0)
+                picture = child->boundingBox();
+            else if (child->isVisible() && !child->children().empty())
+                plates.push_back(child->boundingBox());
+        }
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(plates.size(), 2U) << "the period and the deadline, or the period and the free offer";
+        for (const Rect& plate : plates)
+            EXPECT_FALSE(plate.intersects(*picture));
+        EXPECT_FALSE(plates[0].intersects(plates[1]));
+    }
 }
 
 TEST_F(CollectionTest, AGridInMotionIsStoppedBeforeItsCollectionIsLeft)
