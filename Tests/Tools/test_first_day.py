@@ -119,6 +119,11 @@ class FirstDayTest(unittest.TestCase):
                     played, player = first_day(self.stages, self.ladders, today, missed)
                     self.assertEqual(played, set(CLEARS), f"{player.coins} coins left, {player.stamps} stamps")
 
+    def test_the_stamp_that_a_claim_of_stamps_collected_earns_never_pays_its_next_rung(self):
+        ladder = self.ladders["TotalStamp"]
+        for rung, following in zip(ladder, ladder[1:]):
+            self.assertGreater(following - rung, 1, f"{rung} then {following}")
+
     def test_a_player_who_claims_nothing_is_left_with_what_is_free(self):
         played, _ = first_day(self.stages, {kind: [] for kind in self.ladders}, datetime.date(2025, 1, 15), None)
         self.assertEqual(played, {"normal", "hard"})
