@@ -103,7 +103,7 @@ void addAnswer(Node* picture, const std::string& key, int id, bool onItem, const
     else if (key == "pattern")
         supplements->addPatternSprite(picture, onItem, place, view);
     else if (key == "useInput")
-        SupplementsManager::addInputSupplement(picture, id, place, view);
+        SupplementsManager::addInputSupplement(picture, id, onItem, place, view);
     else if (key == "useInputRotate")
         SupplementsManager::addInputRotateSupplement(picture, id, place, view);
     else if (key == "changingSprites")

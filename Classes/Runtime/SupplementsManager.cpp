@@ -97,7 +97,7 @@ void SupplementsManager::addSupplementToMain(Node* node, int back, bool withGadg
     addSwitchSupplements(node, back, onPopUp, entry, view);
     addRotateSupplements(node, back, onPopUp, entry, view);
     addChangingSupplement(node, onPopUp, entry, view);
-    addInputSupplement(node, back, entry, view);
+    addInputSupplement(node, back, onPopUp, entry, view);
     addInputRotateSupplement(node, back, entry, view);
     addOrderSupplements(node, back, onPopUp, entry, view);
     addDragSupplements(node, onPopUp, entry, view);
@@ -129,7 +129,7 @@ void SupplementsManager::addSupplementToPopUp(Node* node, int itemID, int angle,
     constexpr bool onPopUp = true;
     addLabelSupplement(node, itemID, onPopUp, item, view);
     addSwitchSupplements(node, itemID, onPopUp, item, view);
-    addInputSupplement(node, itemID, item, view);
+    addInputSupplement(node, itemID, onPopUp, item, view);
     addRotateSupplements(node, itemID, onPopUp, item, view);
     addParticle(node, itemID, onPopUp, view);
 }

@@ -4,6 +4,8 @@
 #include "Classes/Gadgets/FingerSprite.h"
 #include "Engine/Base/Singleton.h"
 
+#include <optional>
+
 namespace obrin {
 
 class ChangingSprite;
@@ -121,7 +123,8 @@ public:
     static void addClippingNode(Node* node, const ValueMap& entry, ShowType view);
     static void addSpineSupplement(Node* node, const ValueMap& entry, ShowType view);
     static Skeleton* addSpine(Node* node, std::string_view name);
-    static void addInputSupplement(Node* node, int id, const ValueMap& entry, ShowType view);
+    /// A live build shows the keys typed so far into the passcode of its view (`onPopUp`) as their presses left them.
+    static void addInputSupplement(Node* node, int id, bool onPopUp, const ValueMap& entry, ShowType view);
     static void addInputRotateSupplement(Node* node, int id, const ValueMap& entry, ShowType view);
 
     void addLabelSupplement(Node* node, int id, bool onPopUp, const ValueMap& entry, ShowType view);
@@ -160,6 +163,9 @@ public:
     /// The answer to pressing button `index` of a passcode; the default action when that button's conditions fail.
     static Action getAnimateBySupAnimateType(Node* node, SupAnimateType animate, ShowType view, int back, int index,
                                              const ValueMap& entry);
+    /// Shows button `index` of a passcode whose presses stay, at once, as a press leaves it or as it was before.
+    static void showPasscodeButton(Node* node, SupAnimateType animate, int back, int index, const ValueMap& entry,
+                                   bool pressed);
     /// Plays it with touches blocked. `done` gets false when there is nothing to play.
     static void animateSupplement(Node* node, SupAnimateType animate, int back, int index, const ValueMap& entry,
                                   std::function<void(bool)> done);
@@ -198,6 +204,12 @@ private:
     /// A map of picture names by index, or a list of entries.
     static const Value& passcodeButtons(const ValueMap& group);
     static std::string passcodePicture(const ValueMap& group, const ValueMap& item, int id, int index);
+    struct PasscodeButton {
+        const ValueMap& item;
+        std::string picture;
+    };
+    /// None when the button's conditions fail in that view.
+    static std::optional<PasscodeButton> passcodeButton(const ValueMap& group, int back, int index, ShowType view);
 
     CustomActionManager* nowManager_ = nullptr;
     LiveNodes live_;

@@ -108,6 +108,18 @@ Action turnPart(Node* node, const ValueMap& group, int index, ShowType view)
 
 } // namespace
 
+std::optional<SupplementsManager::PasscodeButton> SupplementsManager::passcodeButton(const ValueMap& group, int back,
+                                                                                     int index, ShowType view)
+{
+    const Value& buttons = passcodeButtons(group);
+    const Value& item = buttons.at(index);
+    if ((buttons.isVector() && item.isNull()) || !checkAddable(item.asMap(), view))
+        return std::nullopt;
+    return PasscodeButton{.item = item.asMap(),
+                          .picture = buttons.isMap() ? buttons[formatText("%d", index)].asString()
+                                                     : passcodePicture(group, item.asMap(), back, index)};
+}
+
 Action SupplementsManager::getAnimateBySupAnimateType(Node* node, SupAnimateType animate, ShowType view, int back,
                                                       int index, const ValueMap& entry)
 {
@@ -115,17 +127,13 @@ Action SupplementsManager::getAnimateBySupAnimateType(Node* node, SupAnimateType
     if (animate == SupAnimateType::Turn)
         return turnPart(node, entry, index, view);
 
-    const Value& buttons = passcodeButtons(entry);
-    const Value& item = buttons.at(index);
-    if ((buttons.isVector() && item.isNull()) || !checkAddable(item.asMap(), view))
+    const std::optional<PasscodeButton> button = passcodeButton(entry, back, index, view);
+    if (!button)
         return {};
-
-    const std::string picture = buttons.isMap() ? buttons[formatText("%d", index)].asString()
-                                                : passcodePicture(entry, item.asMap(), back, index);
-    if (picture.empty())
+    if (button->picture.empty())
         return act::wait(0);
 
-    const Press press{node, entry, item.asMap(), picture, view};
+    const Press press{node, entry, button->item, button->picture, view};
     switch (animate) {
     case SupAnimateType::FadeOut:
         return fadeOutButton(press);
@@ -134,6 +142,30 @@ Action SupplementsManager::getAnimateBySupAnimateType(Node* node, SupAnimateType
     default:
         return flashButton(press);
     }
+}
+
+void SupplementsManager::showPasscodeButton(Node* node, SupAnimateType animate, int back, int index,
+                                            const ValueMap& entry, bool pressed)
+{
+    const std::optional<PasscodeButton> button = passcodeButton(entry, back, index, ShowType::Live);
+    if (!node || !button || button->picture.empty())
+        return;
+
+    const Press press{node, entry, button->item, button->picture, ShowType::Live};
+    if (animate == SupAnimateType::FadeIn) {
+        // Each press lays a lit picture of its own over the key.
+        if (!pressed)
+            while (Node* lit = press.shown())
+                lit->removeFromParent();
+        else if (Node* lit = press.addHidden())
+            lit->setOpacity(255);
+        return;
+    }
+
+    if (Node* key = press.shown())
+        key->setOpacity(pressed ? 0 : 255);
+    if (Node* second = press.second().empty() ? nullptr : addSupplementToCenter(node, press.second(), true, true, true))
+        second->setOpacity(pressed ? 255 : 0);
 }
 
 void SupplementsManager::animateSupplement(Node* node, SupAnimateType animate, int back, int index,

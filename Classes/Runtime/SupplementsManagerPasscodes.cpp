@@ -1,5 +1,6 @@
 #include "Classes/Runtime/SupplementsManager.h"
 
+#include "Classes/Core/AnswerManager.h"
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/TitleRange.h"
@@ -45,7 +46,7 @@ std::string SupplementsManager::passcodePicture(const ValueMap& group, const Val
                             : formatText("%s_%d.png", getSupplementHeaderName(group, id), index);
 }
 
-void SupplementsManager::addInputSupplement(Node* node, int id, const ValueMap& entry, ShowType view)
+void SupplementsManager::addInputSupplement(Node* node, int id, bool onPopUp, const ValueMap& entry, ShowType view)
 {
     const ValueMap& group = DataManager::getCustomSupplementsMap("useInput", entry);
     const bool showsAnswer = DataManager::isShowTypeAnswer(view);
@@ -71,6 +72,12 @@ void SupplementsManager::addInputSupplement(Node* node, int id, const ValueMap& 
                 node->addChild(AnchorSprite::create(item, node, passcodePicture(group, item, id, index), view));
             ++index;
         }
+    }
+
+    // A view rebuilt in place keeps what was typed into it, so its keys show it still.
+    if (view == ShowType::Live && (addType == SupAnimateType::FadeOut || addType == SupAnimateType::FadeIn)) {
+        for (const char& digit : AnswerManager::getInstance()->getPasscode(onPopUp))
+            showPasscodeButton(node, addType, id, Common::transformToDecimalFrom16Decimal({&digit, 1}), group, true);
     }
 
     if (showsAnswer)

@@ -161,6 +161,19 @@ SupAnimateType passcodeAnimation(const ValueMap& group)
     return type == SupAnimateType::FadeOut || type == SupAnimateType::FadeIn ? type : SupAnimateType::Flash;
 }
 
+/// A key that stays pressed is let go once the entry has moved past it, so the keys show what still counts.
+void showDroppedKeys(Node* keys, SupAnimateType animation, const ValueMap& group, const std::string& typed,
+                     const std::string& kept)
+{
+    // The entry keeps the last characters typed: those before them have gone.
+    const std::string dropped = typed.substr(0, typed.size() - std::min(typed.size(), kept.size()));
+    for (const char& digit : dropped) {
+        if (kept.find(digit) == std::string::npos)
+            SupplementsManager::showPasscodeButton(keys, animation, data().getNowBack(),
+                                                   Common::transformToDecimalFrom16Decimal({&digit, 1}), group, false);
+    }
+}
+
 void typePasscode(const Press& press)
 {
     const bool turns = press.key.kind == GadgetKind::InputRotate;
@@ -181,14 +194,18 @@ void typePasscode(const Press& press)
     }
 
     std::function<void()> check = press.answerCheck(turns ? "input_rotate" : "input", group);
-    const auto shown = [digit, onItem = press.fromPopUp, completion = press.completion,
-                        check = std::move(check)](bool played) {
+    const auto shown = [digit, onItem = press.fromPopUp, completion = press.completion, check = std::move(check),
+                        keys = Handle<Node>(press.picture()), group, onlyOnce, animation](bool played) {
         if (!played) {
             logInfo("input::フラグ不足");
             return completion(false);
         }
-        AnswerManager::getInstance()->appendPasscode(digit, onItem);
+        AnswerManager* answers = AnswerManager::getInstance();
+        answers->appendPasscode(digit, onItem);
+        const std::string typed = answers->getPasscode(onItem);
         check();
+        if (onlyOnce)
+            showDroppedKeys(keys, animation, group, typed, answers->getPasscode(onItem));
     };
     SupplementsManager::animateSupplement(press.picture(), animation, data().getNowBack(), press.key.number, group,
                                           shown);

@@ -1,3 +1,4 @@
+#include "Classes/Core/AnswerManager.h"
 #include "Classes/Gadgets/DragSprite.h"
 #include "Classes/Gadgets/OrderSprite.h"
 #include "Classes/Runtime/SupplementsManager.h"
@@ -146,6 +147,65 @@ std::vector<TappedPuzzle> itemPuzzles()
     std::vector<TappedPuzzle> puzzles;
     std::ranges::copy_if(tappedPuzzles, std::back_inserter(puzzles), &TappedPuzzle::alsoOnItems);
     return puzzles;
+}
+
+/// A keypad of four keys that stay lit once pressed, and an area that sets flag 9 and draws the view anew.
+class KeypadTest : public PuzzleTest {
+protected:
+    void SetUp() override
+    {
+        title.addBack(
+            1, R"({"useInput": {"addType": 3, "duration_animate": 0.1,
+                                "sprites": [{"name": "sup_key_0.png"}, {"name": "sup_key_1.png"},
+                                            {"name": "sup_key_2.png"}, {"name": "sup_key_3.png"}],
+                                "answer": {"answer": "301", "enFlagID": 1}}})",
+            R"([{"customActionKey": "input_0"}, {"customActionKey": "input_1"}, {"customActionKey": "input_2"},
+                          {"customActionKey": "input_3"}, {"enFlagID": 9, "needReload": true}])");
+        play();
+    }
+
+    /// The keys shown lit, as their numbers.
+    static std::string litKeys()
+    {
+        std::string lit;
+        for (int key = 0; key < 4; ++key) {
+            int pictures = 0;
+            for (const Node* child : view().children())
+                pictures += child->name() == formatText("sup_key_%d.png", key) && child->displayedOpacity() == 255;
+            if (pictures > 1)
+                ADD_FAILURE() << "key " << key << " is lit " << pictures << " times over";
+            if (pictures > 0)
+                lit += std::to_string(key);
+        }
+        return lit;
+    }
+};
+
+TEST_F(KeypadTest, KeysTypedBeforeTheViewIsDrawnAnewStayLitAndLaterOnesLightToo)
+{
+    press(0);
+    press(4);
+    ASSERT_TRUE(flag(9));
+    EXPECT_EQ(litKeys(), "0");
+    press(0);
+    EXPECT_EQ(AnswerManager::getInstance()->getPasscode(false), "0") << "a lit key takes its number once";
+
+    press(3);
+    EXPECT_EQ(litKeys(), "03");
+    press(4);
+    EXPECT_EQ(litKeys(), "03");
+}
+
+TEST_F(KeypadTest, AWrongEntryGoesOnAndEachKeyItMovesPastGoesOutToBeTypedAgain)
+{
+    const std::pair<int, const char*> presses[]{{0, "0"}, {1, "01"}, {2, "012"}, {3, "123"}, {0, "023"}};
+    for (const auto& [key, lit] : presses) {
+        press(key);
+        EXPECT_EQ(litKeys(), lit) << "after key " << key;
+    }
+    EXPECT_FALSE(flag(1));
+    press(1);
+    EXPECT_TRUE(flag(1)) << "3, 0 and 1 were the last three typed";
 }
 
 const auto puzzleName = [](const auto& puzzle) { return puzzle.param.name; };

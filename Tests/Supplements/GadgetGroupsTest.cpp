@@ -175,7 +175,7 @@ TEST_F(GadgetGroupsTest, NothingIsBuiltWithoutANode)
     supplements().addDragSupplements(nullptr, false, entry, live);
     supplements().addSliderSupplements(nullptr, back, false, entry, live);
     supplements().addPatternSprite(nullptr, false, entry, live);
-    SupplementsManager::addInputSupplement(nullptr, back, entry, live);
+    SupplementsManager::addInputSupplement(nullptr, back, false, entry, live);
     SupplementsManager::addInputRotateSupplement(nullptr, back, entry, live);
 
     EXPECT_EQ(liveGadgets(), NodeList{});

@@ -1,3 +1,4 @@
+#include "Classes/Core/AnswerManager.h"
 #include "Engine/Scene/Events.h"
 #include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
@@ -26,7 +27,7 @@ protected:
 
     void build(const std::string& group, ShowType shownIn = ShowType::Live)
     {
-        SupplementsManager::addInputSupplement(newView(), back, {{"useInput", value(group)}}, shownIn);
+        SupplementsManager::addInputSupplement(newView(), back, false, {{"useInput", value(group)}}, shownIn);
     }
 
     int opacityOf(std::string_view name) const { return view->childNamed(name)->opacity(); }
@@ -129,11 +130,31 @@ TEST_F(PasscodesTest, ALeverTurnsThereAndBackForEachDigit)
     EXPECT_NEAR(lever->rotation(), 0, 1e-9);
 }
 
+TEST_F(PasscodesTest, ALiveViewShowsTheKeysTypedIntoItsOwnPasscodeAsTheirPressesLeftThem)
+{
+    AnswerManager* answers = AnswerManager::getInstance();
+    answers->appendPasscode("1", false);
+    answers->appendPasscode("0", true);
+
+    build(R"({"addType": 2, "sprites": [{}, {"flashName": "sup_12_done_1.png"}]})");
+    EXPECT_EQ(opacityOf("sup_12_0.png"), 255);
+    EXPECT_EQ(opacityOf("sup_12_1.png"), 0);
+    EXPECT_EQ(opacityOf("sup_12_done_1.png"), 255);
+
+    build(R"({"addType": 3, "sprites": [{}, {}]})");
+    EXPECT_EQ(childNames(view), Names{"sup_12_1.png"});
+    EXPECT_EQ(opacityOf("sup_12_1.png"), 255);
+
+    build(R"({"addType": 3, "sprites": [{}, {}]})", ShowType::Photo);
+    EXPECT_EQ(childNames(view), Names{}) << "only the view that the player types into";
+    answers->resetPasscode();
+}
+
 TEST_F(PasscodesTest, ALongListOfButtonsOrALongAnswerIsCutToWhatAnEntryMayAskFor)
 {
     ValueMap group = withValueAt(value(R"({"addType": 2})"), "sprites", longList()).asMap();
     group.set("answer", ValueMap{{"answer", std::string(50'000, '1')}});
-    SupplementsManager::addInputSupplement(newView(), back, {{"useInput", group}}, ShowType::AnswerDialog);
+    SupplementsManager::addInputSupplement(newView(), back, false, {{"useInput", group}}, ShowType::AnswerDialog);
     advance();
     EXPECT_EQ(childNames(view).size(), std::size_t{titleRange::maxCount});
     EXPECT_TRUE(logged("sprites has 50000 entries"));
@@ -144,7 +165,7 @@ TEST_F(PasscodesTest, ALongListOfButtonsOrALongAnswerIsCutToWhatAnEntryMayAskFor
     for (int picture = 0; picture < 50'000; ++picture)
         pictures.set(std::to_string(picture), "a");
     group.set("animateSupplements", pictures);
-    SupplementsManager::addInputSupplement(newView(), back, {{"useInput", group}}, ShowType::Live);
+    SupplementsManager::addInputSupplement(newView(), back, false, {{"useInput", group}}, ShowType::Live);
     EXPECT_EQ(childNames(view).size(), std::size_t{titleRange::maxCount});
 }
 
