@@ -161,6 +161,13 @@ class TitlesTest(unittest.TestCase):
         lamp = TITLE.replace("until: 1}\n", "until: 1}\n      lamp: {draw: indicator 300 1900 as=lamp}\n")
         with self.assertRaisesRegex(SourceError, "attic_0.yaml:9: backs/1/layers/lamp: close-up 2 solves it"):
             self.read(lamp.replace("400 1100 100 200, 600 1100 100 200", "lamp, 600 1100 100 200"))
+        # A keypad's key that draws its view anew starts the entry over.
+        keypad = TITLE.replace("switchSprites:", "useInput:")
+        keypad = keypad.replace("sup_2_lamp, count: 2}", "sup_2_lamp_1.png}\n      addType: 3")
+        keypad = keypad.replace("      - {area: key,", "      - {area: slab, warpID: 2}\n      - {area: key,")
+        self.assertIn(2, [area.get("warpID") for area in self.read(keypad).backs[2]["touches"]])
+        with self.assertRaisesRegex(SourceError, "backs/2/touches/0: it leads to the view that it is on"):
+            self.read(TITLE.replace("      - {area: key,", "      - {area: slab, warpID: 2}\n      - {area: key,"))
         # What fills the whole screen, seen close up, may be touched where the area names it.
         close_up = "  3:\n    zoom: {back: 1, at: slab, by: 8}\n    touches: [{area: slab, warpID: 1}]\nitems:"
         self.assertIn(3, self.read(TITLE.replace("items:", close_up)).backs)

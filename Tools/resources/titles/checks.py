@@ -186,7 +186,9 @@ def check_views(title):
             if entry.get(arrow, {}).get("warpID") == number:
                 _refuse_at(title, ("backs", number, arrow), "the arrow leads to the view that it is on")
         for index, area in enumerate(entry["touches"]):
-            if area.get("warpID") == number and not area.keys() & _DOINGS:
+            # On a view that takes a code, drawing it anew starts the entry over.
+            starts_over = entry.keys() & {"useInput", "useInputRotate"}
+            if area.get("warpID") == number and not area.keys() & _DOINGS and not starts_over:
                 _refuse_at(title, ("backs", number, "touches", index), "it leads to the view that it is on")
         _check_areas(title, ("backs", number), view, entry)
         _check_close_up(title, number, view, entry)
