@@ -74,9 +74,13 @@ void SupplementsManager::addInputSupplement(Node* node, int id, bool onPopUp, co
         }
     }
 
-    // A view rebuilt in place keeps what was typed into it, so its keys show it still.
-    if (view == ShowType::Live && (addType == SupAnimateType::FadeOut || addType == SupAnimateType::FadeIn)) {
-        for (const char& digit : AnswerManager::getInstance()->getPasscode(onPopUp))
+    // A view rebuilt in place keeps what was typed into it, so its keys show it still, until the code is taken.
+    const std::string typed = AnswerManager::getInstance()->getPasscode(onPopUp);
+    const ValueMap& answer = group["answer"].asMap();
+    const bool taken =
+        typed == answer["answer"].asString() || (answer.has("answer_1") && typed == answer["answer_1"].asString());
+    if (view == ShowType::Live && !taken && (addType == SupAnimateType::FadeOut || addType == SupAnimateType::FadeIn)) {
+        for (const char& digit : typed)
             showPasscodeButton(node, addType, id, Common::transformToDecimalFrom16Decimal({&digit, 1}), group, true);
     }
 

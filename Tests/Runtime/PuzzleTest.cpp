@@ -206,6 +206,8 @@ TEST_F(KeypadTest, AWrongEntryGoesOnAndEachKeyItMovesPastGoesOutToBeTypedAgain)
     EXPECT_FALSE(flag(1));
     press(1);
     EXPECT_TRUE(flag(1)) << "3, 0 and 1 were the last three typed";
+    press(4);
+    EXPECT_EQ(litKeys(), "") << "once the code is taken, the view drawn anew shows no key pressed";
 }
 
 const auto puzzleName = [](const auto& puzzle) { return puzzle.param.name; };
