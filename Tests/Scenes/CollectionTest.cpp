@@ -11,6 +11,8 @@
 #include "Engine/Graphics/SpriteFrame.h"
 #include "Tests/Scenes/ScreensTest.h"
 
+#include <functional>
+
 namespace obrin {
 namespace {
 
@@ -54,6 +56,22 @@ protected:
 
     static VLCollectionView& grid(CollectionMode mode) { return *collection().collectionView(mode); }
 
+    /// Whether the header of the stage bounces the badge that calls the player to it.
+    static bool callsToPlay(std::string_view stage)
+    {
+        std::function<const Node*(const Node*)> plateOf = [&](const Node* node) -> const Node* {
+            if (node->name() == "plate" && texts(node) == Texts{std::string(stage)})
+                return node;
+            for (const Node* child : node->children())
+                if (const Node* plate = plateOf(child))
+                    return plate;
+            return nullptr;
+        };
+        const Node* plate = plateOf(&grid(Normal));
+        EXPECT_TRUE(plate) << stage;
+        return plate && plate->childNamed("badge_icon.png");
+    }
+
     void comeBack()
     {
         Screens::current().goToLoadingScene(LoadingType::GameToCollection, {});
@@ -72,6 +90,7 @@ TEST_F(CollectionTest, NormalTitlesOpenOneAfterAnother)
 {
     writeCatalogue({stageEntry("hut"), stageEntry("attic"), stageEntry("cellar"), stageEntry("loft")});
     markCleared({"attic_0"});
+    Pictures::getInstance()->setStandIn([](std::string_view) { return std::optional(Size{100, 100}); });
     openCollection();
     const auto opensAfter = [](std::string_view before) { return formatText(appText("clearToOpen"), before); };
     EXPECT_THAT(lookOf(3), ElementsAre("attic_0_icon.png", "crown_icon.png"));
@@ -83,6 +102,7 @@ TEST_F(CollectionTest, NormalTitlesOpenOneAfterAnother)
     EXPECT_THAT(lookOf(9), ElementsAre("hidden"));
     EXPECT_THAT(texts(&grid(Normal)), testing::IsSupersetOf({"cellar", "attic", "hut"}));
     EXPECT_THAT(texts(&grid(Normal)), Not(Contains("loft")));
+    EXPECT_FALSE(callsToPlay("cellar")) << "a shut stage cannot be played yet";
     EXPECT_THAT(texts(), Contains("4/12"));
 
     audio().clear();
