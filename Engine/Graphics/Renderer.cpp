@@ -4,8 +4,15 @@
 #include "Engine/Scene/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace obrin {
+
+Renderer::Renderer()
+{
+    static std::atomic<std::uint64_t> made = 0;
+    serial_ = ++made;
+}
 
 Renderer::Space::Space(Renderer& renderer, const Transform& toCurrent)
     : renderer_(renderer), outer_(renderer.transform_)

@@ -4,6 +4,7 @@
 #include "Engine/Base/Geometry.h"
 #include "Engine/Graphics/BlendMode.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -68,7 +69,11 @@ public:
         Renderer& renderer_;
     };
 
+    Renderer();
     virtual ~Renderer() = default;
+
+    /// Tells renderers apart, also one made where another ended: what one holds of a picture, another does not.
+    std::uint64_t serial() const { return serial_; }
 
     /// From the current space to the window's points.
     const Transform& transform() const { return transform_; }
@@ -98,6 +103,7 @@ protected:
     virtual void fillTriangles(std::span<const Vertex> vertices, const Material& material) = 0;
 
 private:
+    std::uint64_t serial_;
     Transform transform_;
     std::vector<DrawingBudget*> budgets_;
 };

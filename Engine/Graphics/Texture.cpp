@@ -27,6 +27,13 @@ Texture* Texture::createWithImage(Image image)
     return make<Texture>(PictureHeader{size}, std::move(image), "", "", PictureBudget::Share());
 }
 
+Texture* Texture::createForOneUpload(Image image)
+{
+    Texture* texture = createWithImage(std::move(image));
+    texture->keepsImage_ = false;
+    return texture;
+}
+
 Texture* Texture::createWithEncoded(std::string bytes, std::string_view name, Image decoded, PictureBudget::Share share)
 {
     const auto header = Image::inspect(bytes, name);
@@ -102,7 +109,7 @@ Image Texture::pixelsForUpload()
     // It is called while a frame is drawn: without memory the picture is missing, and the game goes on.
     try {
         if (!encoded_)
-            return image_;
+            return keepsImage_ ? image_ : std::exchange(image_, {});
         if (!image_.empty()) {
             // Handed over, the pixels can be decoded again as any others.
             decoding_.reset();

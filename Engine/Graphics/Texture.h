@@ -12,6 +12,9 @@ namespace obrin {
 class Texture : public Ref {
 public:
     static Texture* createWithImage(Image image);
+    /// Pixels painted in the game, handed to the renderer once and then let go: what painted them paints them again
+    /// for another renderer (`Renderer::serial`).
+    static Texture* createForOneUpload(Image image);
     /// From the bytes of a PNG or JPEG file; null when they are bad. `decoded` saves the work at the first drawing, and
     /// `share` holds its bytes in the budget.
     static Texture* createWithEncoded(std::string bytes, std::string_view name, Image decoded = {},
@@ -29,9 +32,11 @@ public:
     /// the budget lets the main thread do for one picture is decoded on the worker thread first, and is not ready until
     /// then.
     bool readyForUpload();
-    /// For the renderer. The pixels of a file are handed over, not kept: they can be decoded again. Empty when the
-    /// budget has no room for them.
+    /// For the renderer. The pixels of a file are handed over, not kept: they can be decoded again; so are those made
+    /// for one upload. Empty when the budget has no room for them.
     Image pixelsForUpload();
+    /// Whether pixels made for one upload have been handed over, so that no other renderer can be given them.
+    bool isSpent() const { return !keepsImage_ && image_.empty(); }
     /// What handing them over takes on the main thread, in pixel passes: their decoding, if it is still to be done,
     /// and their copy.
     DecodingWork uploadWork() const;
@@ -49,6 +54,8 @@ private:
     std::shared_ptr<const std::string> encoded_;
     std::string name_;
     PictureBudget::Share share_;
+    /// False for pixels made for one upload.
+    bool keepsImage_ = true;
     /// The worker's decoding of the file, from its start until the pixels are handed over.
     std::shared_ptr<Decoding> decoding_;
 };

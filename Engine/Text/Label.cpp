@@ -58,9 +58,10 @@ struct Label::State {
 
     Handle<Texture> picture;
     Rect picturePlace;
-    /// What the picture was painted for; 0 when it is out of date.
+    /// What the picture was painted for; 0 when it is out of date. Once uploaded, it is that renderer's alone.
     double pixelsPerPoint = 0;
     double zoom = 0;
+    std::uint64_t paintedFor = 0;
 
     FontMetrics metrics(const TextStyle& style) const
     {
@@ -93,7 +94,8 @@ struct Label::State {
     bool drawOutlineText(Renderer& renderer, const TextStyle& style, Color4B tint)
     {
         const double neededZoom = paintingZoom(renderer.transform());
-        if (pixelsPerPoint != renderer.pixelsPerPoint() || neededZoom > zoom) {
+        const bool isAnotherRenderers = picture && picture->isSpent() && paintedFor != renderer.serial();
+        if (pixelsPerPoint != renderer.pixelsPerPoint() || neededZoom > zoom || isAnotherRenderers) {
             const double density = renderer.pixelsPerPoint() * neededZoom;
             const std::vector<PlacedLetter> letters = inkedLetters();
             // A picture that would not be shown is not painted, and one that lies beyond the budget is let go.
@@ -105,8 +107,9 @@ struct Label::State {
             }
             pixelsPerPoint = renderer.pixelsPerPoint();
             zoom = neededZoom;
+            paintedFor = renderer.serial();
             TextPicture painted = paintText(letters, *outlineFont, style, density);
-            picture = painted.image.empty() ? nullptr : Texture::createWithImage(std::move(painted.image));
+            picture = painted.image.empty() ? nullptr : Texture::createForOneUpload(std::move(painted.image));
             picturePlace = painted.place;
         }
         if (picture)

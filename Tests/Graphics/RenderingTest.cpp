@@ -72,6 +72,19 @@ TEST_F(RenderingTest, ATrimmedFrameIsDrawnWhereItWasCutFrom)
     expectColors({{{75, 125}, green}, {{325, 125}, black}});
 }
 
+// Painted pixels made for one upload live on in the renderer's copy alone, and keep drawing there.
+TEST_F(RenderingTest, APictureMadeForOneUploadIsDrawnFromTheRenderersCopyAlone)
+{
+    Handle<Texture> painted = Texture::createForOneUpload(quarters());
+    Sprite* sprite = add(Sprite::createWithFrame(SpriteFrame::create(painted)));
+    sprite->setPosition({200, 200});
+    sprite->setScale(4);
+    expectColors({{{100, 300}, red}, {{300, 100}, black}});
+    EXPECT_TRUE(painted->pixelsForUpload().empty());
+    sprite->setFlippedX(true);
+    expectColors({{{300, 300}, red}, {{100, 100}, black}});
+}
+
 TEST_F(RenderingTest, ChildrenWithANegativeZLieBehindTheirParent)
 {
     Sprite* parent = add(rectangle({{}, {100, 100}}, red));

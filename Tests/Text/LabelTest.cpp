@@ -94,6 +94,19 @@ TEST_F(LabelTest, PaintsTextColourTimesNodeColourAtItsOpacity)
     EXPECT_NEAR(canvas.colorAt(middle).b, 127, 2);
 }
 
+// A label's picture is handed to the renderer that drew it and not kept: another renderer, made where the first
+// ended, is painted one of its own.
+TEST_F(LabelTest, ARendererThatTakesThePlaceOfAnotherIsPaintedTheLabelAgain)
+{
+    Handle<Label> label = Label::create("■", systemFont, 200);
+    for (int renderer = 0; renderer < 2; ++renderer) {
+        OffscreenCanvas canvas;
+        draw(canvas, label);
+        EXPECT_EQ(canvas.colorAt(middle), colors::white) << "renderer " << renderer;
+        label->removeFromParent();
+    }
+}
+
 TEST_F(LabelTest, OutlineSurroundsTheLettersAndBoldThickensThem)
 {
     OffscreenCanvas canvas;
