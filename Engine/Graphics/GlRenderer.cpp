@@ -1,6 +1,7 @@
 #include "Engine/Graphics/GlRenderer.h"
 
 #include "Engine/Graphics/Gl/GlBatch.h"
+#include "Engine/Graphics/Gl/GlFramePacer.h"
 #include "Engine/Graphics/Gl/GlTarget.h"
 #include "Engine/Graphics/Gl/GlUploads.h"
 #include "Engine/Scene/Director.h"
@@ -93,6 +94,7 @@ struct GlRenderer::State {
     const GlTexture white{Image({1, 1}, opaqueWhite), "white"};
     GlUploads uploads;
     GlBatch batch;
+    GlFramePacer pacer;
 
     PixelRect windowViewport;
     Surface surface;
@@ -245,9 +247,9 @@ void GlRenderer::endFrame()
         Director::getInstance()->requestDrawing();
 }
 
-void GlRenderer::finishDrawing()
+void GlRenderer::frameSwapped()
 {
-    glFinish();
+    state_->pacer.frameSent();
 }
 
 void GlRenderer::dropUnused()

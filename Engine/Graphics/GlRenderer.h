@@ -18,8 +18,9 @@ public:
     void beginFrame(const Rect& viewport);
     /// Sends what is still batched. The caller then swaps the buffers.
     void endFrame();
-    /// Waits until what was sent has been drawn.
-    void finishDrawing();
+    /// After the swap: waits until the frame before this one has been drawn, so that frames do not pile up in a
+    /// driver that does not wait at the swap, while the graphics card still draws one as the next is prepared.
+    void frameSwapped();
     /// The viewport as drawn, between `endFrame` and the swap.
     Image readPixels() const;
     /// Frees the graphics card's copies of the textures that nothing else holds any more, as the end of a frame does:

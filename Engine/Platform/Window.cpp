@@ -141,10 +141,9 @@ void Window::drawFrame()
 {
     render();
     SDL_GL_SwapWindow(state_->window);
-    // A frame is drawn before the next begins. A driver that does not wait at the swap, such as the off-screen one,
-    // would otherwise queue frames faster than it draws them, holding the memory of each and, at the end, the game
-    // until it has drawn them all.
-    state_->renderer->finishDrawing();
+    // A driver that does not wait at the swap, such as the off-screen one, would otherwise be sent frames faster than
+    // it draws them.
+    state_->renderer->frameSwapped();
 }
 
 void Window::dropUnusedPictures()

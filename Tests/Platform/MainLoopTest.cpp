@@ -13,6 +13,7 @@
 #include "Engine/Widgets/EditBox.h"
 #include "Tests/Support/Engine/EngineTest.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <atomic>
@@ -192,6 +193,31 @@ TEST_F(MainLoopTest, ASignalEndsTheGameWithinTwoSecondsThoughWhatFollowsTheLoopH
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EXIT(endingThatHangs(), testing::ExitedWithCode(EXIT_SUCCESS), "");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// The off-screen driver does not wait at the swap: frames sent faster than they are drawn would pile up in it, with
+// their memory. The frame before the one just sent has always been drawn, seen by a fence that follows it.
+TEST_F(MainLoopTest, FramesDoNotPileUpInADriverThatDoesNotWaitAtTheSwap)
+{
+    constexpr int layers = 300;
+    for (int layer = 0; layer < layers; ++layer) {
+        Sprite* cover = Sprite::createRectangle(windowSize, colors::red);
+        cover->setPosition({540, 1080});
+        cover->setOpacity(10);
+        scene->addChild(cover);
+    }
+    std::vector<GLsync> afterFrames;
+    for (int frame = 0; frame < 30; ++frame) {
+        window->drawFrame();
+        if (frame >= 2) {
+            GLint status = GL_UNSIGNALED;
+            glGetSynciv(afterFrames[frame - 2], GL_SYNC_STATUS, 1, nullptr, &status);
+            EXPECT_EQ(status, GL_SIGNALED) << "frame " << frame;
+        }
+        afterFrames.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    }
+    for (GLsync fence : afterFrames)
+        glDeleteSync(fence);
 }
 
 TEST_F(MainLoopTest, AScreenshotShowsThePictureWithoutItsBars)
