@@ -34,8 +34,10 @@ enum class RestoreError {
     Failed = 3,
     /// The backup holds what the game cannot take: too much, or fields of the wrong kind.
     Unusable = 4,
-    /// Writing it would leave too little storage free, or the files could not be written.
+    /// Writing it would leave too little storage free.
     NoStorage = 5,
+    /// Its files could not be written, as in a data folder that is read-only.
+    NotWritten = 6,
 };
 
 /// An amount of coins, by the balance it belongs to.

@@ -138,7 +138,7 @@ RestoreError writeForSupport(const ValueVector& backups)
         const bool ok = backup.isMap() && FileSystem::getInstance()->writeValue(path, backup);
         logInfo("%s Dlしたuserdataを[%s]にValueMapを書き出しました。%d", "downloadUserData", path, ok);
         if (!ok) {
-            return RestoreError::Failed;
+            return backup.isMap() ? RestoreError::NotWritten : RestoreError::Unusable;
         }
     }
     return RestoreError::None;
@@ -307,8 +307,11 @@ RestoreError UserDataManager::restore(const ValueMap& newest)
         return RestoreError::Unusable;
     }
     // Nothing is written unless all of it fits, and a title can still be fetched afterwards.
-    if (!freeStorage::leavesRoomFor(batch.bytesOnDisk()) || !batch.writeAll()) {
+    if (!freeStorage::leavesRoomFor(batch.bytesOnDisk())) {
         return RestoreError::NoStorage;
+    }
+    if (!batch.writeAll()) {
+        return RestoreError::NotWritten;
     }
 
     if (hasSettings) {

@@ -241,9 +241,9 @@ TEST_F(BackupTest, AFailedRestoreChangesNothing)
     const ValueMap played{{"flagData.plist", ValueMap{{"1", true}}}};
     restoreFrom(ValueMap{{"userID_2", otherId}, {"playDataMap", ValueMap{{"room_1", played}, {"room_2", played}}}});
 
-    // Only a cloud that could not be read is the connection's fault.
+    // Only a cloud that could not be read is the connection's fault, and only a lack of space the storage's.
     using enum RestoreError;
-    EXPECT_THAT(errors, ElementsAre(NotFound, Failed, Unusable, Unusable, NoStorage));
+    EXPECT_THAT(errors, ElementsAre(NotFound, Failed, Unusable, Unusable, NotWritten));
     restart();
     EXPECT_EQ(user().getUserID(), id);
     EXPECT_TRUE(user().getRestorable());
@@ -625,9 +625,15 @@ TEST_F(BackupTest, TheSupportDownloadReadsTheReleaseFolderInEveryBuild)
     finishQuery({ValueMap{{"n", "newest"}}, ValueMap{{"n", "older"}}});
     user().downloadUserData(otherId, noteError);
     finishQuery({}, false);
-
-    EXPECT_THAT(errors, ElementsAre(RestoreError::None, RestoreError::Failed));
     EXPECT_EQ(FileSystem::getInstance()->readMap(writable.path("dl_user_1.plist"))["n"], Value("older"));
+    // A file that cannot be written is not the connection's fault.
+    std::filesystem::remove(writable.path("dl_user_0.plist"));
+    writable.write("dl_user_0.plist/in the way", "");
+    user().downloadUserData(otherId, noteError);
+    finishQuery({ValueMap{{"n", "newest"}}});
+
+    using enum RestoreError;
+    EXPECT_THAT(errors, ElementsAre(None, Failed, NotWritten));
 }
 
 TEST_F(BackupTest, CoinTotalsAreReportedOnlyForPaidCoinsInAJapaneseTestBuild)

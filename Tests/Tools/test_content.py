@@ -85,7 +85,7 @@ class ContentTest(unittest.TestCase):
     def test_every_text_exists_in_every_language(self):
         asked = r'(?:getSystemMessage|appText)\('
         keys = named_in_code(asked + r'(?:[\w>().-]+ \? )?"(\w+)"') | named_in_code(asked + r'.* : "(\w+)"\)')
-        for stem, numbers in (("month", range(1, 13)), ("dayOfWeek", range(7)), ("restore_error", range(1, 4))):
+        for stem, numbers in (("month", range(1, 13)), ("dayOfWeek", range(7)), ("restore_error", range(1, 7))):
             keys |= {f"{stem}_{number}" for number in numbers}
         texts = read("app_text.plist")
         self.assert_all_among(keys, texts)
