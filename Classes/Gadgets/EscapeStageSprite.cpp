@@ -4,6 +4,7 @@
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Files/FileNames.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/Pictures.h"
 
@@ -15,8 +16,15 @@ SpriteFrame* findPicture(std::string_view name)
 {
     if (name.empty())
         return nullptr;
-    const bool loose = DebugManager::getInstance()->localTestMode == LocalTestMode::LooseImages;
-    return loose ? Pictures::getInstance()->frameFromFile(name) : Pictures::getInstance()->frameNamed(name);
+    if (DebugManager::getInstance()->localTestMode != LocalTestMode::LooseImages)
+        return Pictures::getInstance()->frameNamed(name);
+    // A loose picture is read as a file, found among the artist's folders by its name alone: a path could open any
+    // file of the machine.
+    if (!isPlainName(name)) {
+        logWarning("The picture %s is not read: a picture is named by its file alone", name);
+        return nullptr;
+    }
+    return Pictures::getInstance()->frameFromFile(name);
 }
 
 void searchLooseImages(std::string_view root, std::string_view stage)

@@ -38,6 +38,26 @@ TEST_F(StageSpriteTest, OnlyALocalTestWithLooseImagesSearchesTheArtistsFolders)
     EXPECT_TRUE(files->fileExists("key.plist"));
 }
 
+TEST_F(StageSpriteTest, ALocalTestWithLooseImagesReadsPicturesNamedByTheirFilesAlone)
+{
+    Pictures::getInstance()->setStandIn({});
+    DebugManager::getInstance()->localTestMode = LocalTestMode::LooseImages;
+    DebugManager::getInstance()->debugStage = "hut_0";
+    const std::string picture = Image({4, 4}, Color4B{255, 255, 255, 255}).encodePng();
+    resources.write("LocalResources/hut_0_resource/texture_packer_hut_0/item/key.png", picture);
+    resources.write("sub/lid.png", picture);
+    resources.write("lid.png", picture);
+    EscapeStageSprite::prepareLocalTest();
+    clearLog();
+
+    EXPECT_EQ(pictureOf(EscapeStageSprite::createWithSpriteFileName("key.png")), "key.png");
+    for (const std::string& name :
+         {std::string("sub/lid.png"), std::string("sub/../lid.png"), resources.path("lid.png")}) {
+        EXPECT_EQ(EscapeStageSprite::createWithSpriteFileName(name), nullptr) << name;
+        EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("The picture " + name + " is not read"))) << name;
+    }
+}
+
 TEST_F(AnchorSpriteTest, CoversItsParentWhateverItsAnchor)
 {
     const AnchorSprite* sprite = AnchorSprite::create({0.2, 0.9}, viewSize, true, "lid.png");
