@@ -42,21 +42,6 @@ int titleAt(CellIndex index)
     return catalogue()->transformIdxToTitleVectorIdx(static_cast<int>(index));
 }
 
-bool isPlaceholderRow(int stageRow)
-{
-    const int firstTitle = stageRow * catalogue()->getSelectedStageColumnCount();
-    return catalogue()->getStageConditionWithIndex(firstTitle) == StageCondition::Placeholder;
-}
-
-/// Where stages open one after another, the first shut one shows covered above the last open one, so that the
-/// player sees what comes next and what opens it.
-bool isNextToOpen(int stageRow)
-{
-    const DataManager::IndexLists& rows = playData()->getVisibleRowIdxs();
-    return DataManager::getInOrderReleaseMode(selectedMode()) && stageRow > 0 && !isListed(rows, stageRow) &&
-           isListed(rows, stageRow - 1) && !isPlaceholderRow(stageRow);
-}
-
 /// A covered title waits for the one before it: the previous stage as a whole for the first of a row.
 std::string whatOpens(int title)
 {
@@ -89,9 +74,7 @@ Sprite* createNamePlate(int stageRow, Size least, double maxWidth)
     name->setPosition(size.center());
     plate->addChild(name);
 
-    const bool isOpen = !isNextToOpen(stageRow);
-    if (Node* badge =
-            isOpen && isWaitingToBePlayed(stageRow) ? ObrinCommon::addBadgeSprite(plate, 0.7 * size.height) : nullptr) {
+    if (Node* badge = isWaitingToBePlayed(stageRow) ? ObrinCommon::addBadgeSprite(plate, 0.7 * size.height) : nullptr) {
         // Right on the corner, it would hop over the edges of the grid.
         badge->setPosition(badge->position() + Vec2{0.2, -0.15} * size.height);
     }
@@ -156,7 +139,7 @@ Size EscapeCollectionScene::headerSizeForCollectionView(VLCollectionView*, CellI
 {
     const int stageRow = stageRowAt(row);
     const auto [entry, isNew] = headerSizes_.try_emplace(getReuseKey(stageRow));
-    if (isNew && (isListed(playData()->getVisibleRowIdxs(), stageRow) || isNextToOpen(stageRow)))
+    if (isNew && isListed(playData()->getVisibleRowIdxs(), stageRow))
         entry->second = {width(), headerHeight_};
     return entry->second;
 }

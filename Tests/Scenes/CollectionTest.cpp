@@ -11,8 +11,6 @@
 #include "Engine/Graphics/SpriteFrame.h"
 #include "Tests/Scenes/ScreensTest.h"
 
-#include <functional>
-
 namespace obrin {
 namespace {
 
@@ -20,6 +18,7 @@ using enum CollectionMode;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 const ValueMap inPreRelease{{"pre_release_date", dateEntry(2024, 6, 1)}, {"release_date", dateEntry(2024, 7, 3)}};
@@ -56,22 +55,6 @@ protected:
 
     static VLCollectionView& grid(CollectionMode mode) { return *collection().collectionView(mode); }
 
-    /// Whether the header of the stage bounces the badge that calls the player to it.
-    static bool callsToPlay(std::string_view stage)
-    {
-        std::function<const Node*(const Node*)> plateOf = [&](const Node* node) -> const Node* {
-            if (node->name() == "plate" && texts(node) == Texts{std::string(stage)})
-                return node;
-            for (const Node* child : node->children())
-                if (const Node* plate = plateOf(child))
-                    return plate;
-            return nullptr;
-        };
-        const Node* plate = plateOf(&grid(Normal));
-        EXPECT_TRUE(plate) << stage;
-        return plate && plate->childNamed("badge_icon.png");
-    }
-
     void comeBack()
     {
         Screens::current().goToLoadingScene(LoadingType::GameToCollection, {});
@@ -88,26 +71,20 @@ protected:
 
 TEST_F(CollectionTest, NormalTitlesOpenOneAfterAnother)
 {
-    writeCatalogue({stageEntry("hut"), stageEntry("attic"), stageEntry("cellar"), stageEntry("loft")});
+    writeCatalogue({stageEntry("hut"), stageEntry("attic"), stageEntry("cellar")});
     markCleared({"attic_0"});
-    Pictures::getInstance()->setStandIn([](std::string_view) { return std::optional(Size{100, 100}); });
     openCollection();
-    const auto opensAfter = [](std::string_view before) { return formatText(appText("clearToOpen"), before); };
     EXPECT_THAT(lookOf(3), ElementsAre("attic_0_icon.png", "crown_icon.png"));
     EXPECT_THAT(lookOf(4), ElementsAre("attic_1_icon.png", "frame_stage.png"));
-    EXPECT_THAT(lookOf(5), ElementsAre(opensAfter("attic 2/3"), "attic_2_icon.png", "cover"));
-    // The next stage shows, shut, with what opens it; the one after it stays out of sight.
-    EXPECT_THAT(lookOf(6), ElementsAre(opensAfter("attic"), "cellar_0_icon.png", "cover"));
-    EXPECT_THAT(lookOf(7), ElementsAre(opensAfter("cellar 1/3"), "cellar_1_icon.png", "cover"));
-    EXPECT_THAT(lookOf(9), ElementsAre("hidden"));
-    EXPECT_THAT(texts(&grid(Normal)), testing::IsSupersetOf({"cellar", "attic", "hut"}));
-    EXPECT_THAT(texts(&grid(Normal)), Not(Contains("loft")));
-    EXPECT_FALSE(callsToPlay("cellar")) << "a shut stage cannot be played yet";
-    EXPECT_THAT(texts(), Contains("4/12"));
+    // A covered title says what opens it; a stage not yet open stays out of sight.
+    EXPECT_THAT(lookOf(5), ElementsAre(formatText(appText("clearToOpen"), "attic 2/3"), "attic_2_icon.png", "cover"));
+    EXPECT_THAT(lookOf(6), ElementsAre("hidden"));
+    EXPECT_THAT(texts(&grid(Normal)), IsSupersetOf({"attic", "hut"}));
+    EXPECT_THAT(texts(&grid(Normal)), Not(Contains("cellar")));
+    EXPECT_THAT(texts(), Contains("4/9"));
 
     audio().clear();
     tap(cellOf(5));
-    tap(cellOf(6));
     wait(1);
     EXPECT_THAT(audio().names(), IsEmpty());
     tap(cellOf(4));
