@@ -343,6 +343,17 @@ class TitlesTest(unittest.TestCase):
                       "shelfIndex: 0"):
             self.read(TITLE.replace("2: {hints: [{id: 1, onItem", looked_at.replace("door}", f"door, {fixed}}}")))
 
+    def test_a_card_shows_no_thing_that_a_hint_says_holds_a_clue(self):
+        # The tile holds the door's clue, and the card is a close view of it.
+        lamps = "setTemporaryFlags: [{key: switch_sup_2_lamp_0, value: 0}, {key: switch_sup_2_lamp_1, value: 0}]"
+        hint = f"{{id: 2, at: tile, text: clue picture door, {lamps}}}"
+        clue = TITLE.replace("hints: [{id: 2, at: key,", f"hints: [{hint}, {{id: 2, at: key,")
+        with self.assertRaisesRegex(SourceError, "attic_0.yaml:3: icon: it shows tile, which holds the clue of flag 1"):
+            self.read(clue)
+        # A card of another thing, or one that leaves the tile out of its square, keeps the clue for the room.
+        self.read(clue.replace("icon: {zoom: {back: 1, at: tile}}", "icon: {zoom: {back: 1, at: slab}}"))
+        self.read(clue.replace("icon: {zoom: {back: 1, at: tile}}", "icon: {draw: [wall 500 1000, key fit=700]}"))
+
     def test_a_title_goes_into_the_bucket_unless_it_is_bundled(self):
         for shared in ("Pictures", "Props", "Sounds"):
             (self.folder / shared).symlink_to(ROOT / "Content" / shared)

@@ -202,6 +202,7 @@ def check_views(title):
     _check_turns_shown(title)
     _check_clear_picture(title)
     _check_way_out_signed(title)
+    _check_card_keeps_clues(title)
     _check_hint_fingers(title)
     _check_answer_pictures(title)
     _check_drag_pieces_answer_a_touch(title)
@@ -574,6 +575,18 @@ def _check_way_out_signed(title):
                 flags = " and ".join(map(str, sorted(needed & opening)))
                 reason = f"the way out opens here at flag {flags}, but nothing shows that a tap then goes through it"
                 _refuse_at(title, ("backs", number, "touches", index), reason + f": give it a `way_out` from {flags}")
+
+
+def _check_card_keeps_clues(title):
+    """The icon, the card that a player taps to start the title, shows nothing that a hint says holds a clue: the
+    player is to find it where the room keeps it. Only a thing drawn whole counts: a part, such as a cupboard's inside,
+    may hold the clue only once the room has changed."""
+    marks = title.icon_view.drawn_marks()
+    for flag, place in title.clues:
+        for name in place if isinstance(place, list) else [place]:
+            mark = marks.get(name) if isinstance(name, str) and "." not in name else None
+            if mark is not None and _in_sight(title.icon_view, mark.bounds):
+                _refuse_at(title, ("icon",), f"it shows {name}, which holds the clue of flag {flag}")
 
 
 def _settable_flags(title):

@@ -42,6 +42,8 @@ class Title:
         self.back_views, self.item_views = {}, {}
         #: number -> the game's data; a back's touch areas are under "touches", as an item's are
         self.backs, self.items, self.flags = {}, {}, {}
+        #: (flag, the marks that a hint says hold its clue)
+        self.clues = []
 
         source = load_yaml(path)
         with blame(path):
@@ -121,6 +123,9 @@ class Title:
 
     def _add_flag(self, number, source):
         flag = _without(source, "hints") | {"hintArray": [self._hint(hint) for hint in source.get("hints", [])]}
+        for hint in source.get("hints", []):
+            if str(hint.get("text", "")).split(" ")[0] in _CLUE_PHRASES and "at" in hint:
+                self.clues.append((number, hint["at"]))
         if "place" in flag:
             flag["place"] = self._phrasebook.translate(flag["place"])
         self.flags[number] = flag
@@ -136,9 +141,13 @@ class Title:
 
     def _draw_icon(self, source):
         """It shows the layers that need no flag, as a new game does."""
-        view = View(source, ICON, "icon", self._library, self.back_views)
+        view = self.icon_view = View(source, ICON, "icon", self._library, self.back_views)
         layers = [drawing for drawing, conditions in view.layers.values() if not any("need" in k for k in conditions)]
         return ICON.document(sum(layers, view.drawing).svg)
+
+
+# The stock phrases of a hint that says where a clue lies.
+_CLUE_PHRASES = {"clue", "clues"}
 
 
 def _without(entry, unwanted):
