@@ -71,6 +71,17 @@ class TitlesTest(unittest.TestCase):
         self.assertEqual(back["supplements_custom"], [{"name": "sup_2_key.png", "removeFlagID": 1}])
         self.assertEqual(back["arrow_center"], {"warpID": 1})
 
+    def test_a_close_up_keeps_a_layer_of_which_it_shows_any_thing_also_one_of_a_row_under_one_name(self):
+        # Of two pegs under one name, the close-up shows the first, at 700 900, and not the last, which took its mark.
+        row = "      row: {draw: [slab 300 1800 w=40 h=40 as=peg, slab 900 1800 w=40 h=40 as=peg], from: 2}\n"
+        far = row.replace("slab 300 1800", "slab 800 1800")
+        layers = {
+            text: [layer["name"] for layer in self.read(TITLE.replace("until: 1}\n", "until: 1}\n" + text)).backs[2][
+                "supplements_custom"]]
+            for text in (row, far)
+        }
+        self.assertEqual(layers, {row: ["sup_2_key.png", "sup_2_row.png"], far: ["sup_2_key.png"]})
+
     def test_each_place_gets_a_gadget_and_an_area_that_ends_with_its_puzzle(self):
         back = self.read(TITLE).backs[2]
         self.assertEqual([sprite["pos_x"] for sprite in back["switchSprites"]["sprites"]], [0.45, 0.65])

@@ -205,9 +205,12 @@ class View:
         self.from_root = matrix @ parent.from_root
         self.drawing = parent.drawing.moved(matrix)
         self.marks = {name: mark.moved(matrix) for name, mark in parent.marks.items()}
+        # A layer stays when anything that it places is in sight, a part of it or a thing whose mark a later one of
+        # the same name took: a row of jars leaves only the last one's mark.
         for name, (drawing, conditions) in parent.layers.items():
             moved = drawing.moved(matrix)
-            if not moved.marks or any(mark.bounds.within(self.canvas.box) for mark in moved.marks.values()):
+            things = [*moved.marks.values(), *moved.placed]
+            if not things or any(mark.bounds.within(self.canvas.box) for mark in things):
                 self.layers[name] = moved, conditions
         if parent.way_out is not None:
             box, conditions = parent.way_out
