@@ -208,6 +208,8 @@ public:
         return voice.clip ? Mix_Playing(voice.channel) == 0 : !pending_.contains(voice.path);
     }
 
+    std::int64_t largestClip() const { return largestClip_; }
+
     void advance(double /*seconds*/) override
     {
         for (ClipDecoder::Decoded& decoded : decoder_->takeDecoded()) {
@@ -331,7 +333,9 @@ private:
             clips_.clear(); // Those that are playing live on in their voices.
             cachedBytes_ = 0;
         }
-        cachedBytes_ += clip ? clip->alen : 0;
+        const std::size_t bytes = clip ? clip->alen : 0;
+        cachedBytes_ += bytes;
+        largestClip_ = std::max(largestClip_, static_cast<std::int64_t>(bytes));
         clips_[path] = clip;
     }
 
@@ -339,6 +343,7 @@ private:
     std::map<std::string, Clip> clips_;
     std::set<std::string> pending_;
     std::size_t cachedBytes_ = 0;
+    std::int64_t largestClip_ = 0;
     Stream stream_{nullptr, &Mix_FreeMusic};
     std::unique_ptr<ClipDecoder> decoder_ = std::make_unique<ClipDecoder>();
 };
@@ -358,6 +363,12 @@ std::unique_ptr<AudioBackend> openMixerAudio()
     }
     Mix_AllocateChannels(channelCount);
     return std::make_unique<MixerAudio>();
+}
+
+std::int64_t largestClipBytes(const AudioBackend& mixer)
+{
+    const auto* mine = dynamic_cast<const MixerAudio*>(&mixer);
+    return mine ? mine->largestClip() : 0;
 }
 
 } // namespace obrin

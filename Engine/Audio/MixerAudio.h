@@ -19,5 +19,8 @@ inline constexpr std::int64_t mostClipBytes = std::int64_t{180} * mixerRate * mi
 /// Short sounds are decoded once and kept, on a thread of their own, and what one decodes to is bounded; long music is
 /// streamed.
 std::unique_ptr<AudioBackend> openMixerAudio();
+/// The bytes of the largest clip that the mixer has decoded so far, to look at what a title cost it; 0 for another
+/// back end.
+std::int64_t largestClipBytes(const AudioBackend& mixer);
 
 } // namespace obrin

@@ -14,17 +14,7 @@ constexpr double windowArea = windowSize.width * windowSize.height;
 
 } // namespace
 
-DrawingBudget::DrawingBudget(std::string what, Limits limits) : what_(std::move(what)), limits_(limits) {}
-
-void DrawingBudget::startFrame(const Rect& place)
-{
-    place_ = place.overlap({{0, 0}, windowSize});
-    areaSpent_ = 0;
-    workSpent_ = 0;
-    isFull_ = false;
-}
-
-double DrawingBudget::areaWithin(const Vec2* corners, std::size_t count) const
+double areaWithin(const Vec2* corners, std::size_t count, const Rect& place)
 {
     double area = 0;
     for (std::size_t first = 0; first + 2 < count; first += 3) {
@@ -38,10 +28,25 @@ double DrawingBudget::areaWithin(const Vec2* corners, std::size_t count) const
         if (!(whole > 0) || !(boxArea > 0))
             continue;
         // Of the triangle, the share that its box has within the place: exact for the two halves of an upright quad.
-        const Rect inside = Rect{least, {most.x - least.x, most.y - least.y}}.overlap(place_);
+        const Rect inside = Rect{least, {most.x - least.x, most.y - least.y}}.overlap(place);
         area += whole * std::min(inside.size.width * inside.size.height / boxArea, 1.0);
     }
     return area;
+}
+
+DrawingBudget::DrawingBudget(std::string what, Limits limits) : what_(std::move(what)), limits_(limits) {}
+
+void DrawingBudget::startFrame(const Rect& place)
+{
+    place_ = place.overlap({{0, 0}, windowSize});
+    areaSpent_ = 0;
+    workSpent_ = 0;
+    isFull_ = false;
+}
+
+double DrawingBudget::areaWithin(const Vec2* corners, std::size_t count) const
+{
+    return obrin::areaWithin(corners, count, place_);
 }
 
 double DrawingBudget::mostWindows() const

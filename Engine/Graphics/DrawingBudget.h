@@ -7,6 +7,10 @@
 
 namespace obrin {
 
+/// The area, in the window's points, that the triangles (three corners each, in the window's points) fill within
+/// `place`.
+double areaWithin(const Vec2* corners, std::size_t count, const Rect& place);
+
 /// What one part of the scene, such as a view of a room, may cost to draw in one frame, whatever it holds: the area
 /// that its pictures, particles and texts fill, each clipped to the part's place on the screen and summed over every
 /// layer, and the work of painting its texts. A node that holds one draws its tree within it

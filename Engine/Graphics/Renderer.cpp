@@ -39,13 +39,14 @@ Renderer::Budgeted::~Budgeted()
 
 void Renderer::drawTriangles(std::span<const Vertex> vertices, const Material& material)
 {
-    if (budgets_.empty()) {
-        fillTriangles(vertices, material);
-        return;
-    }
     std::vector<Vec2> corners(vertices.size());
     std::ranges::transform(vertices, corners.begin(),
                            [this](const Vertex& vertex) { return transform_.apply(vertex.position); });
+    if (budgets_.empty()) {
+        areaOutside_ += areaWithin(corners.data(), corners.size(), {{0, 0}, windowSize});
+        fillTriangles(vertices, material);
+        return;
+    }
     std::vector<double> areas;
     for (const DrawingBudget* budget : budgets_)
         areas.push_back(budget->areaWithin(corners.data(), corners.size()));
@@ -76,6 +77,8 @@ bool Renderer::fits(const Rect& place) const
 
 bool Renderer::takeTextWork(double work)
 {
+    if (budgets_.empty())
+        textWorkOutside_ += work;
     const auto full =
         std::ranges::find_if_not(budgets_, [work](const DrawingBudget* budget) { return budget->fitsTextWork(work); });
     if (full != budgets_.end())

@@ -90,6 +90,11 @@ public:
     /// Takes the work of painting a text from the open budgets; false, and nothing taken, when it does not fit.
     bool takeTextWork(double work);
 
+    /// What was filled, in the window's points, and painted of texts while no budget was open, since the renderer was
+    /// made: what no part of the scene answers for.
+    double areaOutsideBudgets() const { return areaOutside_; }
+    double textWorkOutsideBudgets() const { return textWorkOutside_; }
+
     /// Shows `content` only within what `stencil` draws. Clips of both kinds nest.
     virtual void clipToStencil(const ClipRule& rule, const Drawing& stencil, const Drawing& content) = 0;
     virtual void clipToRect(const Rect& rect, const Drawing& content) = 0;
@@ -106,6 +111,8 @@ private:
     std::uint64_t serial_;
     Transform transform_;
     std::vector<DrawingBudget*> budgets_;
+    double areaOutside_ = 0;
+    double textWorkOutside_ = 0;
 };
 
 } // namespace obrin

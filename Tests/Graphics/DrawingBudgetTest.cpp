@@ -130,5 +130,34 @@ TEST_F(DrawingBudgetTest, TextsThatDoNotFitAFrameArePaintedInLaterOnesAndOneTooL
         EXPECT_THAT(draw(tooLarge), testing::IsEmpty());
 }
 
+TEST_F(DrawingBudgetTest, WhatNoBudgetHoldsIsCountedAsDrawnOutsideThem)
+{
+    Node* root = Node::create();
+    // Half of it lies beyond the window.
+    root->addChild(rectangle({{540, 0}, windowSize}, colors::red));
+    Node* inner = view(1);
+    inner->addChild(rectangle(wholeWindow, green));
+    root->addChild(inner);
+    CountingRenderer renderer;
+    root->visit(renderer);
+    EXPECT_DOUBLE_EQ(renderer.areaOutsideBudgets(), windowSize.width * windowSize.height / 2);
+    EXPECT_EQ(renderer.textWorkOutsideBudgets(), 0);
+
+    // The same text, painted within a view and outside every one.
+    const auto label = [] {
+        Label* label = Label::create("8", "", 400);
+        label->setPosition(windowSize.center());
+        return label;
+    };
+    Node* measured = view(100, 1e12);
+    measured->addChild(label());
+    root->addChild(measured);
+    root->addChild(label());
+    root->visit(renderer);
+    const double work = measured->drawingBudget()->mostTextWork();
+    ASSERT_GT(work, 0);
+    EXPECT_DOUBLE_EQ(renderer.textWorkOutsideBudgets(), work);
+}
+
 } // namespace
 } // namespace obrin

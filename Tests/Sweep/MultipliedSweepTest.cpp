@@ -1,368 +1,86 @@
-// Fields that are each within their ranges multiply: a thousand switches of a thousand overlays each, a thousand
-// particle entries that each name the heaviest file, an atlas page of the longest side behind every picture, a
-// thousand labels of the largest font with outlines, the heaviest sound in every slot. A view of such a title must
-// still be built and drawn, at the window's default size, within a moment and a bounded share of memory, and the rest
-// of the room must play.
+// Fields that are each within their ranges multiply. A view of such a title must still be built and drawn within what
+// the budgets allow in every frame, and within a bounded share of memory, and the rest of the room must play. How long
+// its frames take is measured by the sweep's benchmark.
 
-#include "Classes/Catalogue/EscapeDataManager.h"
-#include "Classes/Core/Common.h"
-#include "Classes/Runtime/TopMenuSprite.h"
-#include "Engine/Audio/Audio.h"
-#include "Engine/Audio/MixerAudio.h"
 #include "Engine/Graphics/PictureBudget.h"
-#include "Engine/Scene/Director.h"
-#include "Engine/Widgets/MenuItemToggle.h"
-#include "Tests/Runtime/StageTest.h"
-#include "Tests/Support/Engine/OffscreenCanvas.h"
 #include "Tests/Support/Engine/PeakMemory.h"
-#include "Tests/Support/Engine/PngWriter.h"
-#include "Tests/Support/Engine/SoundWriter.h"
-
-// The library's header needs the standard one before it.
-#include <cstdio>
-
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <jpeglib.h>
-#include <string>
+#include "Tests/Sweep/CostCases.h"
 
 namespace obrin {
 namespace {
 
-/// Of wall time, and of what the test program may hold during one test. The sanitizers slow
-/// the game down some times over, and their shadow memory and quarantine take as much again as the game.
+/// Of what the test program may hold during one case. The sanitizers' shadow memory and quarantine take as much again
+/// as the game.
 #ifdef __SANITIZE_ADDRESS__
-constexpr double longestFrame = 10.0;
 constexpr long mostMegabytes = 2048;
 #else
-constexpr double longestFrame = 2.0;
 constexpr long mostMegabytes = 1024;
 #endif
-/// The most entries that one list of a title may hold.
-constexpr int longest = 1000;
-/// Long enough for the heavy particle systems to be full.
-constexpr int framesToFill = 20;
+/// What the stage draws outside its views, whatever the title holds: its background, bars, arrows and their labels, and
+/// a close-up's shade and frame, together under three windows and 310,000 pixel steps of text.
+constexpr DrawingBudget::Limits stageFrame{.windows = 4, .textWork = 1'000'000};
 
-/// The cells of the back's areas.
-enum Cell { witness = 0, reload = 1 };
-
-ValueVector repeated(const Value& entry, int times = longest)
-{
-    return ValueVector(static_cast<std::size_t>(times), entry);
-}
-
-/// Every switch names the same pictures, so that a small archive holds them all. Pictures of a supplement's name are of
-/// the view's size; others are small frames, which are scaled up to cover the view all the same.
-ValueMap switchesOfAThousandOverlays(const char* name = "sup_1_switch")
-{
-    return {{"sprites", repeated(ValueMap{{"name", name}, {"count", longest}, {"addType", 1}, {"index", longest}})}};
-}
-
-ValueMap group(const Value& sprite)
-{
-    return {{"sprites", repeated(sprite)}};
-}
-
-ValueVector heavyParticles()
-{
-    return repeated(ValueMap{{"name", "heavy.plist"}, {"x", 0.5}, {"y", 0.5}});
-}
-
-/// The cheapest file of a page of the longest side: one bit a pixel, all white.
-std::string blankOneBitPng()
-{
-    return writePng({.side = Image::longestSide, .bitDepth = 1, .colorType = 0});
-}
-
-/// The dearest page of the longest side in a small file (3.4 MB): 16 bits a sample of colour and alpha, interlaced,
-/// every row with the dearest filter.
-std::string deepInterlacedPng()
-{
-    return writePng({.side = Image::longestSide, .bitDepth = 16, .colorType = 6, .interlaced = true, .paeth = true});
-}
-
-/// A grey page of the longest side in the encoder's own progression, of six scans over its one component.
-std::string progressiveGreyJpeg()
-{
-    jpeg_compress_struct codec{};
-    jpeg_error_mgr errors{};
-    codec.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&codec);
-    unsigned char* encoded = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&codec, &encoded, &size);
-    codec.image_width = Image::longestSide;
-    codec.image_height = Image::longestSide;
-    codec.input_components = 1;
-    codec.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&codec);
-    jpeg_simple_progression(&codec);
-    jpeg_start_compress(&codec, TRUE);
-    std::vector<JSAMPLE> row(Image::longestSide, 200);
-    JSAMPROW rows[] = {row.data()};
-    while (codec.next_scanline < codec.image_height)
-        jpeg_write_scanlines(&codec, rows, 1);
-    jpeg_finish_compress(&codec);
-    std::string bytes(reinterpret_cast<const char*>(encoded), size);
-    jpeg_destroy_compress(&codec);
-    std::free(encoded);
-    return bytes;
-}
-
-/// The picture with its last scan said again until it has `scans`.
-std::string withScans(const std::string& picture, int scans)
-{
-    int had = 0;
-    for (std::size_t at = picture.find("\xff\xda"); at != picture.npos; at = picture.find("\xff\xda", at + 2))
-        ++had;
-    const std::size_t lastScan = picture.rfind("\xff\xda");
-    const std::size_t end = picture.size() - 2;
-    std::string more = picture.substr(0, end);
-    for (int scan = had; scan < scans; ++scan)
-        more += picture.substr(lastScan, end - lastScan);
-    return more + picture.substr(end);
-}
-
-class MultipliedSweepTest : public StageTest {
+class MultipliedSweepTest : public CostCases {
 protected:
-    MultipliedSweepTest()
+    void measure(const FrameCost& frame) override
     {
-        writeResource("heavy.plist", fromJson(R"({"textureFileName": "spark.png", "count": 10000, "life": [0.25, 0],
-                                                 "duration": -1})"));
-        resetPeakMemory();
-        // A flag to witness that the room plays, and a tap that builds the back again.
-        title.addBack(1, "{}", R"([{"enFlagID": 10}, {"enFlagID": 9, "needReload": true}])");
+        EXPECT_LE(frame.outside.windows, stageFrame.windows) << frame.what;
+        EXPECT_LE(frame.outside.textWork, stageFrame.textWork) << frame.what;
+        for (const DrawingBudget* view : frame.views) {
+            EXPECT_LE(view->mostWindows(), view->limits().windows) << frame.what;
+            EXPECT_LE(view->mostTextWork(), view->limits().textWork) << frame.what;
+        }
+        // Beyond its first picture, which the worker thread decodes when it is dear, a frame decodes its share.
+        const PictureBudget::Limits pictures = PictureBudget::getInstance()->limits();
+        EXPECT_LE(frame.decoded, pictures.mainThreadPicture + pictures.workPerFrame) << frame.what;
+        EXPECT_LE(PictureBudget::getInstance()->mainThreadWork(), pictures.mainThreadWork) << frame.what;
     }
 
-    ValueMap& backEntry() { return title.backs.edit("1").editMap(); }
-
-    /// Times what the call does, the frame after it and its drawing.
-    void timed(std::string_view what, const std::function<void()>& call)
+    void TearDown() override
     {
-        const auto start = std::chrono::steady_clock::now();
-        call();
-        Director::getInstance()->tick(frameSeconds);
-        // One window for the whole run, of the default size, which outlives the engine of each test.
-        static OffscreenCanvas* const canvas = new OffscreenCanvas(0.5);
-        canvas->drawScene();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took.count(), longestFrame) << what;
-    }
-
-    void enter()
-    {
-        timed("entering the title", [this] {
-            playTitle(title, FixtureTitle::key);
-            Director::getInstance()->replaceScene(GameScene::createScene());
-        });
-        ASSERT_NE(GameScene::running(), nullptr);
-    }
-
-    void pass(int frames)
-    {
-        for (int frame = 0; frame < frames; ++frame)
-            timed("a frame of play", [] {});
-    }
-
-    /// Builds the back a second time, and plays on it.
-    void playOn()
-    {
-        timed("the back built again", [this] { tap(cell(reload)); });
-        EXPECT_TRUE(flag(9));
-        timed("a tap on the back", [this] { tap(cell(witness)); });
-        EXPECT_TRUE(flag(10)) << "the rest of the room no longer plays";
-    }
-
-    /// Opens the item's close-up from the bar.
-    void openItem(int id)
-    {
-        data().addNewItem(id);
-        pass(1);
-        for (const char* what : {"selecting the item", "opening its close-up"})
-            timed(what, [this, id] { tap(stage().topMenu()->itemBox(id)); });
-        EXPECT_NE(popUp(), nullptr);
+        EXPECT_LT(peakMegabytes(), mostMegabytes);
+        CostCases::TearDown();
     }
 };
 
 TEST_F(MultipliedSweepTest, EveryListAtItsLargestAtOnce)
 {
-    ValueMap& back = backEntry();
-    back.set("supplements", ValueMap{{"0", repeated("sup_1_flat.png")}});
-    back.set("supplements_temporary", repeated(ValueMap{{"key", "t"}, {"value", 0}, {"name", "sup_1_temporary.png"}}));
-    back.set("supplements_other", repeated(ValueMap{{"key", "o"}, {"value", 0}, {"name", "sup_1_other.png"}}));
-    back.set("supplements_custom", repeated(ValueMap{{"name", "sup_1_custom.png"}, {"x", 0.5}, {"y", 0.5}}));
-    back.set("anchorSprites", ValueMap{{"name", "sup_1_anchor"}, {"sprites", repeated(ValueMap{{"x", 0.5}})}});
-    back.set("clippingNodes", repeated(ValueMap{{"name", "sup_1_window.png"},
-                                                {"supplements", repeated(ValueMap{{"name", "sup_1_sky.png"}}, 10)}}));
-    back.set("switchSprites", switchesOfAThousandOverlays());
-    back.set("rotateSprites", group(ValueMap{{"name", "sup_1_dial.png"}, {"angle", 90}}));
-    back.set("changingSprites",
-             ValueMap{{"name", "sup_1_reel"}, {"sprites", repeated(ValueMap{{"indexs", ValueVector{0, 1}}})}});
-    back.set("orderSprites", group(ValueMap{{"name", "sup_1_piece.png"}}));
-    back.set("dragSprites", group(ValueMap{{"name", "piece.png"}, {"x", 0.5}, {"y", 0.5}}));
-    back.set("sliderSprites",
-             group(ValueMap{{"name", "sup_1_slider.png"}, {"positions", repeated(ValueMap{{"x", 0.5}}, 10)}}));
-    back.set("useInput", group(ValueMap{{"name", "sup_1_button.png"}}));
-    back.set("particles", heavyParticles());
-    title.addItem(1, "{}");
-    ValueMap& item = title.items.edit("1").editMap();
-    item.set("supplements", ValueMap{{"0", repeated("sup_near.png")}});
-    item.set("supplements_custom", repeated(ValueMap{{"name", "sup_seal.png"}}));
-    item.set("switchSprites", switchesOfAThousandOverlays());
-    item.set("rotateSprites", group(ValueMap{{"name", "sup_dial.png"}}));
-    item.set("particles", heavyParticles());
-
-    enter();
-    pass(framesToFill);
-    playOn();
-    openItem(1);
-    pass(framesToFill);
-    EXPECT_LT(peakMegabytes(), mostMegabytes);
+    everyListAtItsLargestAtOnce();
 }
 
-// Each picture of the back on a page of its own, each page of the longest side: a PNG of the dearest kind, plain PNGs,
-// a progressive JPEG as the encoder makes it, one of the most passes that a picture may take and one of the most scans.
-// What the budget has no room for draws as nothing, what it has room for shows, and none of it outlives the title.
 TEST_F(MultipliedSweepTest, TheHeaviestPictureInEverySlot)
 {
-    Common::limitPictures();
-    const std::string png = blankOneBitPng();
-    const std::string deepPng = deepInterlacedPng();
-    const std::string jpeg = progressiveGreyJpeg();
-    const std::string resources = formatText(
-        "Titles/%s%s_resource/", EscapeDataManager::transformFileToDirectory(FixtureTitle::key), FixtureTitle::key);
-    // The pages of each kind are numbered from 0, as the title's atlases are.
-    const std::vector<std::pair<std::string, std::string>> pages = {
-        {"back_1.png", deepPng},
-        {"sup_1_flat.png", png},
-        {"sup_1_custom.png", png},
-        {"sup_1_dial.png", jpeg},
-        {"sup_1_piece.png", png},
-        {"sup_1_window.png", withScans(jpeg, 24)},
-        {"sup_1_sky.png", withScans(jpeg, 500)},
-    };
-    int pngs = 0;
-    int jpegs = 0;
-    for (const auto& [frame, bytes] : pages) {
-        const bool isPng = bytes == png || bytes == deepPng;
-        const std::string atlas = isPng ? formatText("atlas_p%d", pngs++) : formatText("atlas_j%d", jpegs++);
-        this->resources.write(resources + atlas + (isPng ? ".png" : ".jpg"), bytes);
-        title.files.set(atlas + ".plist",
-                        ValueMap{{"frames", ValueMap{{frame, ValueMap{{"width", 540}, {"height", 810}}}}}});
-    }
-    ValueMap& back = backEntry();
-    back.set("supplements", ValueMap{{"0", ValueVector{"sup_1_flat.png"}}});
-    back.set("supplements_custom", ValueVector{ValueMap{{"name", "sup_1_custom.png"}, {"x", 0.5}, {"y", 0.5}}});
-    back.set("rotateSprites", group(ValueMap{{"name", "sup_1_dial.png"}}));
-    back.set("orderSprites", group(ValueMap{{"name", "sup_1_piece.png"}}));
-    back.set("clippingNodes", ValueVector{ValueMap{{"name", "sup_1_window.png"},
-                                                   {"supplements", ValueVector{ValueMap{{"name", "sup_1_sky.png"}}}}}});
-    PictureBudget& budget = *PictureBudget::getInstance();
-    const std::int64_t bytesBefore = budget.bytesInUse();
-    resetPeakMemory();
-
-    timed("entering the title", [this] {
-        playTitle(title, FixtureTitle::key);
-        EscapeDataManager::getInstance()->manageCacheAtlas(true);
-        Director::getInstance()->replaceScene(GameScene::createScene());
-    });
-    ASSERT_NE(GameScene::running(), nullptr);
-    pass(framesToFill);
-    // A page too dear for the main thread comes once the worker thread has decoded it.
-    Director::getInstance()->finishPendingWork();
-    pass(2);
-    EXPECT_GT(budget.bytesInUse(), bytesBefore) << "no page was shown";
-    playOn();
-    pass(2);
-    EXPECT_LT(peakMegabytes(), mostMegabytes);
-
-    timed("leaving the title", [] {
-        Director::getInstance()->replaceScene(Scene::create());
-        EscapeDataManager::getInstance()->manageCacheAtlas(false);
-    });
-    pass(2);
-    // A page that the worker thread is decoding gives its bytes back once it is done.
-    Director::getInstance()->finishPendingWork();
-    pass(1);
-    EXPECT_EQ(budget.bytesInUse(), bytesBefore) << "a page outlives its title";
+    theHeaviestPictureInEverySlot();
 }
 
-// The heaviest sounds that a file of the game could hold, in every slot where a title names one: 150 kB of samples at
-// 1 Hz as the title's music, a module of 4 kB that never ends as the back's loop, and 150 kB at 10 Hz as the sound of
-// each area, played through the mixer. What a clip decodes to is bounded and decoded beside the game;
-// what only decoding could measure is streamed or refused, and the room plays on.
 TEST_F(MultipliedSweepTest, TheHeaviestSoundInEverySlot)
 {
-    Audio::getInstance()->setBackend(openMixerAudio());
-    resources.write("slowest.wav", soundWriter::wave(1, 150'000));
-    resources.write("endless.mod", soundWriter::endlessModule());
-    resources.write("slow.wav", soundWriter::wave(10, 150'000));
-    title.stage.set("bgm", "slowest.wav");
-    title.addBack(
-        1, R"({"bgm": {"name": "endless.mod"}})",
-        R"([{"enFlagID": 10, "playSE": "slow.wav"}, {"enFlagID": 9, "needReload": true, "playSE": "slow.wav"}])");
-
-    enter();
-    pass(framesToFill);
-    playOn();
-    pass(framesToFill);
-    EXPECT_LT(peakMegabytes(), mostMegabytes);
+    theHeaviestSoundInEverySlot();
 }
 
 TEST_F(MultipliedSweepTest, AThousandSwitchesOfAThousandOverlays)
 {
-    backEntry().set("switchSprites", switchesOfAThousandOverlays());
-    enter();
-    pass(2);
-    playOn();
-    EXPECT_LT(peakMegabytes(), mostMegabytes);
+    aThousandSwitchesOfAThousandOverlays();
 }
 
 TEST_F(MultipliedSweepTest, TheHeaviestParticleFileInEverySlot)
 {
-    backEntry().set("particles", heavyParticles());
-    enter();
-    pass(framesToFill);
-    playOn();
-    pass(framesToFill);
-    EXPECT_LT(peakMegabytes(), mostMegabytes);
+    theHeaviestParticleFileInEverySlot();
 }
 
 TEST_F(MultipliedSweepTest, PiledStatesOfSmallFramesThatCoverTheView)
 {
-    backEntry().set("switchSprites", switchesOfAThousandOverlays("dot"));
-    enter();
-    pass(2);
-    playOn();
-    EXPECT_LT(peakMegabytes(), mostMegabytes);
+    piledStatesOfSmallFramesThatCoverTheView();
 }
 
 TEST_F(MultipliedSweepTest, ParticlesOfTheHeaviestFileThatCoverTheView)
 {
-    constexpr int systems = 5;
-    backEntry().set(
-        "particles",
-        repeated(ValueMap{{"name", "heavy.plist"}, {"x", 0.5}, {"y", 0.5}, {"startSize", 100}, {"finishSize", 100}},
-                 systems));
-    enter();
-    pass(framesToFill);
-    playOn();
-    pass(framesToFill);
-    EXPECT_LT(peakMegabytes(), mostMegabytes);
+    particlesOfTheHeaviestFileThatCoverTheView();
 }
 
 TEST_F(MultipliedSweepTest, TheMostLabelsOfTheLargestFontWithOutlines)
 {
-    backEntry().set(
-        "labelSupplements",
-        ValueMap{{"fontSize", 1}, {"enableOutline", true}, {"labels", repeated(ValueMap{{"x", 0.2}, {"y", 0.2}})}});
-    enter();
-    pass(framesToFill);
-    playOn();
-    pass(framesToFill);
-    EXPECT_LT(peakMegabytes(), mostMegabytes);
+    theMostLabelsOfTheLargestFontWithOutlines();
 }
 
 } // namespace
