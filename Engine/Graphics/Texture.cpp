@@ -101,7 +101,8 @@ void Texture::decodeInBackground()
             texture->share_ = std::move(decoding->share);
         Director::getInstance()->requestDrawing();
     };
-    Director::getInstance()->runInBackground(task, done);
+    // It may take seconds: what else the game does in the background is not held behind it.
+    Director::getInstance()->runInBackground(task, done, WorkQueue::Lane::Dear);
 }
 
 Image Texture::pixelsForUpload()

@@ -29,8 +29,8 @@ public:
     const std::string& name() const { return name_; }
 
     /// For the renderer: whether `pixelsForUpload` can hand the pixels over now. A file that takes more decoding than
-    /// the budget lets the main thread do for one picture is decoded on the worker thread first, and is not ready until
-    /// then.
+    /// the budget lets the main thread do for one picture is decoded first, on the worker thread for dear work, and is
+    /// not ready until then.
     bool readyForUpload();
     /// For the renderer. The pixels of a file are handed over, not kept: they can be decoded again; so are those made
     /// for one upload. Empty when the budget has no room for them.

@@ -149,9 +149,9 @@ void Director::runOnMainThread(std::function<void()> function)
     state_->work.post(std::move(function));
 }
 
-void Director::runInBackground(std::function<void()> task, std::function<void()> done)
+void Director::runInBackground(std::function<void()> task, std::function<void()> done, WorkQueue::Lane lane)
 {
-    state_->work.postToWorker(std::move(task), std::move(done));
+    state_->work.postToWorker(std::move(task), std::move(done), lane);
 }
 
 bool Director::hasPendingWork() const

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Singleton.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/WorkQueue.h"
 
 #include <memory>
 
@@ -51,8 +52,9 @@ public:
 
     /// From any thread. The queue runs with every frame, also while paused or stopped.
     void runOnMainThread(std::function<void()> function);
-    /// Runs `task` on the worker thread, after earlier tasks, and then `done` on the main thread.
-    void runInBackground(std::function<void()> task, std::function<void()> done = {});
+    /// Runs `task` on the lane's worker thread, after its earlier tasks, and then `done` on the main thread.
+    void runInBackground(std::function<void()> task, std::function<void()> done = {},
+                         WorkQueue::Lane lane = WorkQueue::Lane::Shared);
     /// Whether a worker task or a queued function is still to finish.
     bool hasPendingWork() const;
     /// Blocks until the worker is idle and runs the queue, again and again until neither has anything left.

@@ -1,5 +1,7 @@
 #include "Engine/Scene/WorkQueue.h"
 
+#include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -14,34 +16,42 @@ struct WorkQueue::State {
         Function done;
     };
 
-    void work();
+    struct Worker {
+        /// A job stays at the front while it is worked on.
+        std::deque<Job> jobs;
+        std::thread thread;
+    };
+
+    void work(Worker& worker);
     void enqueue(Job job);
+    bool workersAreIdle() const
+    {
+        return std::ranges::all_of(workers, [](const Worker& worker) { return worker.jobs.empty(); });
+    }
 
     std::mutex mutex;
     std::condition_variable changed;
-    /// A job stays at the front while it is worked on.
-    std::deque<Job> forWorker;
+    std::array<Worker, 2> workers;
     std::deque<Job> forMainThread;
     Function wake;
     bool closing = false;
-    std::thread worker;
 };
 
-void WorkQueue::State::work()
+void WorkQueue::State::work(Worker& worker)
 {
     std::unique_lock lock(mutex);
     while (true) {
-        changed.wait(lock, [this] { return closing || !forWorker.empty(); });
+        changed.wait(lock, [&] { return closing || !worker.jobs.empty(); });
         if (closing)
             return;
-        Job& job = forWorker.front();
+        Job& job = worker.jobs.front();
         lock.unlock();
         if (job.task)
             job.task();
         lock.lock();
         // The task goes along with its completion: the handles it captured may only be let go on the main thread.
         enqueue(std::move(job));
-        forWorker.pop_front();
+        worker.jobs.pop_front();
     }
 }
 
@@ -66,11 +76,15 @@ void WorkQueue::abandon()
     state_->closing = true;
     state_->changed.notify_all();
     lock.unlock();
-    if (state_->worker.joinable())
-        state_->worker.join();
+    for (State::Worker& worker : state_->workers) {
+        if (worker.thread.joinable())
+            worker.thread.join();
+    }
 
     lock.lock();
-    const auto notStarted = std::exchange(state_->forWorker, {});
+    std::array<std::deque<State::Job>, 2> notStarted;
+    for (std::size_t lane = 0; lane < notStarted.size(); ++lane)
+        notStarted[lane] = std::exchange(state_->workers[lane].jobs, {});
     const auto notDelivered = std::exchange(state_->forMainThread, {});
     lock.unlock();
 }
@@ -81,15 +95,16 @@ void WorkQueue::post(Function function)
     state_->enqueue({.done = std::move(function)});
 }
 
-void WorkQueue::postToWorker(Function task, Function done)
+void WorkQueue::postToWorker(Function task, Function done, Lane lane)
 {
     const std::lock_guard lock(state_->mutex);
     if (state_->closing)
         return;
-    state_->forWorker.push_back({std::move(task), std::move(done)});
+    State::Worker& worker = state_->workers[static_cast<std::size_t>(lane)];
+    worker.jobs.push_back({std::move(task), std::move(done)});
     state_->changed.notify_all();
-    if (!state_->worker.joinable())
-        state_->worker = std::thread(&State::work, state_.get());
+    if (!worker.thread.joinable())
+        worker.thread = std::thread(&State::work, state_.get(), std::ref(worker));
 }
 
 void WorkQueue::setWakeHandler(Function wake)
@@ -116,7 +131,7 @@ void WorkQueue::finishAll()
 {
     while (isBusy()) {
         std::unique_lock lock(state_->mutex);
-        state_->changed.wait(lock, [this] { return state_->forWorker.empty() || !state_->forMainThread.empty(); });
+        state_->changed.wait(lock, [this] { return state_->workersAreIdle() || !state_->forMainThread.empty(); });
         lock.unlock();
         runPosted();
     }
@@ -131,7 +146,7 @@ bool WorkQueue::hasPosted() const
 bool WorkQueue::isBusy() const
 {
     const std::lock_guard lock(state_->mutex);
-    return !state_->forMainThread.empty() || !state_->forWorker.empty();
+    return !state_->forMainThread.empty() || !state_->workersAreIdle();
 }
 
 } // namespace obrin

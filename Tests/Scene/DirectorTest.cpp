@@ -5,7 +5,10 @@
 #include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace obrin {
@@ -121,6 +124,37 @@ TEST_F(DirectorTest, TasksRunInOrderOnTheWorkerAndEndOnTheMainThread)
     EXPECT_FALSE(director->hasPendingWork());
     EXPECT_EQ(worked, "worker second third");
     EXPECT_EQ(record, "main released on main ");
+}
+
+TEST_F(DirectorTest, DearWorkHoldsNoTaskOfTheSharedLaneBehindIt)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool dearMayEnd = false;
+    bool sharedHasRun = false;
+    std::string order;
+    director->runInBackground(
+        [&] {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return dearMayEnd; });
+        },
+        [&] { order += "dear "; }, WorkQueue::Lane::Dear);
+    director->runInBackground(
+        [&] {
+            const std::scoped_lock lock(mutex);
+            sharedHasRun = true;
+            changed.notify_all();
+        },
+        [&] { order += "shared "; });
+    {
+        // Bounded only so that a shared task stuck behind the dear one fails the test rather than hanging it.
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return sharedHasRun; });
+        dearMayEnd = true;
+        changed.notify_all();
+    }
+    director->finishPendingWork();
+    EXPECT_EQ(order, "shared dear ");
 }
 
 TEST_F(DirectorTest, ItKnowsWhenNothingIsDueAndNothingNeedsDrawing)
