@@ -29,7 +29,8 @@ constexpr int channelCount = 48;
 /// Stands for the mixer's one stream where a channel is expected.
 constexpr int streamChannel = -2;
 
-constexpr std::uintmax_t largestDecodedFileBytes = 8 << 20;
+// A file as large as a clip at its longest in plain samples, and its headers, is read whole to be decoded.
+constexpr std::uintmax_t largestDecodedFileBytes = mostClipBytes + (1 << 20);
 constexpr std::size_t cacheBytes = 64 << 20;
 // Decoding happens beside the game, so a clip is bounded by what it holds: one at its longest leaves the cache room
 // for as much again, the music and the rest.

@@ -156,13 +156,15 @@ protected:
 // whole though the music takes the stream; only one beyond what a clip may hold is cut, at that length.
 TEST_F(MixedFramesTest, AnEffectPlaysToItsEndWhileTheMusicTakesTheStreamUnlessItIsLongerThanAClipHolds)
 {
-    constexpr int rate = 8'000;
     constexpr std::int64_t mostSeconds = mostClipBytes / (mixerRate * mixerBytesPerFrame);
     const struct {
+        int rate;
         int seconds;
         std::int64_t heard;
-    } cases[] = {{45, 45}, {mostSeconds + 30, mostSeconds}};
-    for (const auto& [seconds, heard] : cases) {
+    } cases[] = {
+        {8'000, 45, 45}, {8'000, mostSeconds + 30, mostSeconds}, {96'000, 100, 100}, // plain samples of 9.6 MB
+    };
+    for (const auto& [rate, seconds, heard] : cases) {
         resources.write("effect.wav", soundWriter::wave(rate, seconds * rate));
         EXPECT_NEAR(static_cast<double>(framesHeard("effect.wav")) / mixerRate, static_cast<double>(heard), 0.05)
             << seconds << " s";
