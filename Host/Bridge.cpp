@@ -32,8 +32,9 @@ void Bridge::define(std::string_view name, std::string signature, MethodTable::M
 void Bridge::post(std::string_view name, std::string signature, ValueVector arguments) const
 {
     Director::getInstance()->runOnMainThread([className = className_, name = std::string(name),
-                                              signature = std::move(signature), arguments = std::move(arguments)] {
-        if (!NativeMethods::getInstance()->call({className, name, signature}, arguments)) {
+                                              signature = std::move(signature),
+                                              arguments = std::move(arguments)]() mutable {
+        if (!NativeMethods::getInstance()->call({className, name, signature}, std::move(arguments))) {
             logWarning("The game has no native method %s.%s%s", className, name, signature);
         }
     });

@@ -11,6 +11,8 @@
 #include "Engine/Scene/Director.h"
 
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace obrin {
 
@@ -77,10 +79,10 @@ using Arguments = NativeMethod::Arguments;
 constexpr const char* fetchKey = "RemoteFetchAndActivateKey";
 
 template <class Completion, class... Results>
-void complete(const Completion& completion, const Results&... results)
+void complete(const Completion& completion, Results&&... results)
 {
     if (completion) {
-        completion(results...);
+        completion(std::forward<Results>(results)...);
     }
 }
 
@@ -119,6 +121,21 @@ void requestWithKey(const HostMethod& method, ValueVector arguments, Completions
     request(method, arguments, completions, key, std::move(done));
 }
 
+// The host answers with its objects; a completion that waits for a value is given them converted.
+onFinishedLoadValue converting(onFinishedLoadValue done, Conversion conversion)
+{
+    if (conversion == Conversion::OnMainThread) {
+        return [done = std::move(done)](bool ok, Value object) {
+            complete(done, ok, AndroidHelper::transformToValue(object));
+        };
+    }
+    return [done = std::move(done)](bool ok, Value object) {
+        const auto value = std::make_shared<Value>(std::move(object));
+        Director::getInstance()->runInBackground([value] { *value = AndroidHelper::transformToValue(*value); },
+                                                 [done, ok, value] { complete(done, ok, std::move(*value)); });
+    };
+}
+
 ValueVector amountArguments(const std::string& path, const FireBaseBridge::Amounts& amounts)
 {
     ValueVector names;
@@ -143,8 +160,7 @@ void FireBaseBridge::defineAnswers()
 {
     java::gotConnected.define([](Arguments answer) { logInfo("firebaseの接続状態を確認 %d", answer[0].asBool()); });
     java::gotValue.define([this](Arguments answer) {
-        complete(valueCallbackMap_.take(answer[1].asString()), answer[2].asBool(),
-                 AndroidHelper::transformToValue(answer[0]));
+        complete(valueCallbackMap_.take(answer[1].asString()), answer[2].asBool(), answer.take(0));
     });
     java::removedValue.define(
         [this](Arguments answer) { complete(removeValueCallbackMap_.take(answer[0].asString()), answer[1].asBool()); });
@@ -233,7 +249,7 @@ void FireBaseBridge::checkConnectedRTDataBase()
 void FireBaseBridge::loadingValue(const std::string& path, onFinishedLoadValue done)
 {
     logInfo("読み込みを開始します。");
-    request(java::loadingValue, {path}, valueCallbackMap_, path, std::move(done));
+    request(java::loadingValue, {path}, valueCallbackMap_, path, converting(std::move(done), Conversion::OnMainThread));
 }
 
 void FireBaseBridge::setValue(const std::string& path, const Amounts& values, onFIRFinished done)
@@ -297,16 +313,18 @@ void FireBaseBridge::setValueToFireStore(const std::string& collection, const st
 }
 
 void FireBaseBridge::getOrderedValueFromFireStore(const std::string& collection, const std::string& field,
-                                                  bool descending, int limit, onFinishedLoadValue done)
+                                                  bool descending, int limit, onFinishedLoadValue done,
+                                                  Conversion conversion)
 {
     requestWithKey(java::getOrderedValueFromFireStore, {collection, field, descending, limit}, valueCallbackMap_,
-                   std::move(done));
+                   converting(std::move(done), conversion));
 }
 
 void FireBaseBridge::getDocumentWithPath(const std::string& collection, const std::string& document,
                                          onFinishedLoadValue done)
 {
-    requestWithKey(java::getDocumentWithPath, {collection, document}, valueCallbackMap_, std::move(done));
+    requestWithKey(java::getDocumentWithPath, {collection, document}, valueCallbackMap_,
+                   converting(std::move(done), Conversion::OnMainThread));
 }
 
 void FireBaseBridge::getURL(const std::string& path, UrlDone done)

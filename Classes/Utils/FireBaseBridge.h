@@ -11,9 +11,13 @@ namespace obrin {
 /// The host's own code for a failed download, passed on unchanged.
 using STRAGE_ERRORCODE = int;
 
-using onFinishedLoadValue = std::function<void(bool success, const Value& value)>;
+/// The value is the completion's own, to keep without a copy.
+using onFinishedLoadValue = std::function<void(bool success, Value value)>;
 using onFIRFinished = std::function<void(bool success)>;
 using onReceivedObserver = std::function<void(const Value& value)>;
+
+/// Where a document from the host is converted: a large one on the worker thread, so that no frame waits for it.
+enum class Conversion { OnMainThread, OnWorkerThread };
 
 struct ObserverCallback {
     onReceivedObserver childAdded;
@@ -68,7 +72,8 @@ public:
                              onFIRFinished done);
     /// Answers with a list of documents.
     void getOrderedValueFromFireStore(const std::string& collection, const std::string& field, bool descending,
-                                      int limit, onFinishedLoadValue done);
+                                      int limit, onFinishedLoadValue done,
+                                      Conversion conversion = Conversion::OnMainThread);
     void getDocumentWithPath(const std::string& collection, const std::string& document, onFinishedLoadValue done);
 
     // Storage. A request for a path that is on its way joins that download.

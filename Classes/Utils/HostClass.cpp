@@ -2,7 +2,14 @@
 
 #include "Engine/Base/Log.h"
 
+#include <utility>
+
 namespace obrin {
+
+Value NativeMethod::Arguments::take(int index) const
+{
+    return index >= 0 && index < std::ssize(values) ? std::exchange(values[index], Value()) : Value();
+}
 
 bool HostMethod::call(const ValueVector& arguments) const
 {
@@ -25,7 +32,7 @@ std::optional<Value> HostMethod::invoke(const ValueVector& arguments) const
 
 void NativeMethod::define(std::function<void(Arguments)> body) const
 {
-    NativeMethods::getInstance()->define(name, [body = std::move(body)](const ValueVector& values) {
+    NativeMethods::getInstance()->define(name, [body = std::move(body)](ValueVector&& values) {
         body({values});
         return Value{};
     });

@@ -23,9 +23,11 @@ private:
 struct NativeMethod {
     /// One that the host left out reads as null.
     struct Arguments {
-        const ValueVector& values;
+        ValueVector& values;
 
         const Value& operator[](int index) const { return valueAt(values, index); }
+        /// The value itself, so that a large one is not copied. It reads as null afterwards.
+        Value take(int index) const;
     };
 
     MethodName name;

@@ -1,5 +1,7 @@
 #include "Engine/Platform/HostMethods.h"
 
+#include <utility>
+
 namespace obrin {
 
 namespace {
@@ -11,25 +13,29 @@ std::string keyOf(const MethodName& name)
 
 } // namespace
 
-void MethodTable::define(const MethodName& name, Method method)
+template <class Arguments>
+void MethodTableOf<Arguments>::define(const MethodName& name, Method method)
 {
     const std::lock_guard lock(mutex_);
     methods_[keyOf(name)] = std::move(method);
 }
 
-void MethodTable::undefine(const MethodName& name)
+template <class Arguments>
+void MethodTableOf<Arguments>::undefine(const MethodName& name)
 {
     const std::lock_guard lock(mutex_);
     methods_.erase(keyOf(name));
 }
 
-bool MethodTable::has(const MethodName& name) const
+template <class Arguments>
+bool MethodTableOf<Arguments>::has(const MethodName& name) const
 {
     const std::lock_guard lock(mutex_);
     return methods_.contains(keyOf(name));
 }
 
-std::optional<Value> MethodTable::call(const MethodName& name, const ValueVector& arguments) const
+template <class Arguments>
+std::optional<Value> MethodTableOf<Arguments>::call(const MethodName& name, Arguments arguments) const
 {
     std::unique_lock lock(mutex_);
     const auto found = methods_.find(keyOf(name));
@@ -39,7 +45,10 @@ std::optional<Value> MethodTable::call(const MethodName& name, const ValueVector
     // A copy, run unlocked: the method may call, define or undefine others, or itself.
     const Method method = found->second;
     lock.unlock();
-    return method(arguments);
+    return method(std::forward<Arguments>(arguments));
 }
+
+template class MethodTableOf<const ValueVector&>;
+template class MethodTableOf<ValueVector&&>;
 
 } // namespace obrin

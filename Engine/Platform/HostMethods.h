@@ -16,26 +16,32 @@ struct MethodName {
     std::string_view signature;
 };
 
-/// Functions by name. It lets the game and its host call each other without linking to each other.
-class MethodTable {
+/// Functions by name, each called with `Arguments`. It lets the game and its host call each other without linking to
+/// each other.
+template <class Arguments>
+class MethodTableOf {
 public:
-    using Method = std::function<Value(const ValueVector& arguments)>;
+    using Method = std::function<Value(Arguments arguments)>;
 
     void define(const MethodName& name, Method method);
     void undefine(const MethodName& name);
     bool has(const MethodName& name) const;
     /// The method's result (null for none); nothing when there is no such method.
-    std::optional<Value> call(const MethodName& name, const ValueVector& arguments = {}) const;
+    std::optional<Value> call(const MethodName& name, Arguments arguments = {}) const;
 
 private:
     mutable std::mutex mutex_;
     std::map<std::string, Method> methods_;
 };
 
+/// The arguments are lent to the method for the call.
+using MethodTable = MethodTableOf<const ValueVector&>;
+
 /// What the host offers and the game's bridges call.
 class HostMethods : public MethodTable, public Singleton<HostMethods> {};
 
-/// What the bridges offer for the host's answers, which always come on the main thread.
-class NativeMethods : public MethodTable, public Singleton<NativeMethods> {};
+/// What the bridges offer for the host's answers, which always come on the main thread. An answer's values are handed
+/// over with it, so that a bridge may keep a large document without copying it.
+class NativeMethods : public MethodTableOf<ValueVector&&>, public Singleton<NativeMethods> {};
 
 } // namespace obrin

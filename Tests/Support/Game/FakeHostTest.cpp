@@ -54,7 +54,8 @@ ValueVector FakeHostTest::lastCallOf(const std::string& method)
 
 void FakeHostTest::answer(const std::string& method, const ValueVector& arguments)
 {
-    EXPECT_TRUE(NativeMethods::getInstance()->call(SpelledOut(method), arguments)) << method << " is not defined";
+    EXPECT_TRUE(NativeMethods::getInstance()->call(SpelledOut(method), ValueVector(arguments)))
+        << method << " is not defined";
 }
 
 void FakeHostTest::settle()
