@@ -81,7 +81,7 @@ std::vector<std::string> FileBatch::newFolders() const
     return {missing.begin(), missing.end()};
 }
 
-bool FileBatch::writeAll() const
+bool FileBatch::writeAll(const std::function<bool()>& keepGoing) const
 {
     FileSystem* disk = FileSystem::getInstance();
     disk->finishQueuedWrites();
@@ -90,7 +90,7 @@ bool FileBatch::writeAll() const
     for (const auto& [path, contents] : files_) {
         former.try_emplace(path, disk->fileExists(path) ? disk->readBytes(path) : std::nullopt);
     }
-    const std::size_t written = disk->writeFiles(files_);
+    const std::size_t written = disk->writeFiles(files_, keepGoing);
     if (written == files_.size()) {
         return true;
     }

@@ -3,6 +3,7 @@
 #include "Engine/Base/Value.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace obrin {
 
@@ -16,8 +17,8 @@ public:
     /// What the files take of the disk while they replace what is there: whole blocks for each, and for each folder
     /// that they need anew.
     std::uint64_t bytesOnDisk() const;
-    /// Brings them into place in the order of adding.
-    bool writeAll() const;
+    /// Brings them into place in the order of adding. Once `keepGoing` answers false, it stops before any is in place.
+    bool writeAll(const std::function<bool()>& keepGoing = {}) const;
 
 private:
     /// The folders that the files need and that are not there yet, the outer before those inside them.

@@ -79,6 +79,13 @@ bool writeWhole(int descriptor, std::string_view bytes)
     return true;
 }
 
+/// Held while a set of files is renamed into place. Never destroyed: the program may end while a thread waits for it.
+std::mutex& renaming()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
 void warnAbout(std::string_view name)
 {
     logWarning("Cannot write %s: %s", name, std::generic_category().message(errno));
@@ -188,6 +195,7 @@ std::size_t AtomicFiles::commit()
         }
         flushed.push_back(status.st_dev);
     }
+    const std::scoped_lock lock(renaming());
     std::size_t renamed = 0;
     for (; renamed < asides_.size(); ++renamed) {
         const Aside& aside = asides_[renamed];
@@ -198,6 +206,12 @@ std::size_t AtomicFiles::commit()
     }
     asides_.erase(asides_.begin(), asides_.begin() + static_cast<std::ptrdiff_t>(renamed));
     return renamed;
+}
+
+void AtomicFiles::holdCommits()
+{
+    // Never given back: what follows is the end of the program.
+    renaming().lock(); // NOLINT(bugprone-unused-return-value)
 }
 
 } // namespace obrin

@@ -47,6 +47,10 @@ public:
     /// none when the flush fails, else those before the first rename that failed.
     std::size_t commit();
 
+    /// For a program about to end without its destructors: waits while files are being renamed into place, and keeps
+    /// any more from starting, so that the end never leaves a set half in place.
+    static void holdCommits();
+
 private:
     struct Aside {
         std::string path;

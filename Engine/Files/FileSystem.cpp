@@ -241,16 +241,17 @@ std::size_t FileSystem::writeValues(const std::vector<std::pair<std::string, Val
     return writeFiles(made);
 }
 
-std::size_t FileSystem::writeFiles(const std::vector<std::pair<std::string, std::string>>& files)
+std::size_t FileSystem::writeFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                                   const std::function<bool()>& keepGoing)
 {
     finishQueuedWrites();
     AtomicFiles output;
     for (const auto& [path, bytes] : files) {
-        if (!output.add(state_->target(path), bytes)) {
+        if ((keepGoing && !keepGoing()) || !output.add(state_->target(path), bytes)) {
             return 0;
         }
     }
-    return output.commit();
+    return !keepGoing || keepGoing() ? output.commit() : 0;
 }
 
 void FileSystem::queueWrite(std::string_view path, Value value, std::function<void(bool)> report)
@@ -261,6 +262,12 @@ void FileSystem::queueWrite(std::string_view path, Value value, std::function<vo
 void FileSystem::finishQueuedWrites()
 {
     state_->queue.finish();
+}
+
+void FileSystem::finishWritesBeforeExit()
+{
+    finishQueuedWrites();
+    AtomicFiles::holdCommits();
 }
 
 bool FileSystem::createDirectory(std::string_view path)

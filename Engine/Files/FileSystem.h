@@ -49,11 +49,16 @@ public:
     /// `writeValue` each. Gives how many are in place: none when any cannot be written, else those before the first
     /// that could not be renamed.
     std::size_t writeValues(const std::vector<std::pair<std::string, Value>>& files);
-    /// `writeValues` for files whose bytes are made already.
-    std::size_t writeFiles(const std::vector<std::pair<std::string, std::string>>& files);
+    /// `writeValues` for files whose bytes are made already. Once `keepGoing` answers false, it stops before any file
+    /// is in place and leaves none aside (only the folders that it made).
+    std::size_t writeFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                           const std::function<bool()>& keepGoing = {});
     /// Writes the property list in the background. `report` runs on the writing thread, and must not use files.
     void queueWrite(std::string_view path, Value value, std::function<void(bool ok)> report = {});
     void finishQueuedWrites();
+    /// For a program about to end without its destructors: finishes the queued writes, and waits for files being put
+    /// in place by `writeValues` or `writeFiles` and lets no more start, so that none is left half written.
+    void finishWritesBeforeExit();
 
     bool createDirectory(std::string_view path);
     /// Replaces what is at `to`, a folder too; that stays when the move fails.

@@ -33,7 +33,7 @@ void endWithoutTheFrame()
 {
     logWarning("Asked to end while a frame had run for over %d ms, the game ends without it",
                static_cast<int>(patienceWithAFrame.count()));
-    FileSystem::getInstance()->finishQueuedWrites();
+    FileSystem::getInstance()->finishWritesBeforeExit();
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -42,7 +42,7 @@ void endWithoutTheRest()
 {
     logWarning("The game's ending took over %d ms, and the game ends without the rest",
                static_cast<int>(patienceAfterTheLoop.count()));
-    FileSystem::getInstance()->finishQueuedWrites();
+    FileSystem::getInstance()->finishWritesBeforeExit();
     std::_Exit(EXIT_SUCCESS);
 }
 
