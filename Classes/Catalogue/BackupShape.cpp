@@ -315,6 +315,15 @@ void clampCount(ValueMap& entry, std::string_view key, int low, int high, std::s
 
 } // namespace
 
+ValueMap emptyPlayFiles()
+{
+    ValueMap files;
+    for (const Field& file : playFileFields) {
+        files.set(file.key, file.kinds == list ? Value(ValueVector{}) : Value(ValueMap{}));
+    }
+    return files;
+}
+
 std::string faultIn(const ValueMap& backup)
 {
     std::string fault;

@@ -32,6 +32,9 @@ inline constexpr int mostPlayFiles = 5 * progressBudget::mostTitles;
 /// and the cloud keeps a backup of that size as a file it reads back (some 30 MB).
 inline constexpr int mostValues = 1'000'000;
 
+/// The five play-data files of a title, each empty: a list of items and four maps.
+ValueMap emptyPlayFiles();
+
 /// Empty when the document can be restored; else what is wrong with it, led by the field's key. Its lists are
 /// counted first, so that an oversized one is refused before the rest is read.
 std::string faultIn(const ValueMap& backup);

@@ -10,6 +10,8 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/Device.h"
 
+#include <utility>
+
 namespace obrin {
 
 namespace {
@@ -69,7 +71,12 @@ void reportFaultyId(const std::string& id, const std::string& installVersion)
 void UserDataManager::loadUserData()
 {
     logInfo("ユーザーデータのロード %s", __func__);
-    record_ = readRecord();
+    adoptRecord(readRecord());
+}
+
+void UserDataManager::adoptRecord(ValueMap record)
+{
+    record_ = std::move(record);
     const bool idChanged = createUserID();
     readFields();
     getInstallVersion();
@@ -107,6 +114,11 @@ void UserDataManager::readFields()
 
 bool UserDataManager::save() const
 {
+    if (isRestoring_) {
+        isSaveHeld_ = true;
+        logInfo("The user record is saved once the restore under way has ended");
+        return true;
+    }
     const std::string path = recordPath();
     const bool ok = FileSystem::getInstance()->writeValue(path, record_);
     logInfo("saveを行う success?%d path: %s", ok, path);

@@ -4,11 +4,14 @@
 #include "Engine/Base/Singleton.h"
 #include "Engine/Base/Value.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace obrin {
 
 class Node;
+class RestoreJob;
 enum class Achievement;
 
 /// Why the coin balance changed.
@@ -58,11 +61,13 @@ public:
     using RestoreDone = std::function<void(RestoreError)>;
 
     void onCreated() { loadUserData(); }
+    void onShutdown();
 
     // The record
 
     /// Reads the file, checks the id and runs the migrations that are due.
     void loadUserData();
+    /// While a restore is under way, the write waits for its outcome: the restored record replaces this one.
     bool save() const;
     bool getValueAsBool(std::string_view key) const;
     std::string getValueAsString(std::string_view key) const;
@@ -205,7 +210,8 @@ public:
     int getBackupCount() const { return backupCount_; }
     void setBackupCount(int value) { backupCount_ = value; }
 
-    /// Replaces this device's progress with the newest backup of the id. After an error nothing has changed.
+    /// Replaces this device's progress with the newest backup of the id. After an error nothing has changed. The
+    /// backup is checked, written and read back on the worker thread, and `done` follows on the main thread.
     void restoreUserData(const std::string& id, const RestoreDone& done);
     /// A record can be restored only once.
     bool getRestorable() const;
@@ -233,6 +239,8 @@ private:
     static const std::array<RungField, 8>& rungFields();
 
     void saveIf(bool asked) const;
+    /// Takes the record in place of the one held, checks the id and runs the migrations that are due.
+    void adoptRecord(ValueMap record);
     void readFields();
     void loadClaimedRungs();
     void storeUserID(std::string id);
@@ -254,7 +262,8 @@ private:
 
     ValueMap makeBackup(double now) const;
     void noteBackup(double time, bool manual);
-    RestoreError restore(const ValueMap& newest);
+    void restore(Value newest, const RestoreDone& answer);
+    RestoreError finishRestore(RestoreJob& job);
 
     ValueMap record_;
     std::string userId_;
@@ -274,6 +283,9 @@ private:
     int restStampCount_ = 0;
     ClaimedRungs claimed_;
     int backupCount_ = 0;
+    bool isRestoring_ = false;
+    mutable bool isSaveHeld_ = false;
+    std::shared_ptr<std::atomic<bool>> restoreStopped_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace obrin

@@ -2,8 +2,7 @@
 
 #include "Classes/Catalogue/BackupShape.h"
 #include "Classes/Catalogue/EscapeDataManager.h"
-#include "Classes/Catalogue/FileBatch.h"
-#include "Classes/Catalogue/FreeStorage.h"
+#include "Classes/Catalogue/RestoreJob.h"
 #include "Classes/Catalogue/SafeNames.h"
 #include "Classes/Catalogue/ServerTime.h"
 #include "Classes/Catalogue/UserRecordKeys.h"
@@ -16,6 +15,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Director.h"
 
 #include <utility>
 
@@ -25,28 +25,11 @@ namespace {
 
 constexpr std::string_view anyBackupTime = "timeStamp";
 constexpr std::string_view manualBackupTime = "timeStamp_backup";
-constexpr std::string_view restoreTime = "timeStamp_restored";
-
-// What a backup holds besides the record
-constexpr std::string_view settingsKey = "settingdata";
-constexpr std::string_view titleRecordsKey = "titlerecord";
-constexpr std::string_view stageRecordsKey = "stagerecord";
-constexpr std::string_view playDataKey = "playDataMap";
 
 constexpr std::int64_t manualBackupGap = 3 * secondsPerDay;
 constexpr std::int64_t automaticBackupGap = 10 * secondsPerDay;
 constexpr int normalClearsWorthABackup = 9;
 constexpr int backupsForSupport = 5;
-
-ValueMap emptyPlayFiles()
-{
-    ValueMap files;
-    files.set(dataFiles::items, ValueVector{});
-    for (const auto name : {dataFiles::flags, dataFiles::otherFlags, dataFiles::releasedHints, dataFiles::playRecord}) {
-        files.set(name, ValueMap{});
-    }
-    return files;
-}
 
 ValueMap readAllPlayData()
 {
@@ -59,7 +42,7 @@ ValueMap readAllPlayData()
             return;
         }
         ValueMap& title = playData.edit(catalogue->getTitleNameWithIndex(index)).editMap();
-        for (const auto& [name, empty] : emptyPlayFiles()) {
+        for (const auto& [name, empty] : backupShape::emptyPlayFiles()) {
             const Value saved = files->readValue(folder + name);
             title.set(name, saved.type() == empty.type() ? saved : empty);
         }
@@ -67,50 +50,13 @@ ValueMap readAllPlayData()
     return playData;
 }
 
-bool isFileName(std::string_view name)
-{
-    return !name.empty() && name != "." && isPlainName(name);
-}
-
-// False when a file would be too large to be read back.
-bool addPlayData(FileBatch& batch, ValueMap playData)
-{
-    bool isReadable = true;
-    for (const auto& [title, backedUp] : playData) {
-        if (!isFileName(title)) {
-            continue;
-        }
-        // An empty file crosses to the cloud as nothing at all, yet it has to replace what this device holds.
-        ValueMap files = emptyPlayFiles();
-        for (const auto& [name, contents] : backedUp.asMap()) {
-            if (isFileName(name) && (contents.isVector() || contents.isMap())) {
-                files.set(name, std::move(playData.edit(title).editMap().edit(name)));
-            }
-        }
-        for (const auto& [name, contents] : files) {
-            std::string path = EscapeDataManager::getTitleDataPlistsDirWithTitleName(title) + name;
-            // A missing file reads as empty, so an empty one is written only where it replaces a file.
-            const bool isEmpty = contents.asMap().empty() && contents.asVector().empty();
-            if (!isEmpty || FileSystem::getInstance()->fileExists(path)) {
-                isReadable = batch.add(std::move(path), std::exchange(files.edit(name), Value())) && isReadable;
-            }
-        }
-    }
-    return isReadable;
-}
-
-Value take(ValueMap& map, std::string_view key)
-{
-    Value value = std::move(map.edit(key));
-    map.erase(key);
-    return value;
-}
-
-// Asks for the id's newest backups, and answers with what `use` makes of them.
+// Asks for the id's newest backups, and hands them to `use`, which answers. They are converted on the worker thread:
+// each may be large.
 void withBackups(const std::string& id, const std::string& ownId, const std::string& collection, int limit,
-                 std::function<RestoreError(const ValueVector&)> use, const UserDataManager::RestoreDone& done)
+                 std::function<void(ValueVector backups, const UserDataManager::RestoreDone& answer)> use,
+                 const UserDataManager::RestoreDone& done)
 {
-    const auto answer = [done](RestoreError error) {
+    const UserDataManager::RestoreDone answer = [done](RestoreError error) {
         if (done) {
             done(error);
         }
@@ -119,15 +65,18 @@ void withBackups(const std::string& id, const std::string& ownId, const std::str
         answer(id == ownId ? RestoreError::OwnId : RestoreError::NotFound);
         return;
     }
-    const auto found = [answer, use = std::move(use)](bool ok, const Value& backups) {
+    const auto found = [answer, use = std::move(use)](bool ok, Value backups) {
         if (!ok) {
             answer(RestoreError::Failed);
+        } else if (backups.asVector().empty()) {
+            answer(RestoreError::NotFound);
         } else {
-            answer(backups.asVector().empty() ? RestoreError::NotFound : use(backups.asVector()));
+            use(std::move(backups.editVector()), answer);
         }
     };
     FireBaseBridge::getInstance()->getOrderedValueFromFireStore(collection, std::string(anyBackupTime),
-                                                                /*descending=*/true, limit, found);
+                                                                /*descending=*/true, limit, found,
+                                                                Conversion::OnWorkerThread);
 }
 
 RestoreError writeForSupport(const ValueVector& backups)
@@ -199,10 +148,10 @@ ValueMap UserDataManager::makeBackup(double now) const
     backup.set(anyBackupTime, now);
     backup.set(userRecord::freeCoins, held.free);
     backup.set(userRecord::paidCoins, held.paid);
-    backup.set(settingsKey, SettingDataManager::getInstance()->getSettingMap());
-    backup.set(titleRecordsKey, data->getTitleRecordMapOrStageRecordMap(dataFiles::titleRecords));
-    backup.set(stageRecordsKey, data->getTitleRecordMapOrStageRecordMap(dataFiles::stageRecords));
-    backup.set(playDataKey, readAllPlayData());
+    backup.set(userRecord::settingsInBackup, SettingDataManager::getInstance()->getSettingMap());
+    backup.set(userRecord::titleRecordsInBackup, data->getTitleRecordMapOrStageRecordMap(dataFiles::titleRecords));
+    backup.set(userRecord::stageRecordsInBackup, data->getTitleRecordMapOrStageRecordMap(dataFiles::stageRecords));
+    backup.set(userRecord::playDataInBackup, readAllPlayData());
     return backup;
 }
 
@@ -256,77 +205,61 @@ std::string UserDataManager::getBackupsCollectionDirectory(std::string_view id, 
 
 bool UserDataManager::getRestorable() const
 {
-    return !record_.has(restoreTime);
+    return !record_.has(userRecord::restoreTime);
 }
 
 void UserDataManager::restoreUserData(const std::string& id, const RestoreDone& done)
 {
-    const auto restoreNewest = [this](const ValueVector& backups) { return restore(backups.front().asMap()); };
+    const auto restoreNewest = [this](ValueVector backups, const RestoreDone& answer) {
+        restore(std::move(backups.front()), answer);
+    };
     withBackups(id, userId_, getBackupsCollectionDirectory(id, false), 1, restoreNewest, done);
 }
 
-RestoreError UserDataManager::restore(const ValueMap& newest)
+void UserDataManager::restore(Value newest, const RestoreDone& answer)
 {
-    // Checked whole before anything is copied or written: a field of the wrong type would otherwise read as empty,
-    // and replace the player's records with nothing.
-    if (const std::string fault = backupShape::faultIn(newest); !fault.empty()) {
-        logWarning("The backup is refused: %s", fault);
-        return RestoreError::Unusable;
-    }
-    ValueMap backup = newest;
-    const double now = static_cast<double>(serverTime());
-    backupShape::bringIntoRange(backup, now);
+    // A worker checks, writes and reads back; the main thread only takes in what it read. That takes seconds for a
+    // large backup, so it has a lane of its own, and the screen's pictures and reads go on meanwhile.
+    const auto job = std::make_shared<RestoreJob>(std::move(newest), static_cast<double>(serverTime()),
+                                                  DataManager::getAllTitleNames(), restoreStopped_);
+    isRestoring_ = true;
+    Director::getInstance()->runInBackground(
+        [job] { job->run(); }, [this, job, answer] { answer(finishRestore(*job)); }, WorkQueue::Lane::Dear);
+}
 
-    FileBatch batch;
-    bool isReadable = true;
-    const auto addList = [&](std::string_view file, Value list) {
-        if (!list.isMap()) {
-            list = ValueMap();
+RestoreError UserDataManager::finishRestore(RestoreJob& job)
+{
+    isRestoring_ = false;
+    const bool wasSaveHeld = std::exchange(isSaveHeld_, false);
+    if (job.error != RestoreError::None) {
+        if (wasSaveHeld) {
+            save();
         }
-        isReadable = batch.add(EscapeDataManager::getDataListsDirWithFile(file), list) && isReadable;
-    };
-    Value settings = take(backup, settingsKey);
-    const bool hasSettings = settings.isMap();
-    if (hasSettings) {
-        addList(dataFiles::settings, std::move(settings));
+        return job.error;
     }
-    addList(dataFiles::titleRecords, take(backup, titleRecordsKey));
-    addList(dataFiles::stageRecords, take(backup, stageRecordsKey));
-    isReadable = addPlayData(batch, std::move(take(backup, playDataKey).editMap())) && isReadable;
-    // The record of a version before the balances were encoded keeps them plain: its migration encodes them.
-    if (backup["migration_4_4"].asBool()) {
-        for (const std::string_view balance : {userRecord::freeCoins, userRecord::paidCoins}) {
-            backup.set(balance, encodeCoinSt(backup[balance].asInt()));
-        }
+    // What was saved meanwhile belonged to the record that the restored one replaces.
+    RestoredRecords& restored = job.restored;
+    if (restored.settings) {
+        SettingDataManager::getInstance()->setSettingMap(std::move(*restored.settings));
     }
-    backup.set(restoreTime, now);
-    // Last, so that a restore that is cut off can be asked for again.
-    addList(userRecord::file, std::move(backup));
-    if (!isReadable) {
-        logWarning("The backup is refused: a file of it would be too large to be read back");
-        return RestoreError::Unusable;
-    }
-    // Nothing is written unless all of it fits, and a title can still be fetched afterwards.
-    if (!freeStorage::leavesRoomFor(batch.bytesOnDisk())) {
-        return RestoreError::NoStorage;
-    }
-    if (!batch.writeAll()) {
-        return RestoreError::NotWritten;
-    }
-
-    if (hasSettings) {
-        SettingDataManager::getInstance()->init();
-    }
-    DataManager::getInstance()->loadTitleDataAndStageData();
-    DataManager::getInstance()->loadAllPlayData();
-    loadUserData();
+    DataManager::getInstance()->adoptRecords(std::move(restored.playRecords), std::move(restored.titleRecords),
+                                             std::move(restored.stageRecords));
+    logInfo("ユーザーデータのロード %s", "loadUserData");
+    adoptRecord(std::move(restored.userRecord));
     return RestoreError::None;
+}
+
+void UserDataManager::onShutdown()
+{
+    // A restore under way stops before any of its files is in place, or once all are.
+    restoreStopped_->store(true);
 }
 
 void UserDataManager::downloadUserData(const std::string& id, const RestoreDone& done) const
 {
     const std::string collection = formatText("%s/%s/%s/%s/%s", "Modes", "Release", "Users", id, "Backups_Release");
-    withBackups(id, userId_, collection, backupsForSupport, writeForSupport, done);
+    const auto write = [](ValueVector backups, const RestoreDone& answer) { answer(writeForSupport(backups)); };
+    withBackups(id, userId_, collection, backupsForSupport, write, done);
 }
 
 void UserDataManager::postAssetsToFireStore(Done done) const

@@ -22,6 +22,14 @@ inline constexpr std::string_view stampsOnCard = "nowStampCount";
 inline constexpr std::string_view stampsLeftToday = "restStampCount";
 inline constexpr std::string_view stagesReleasedByCoin = "totalStageReleasedByCoin";
 inline constexpr std::string_view backupCount = "backup_count";
+inline constexpr std::string_view restoreTime = "timeStamp_restored";
+
+// What a backup holds besides the record
+
+inline constexpr std::string_view settingsInBackup = "settingdata";
+inline constexpr std::string_view titleRecordsInBackup = "titlerecord";
+inline constexpr std::string_view stageRecordsInBackup = "stagerecord";
+inline constexpr std::string_view playDataInBackup = "playDataMap";
 
 /// What the log shows in place of the user id.
 inline constexpr std::string_view hiddenId = "(hidden)";

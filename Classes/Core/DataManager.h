@@ -227,6 +227,12 @@ public:
     // Play records: the time and the hints that a title took
 
     void loadAllPlayData();
+    /// The keys of every title of the catalogue, for `readPlayRecords`.
+    static std::vector<std::string> getAllTitleNames();
+    /// Each title's play record, as its file holds it. Safe on any thread.
+    static ValueMap readPlayRecords(const std::vector<std::string>& titles);
+    /// Takes the play records, and the two record lists, in place of those held.
+    void adoptRecords(ValueMap playRecords, ValueMap titleRecords, ValueMap stageRecords);
     void loadRecordDataFromAllRecordData();
     void recordPlayData(RecordType type);
     Value getRecordData(RecordType type) const;

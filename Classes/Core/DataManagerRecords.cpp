@@ -26,14 +26,35 @@ EscapeDataManager* catalogue()
 void DataManager::loadAllPlayData()
 {
     logInfo("%s", "loadAllPlayData");
-    allPlayRecords_.clear();
-    catalogue()->performAllTitleAction([this](CollectionMode, int index) {
-        const std::string title = catalogue()->getTitleNameWithIndex(index);
-        if (title.empty())
-            return;
-        const std::string path = catalogue()->getTitleDataPlistsDirWithIndexAndFile(index, dataFiles::playRecord);
-        allPlayRecords_.set(title, FileSystem::getInstance()->readMap(path));
+    allPlayRecords_ = readPlayRecords(getAllTitleNames());
+}
+
+std::vector<std::string> DataManager::getAllTitleNames()
+{
+    std::vector<std::string> titles;
+    catalogue()->performAllTitleAction([&titles](CollectionMode, int index) {
+        if (std::string title = catalogue()->getTitleNameWithIndex(index); !title.empty())
+            titles.push_back(std::move(title));
     });
+    return titles;
+}
+
+ValueMap DataManager::readPlayRecords(const std::vector<std::string>& titles)
+{
+    ValueMap records;
+    for (const std::string& title : titles) {
+        const std::string path =
+            EscapeDataManager::getTitleDataPlistsDirWithTitleName(title).append(dataFiles::playRecord);
+        records.set(title, FileSystem::getInstance()->readMap(path));
+    }
+    return records;
+}
+
+void DataManager::adoptRecords(ValueMap playRecords, ValueMap titleRecords, ValueMap stageRecords)
+{
+    allPlayRecords_ = std::move(playRecords);
+    titleRecords_ = std::move(titleRecords);
+    stageRecords_ = std::move(stageRecords);
 }
 
 void DataManager::loadRecordDataFromAllRecordData()

@@ -15,6 +15,8 @@ public:
     void init();
     void saveSettingData() const;
     const ValueMap& getSettingMap() const { return switches_; }
+    /// In place of what memory holds, without saving.
+    void setSettingMap(ValueMap switches) { switches_ = std::move(switches); }
 
     bool getStopBgm() const;
     void setStopBgm(bool stop);

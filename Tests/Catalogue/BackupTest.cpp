@@ -10,6 +10,7 @@
 #include "Engine/Base/Format.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/HostMethods.h"
+#include "Tests/Support/Engine/HeldWorker.h"
 #include "Tests/Support/Game/FakeHostTest.h"
 
 #include <algorithm>
@@ -85,6 +86,37 @@ ValueMap entriesUpTo(int count)
     return entries;
 }
 
+// Every file below the data folder, with its bytes.
+std::map<std::string, std::string> folderContents(const TemporaryFolder& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (entry.is_regular_file()) {
+            const std::string name = std::filesystem::relative(entry.path(), folder.path()).string();
+            contents[name] = folder.read(name);
+        }
+    }
+    return contents;
+}
+
+// The names of the files that are new, gone or changed.
+std::vector<std::string> changedFiles(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        if (!before.contains(name) || before.at(name) != bytes) {
+            changed.push_back(name);
+        }
+    }
+    for (const auto& [name, bytes] : before) {
+        if (!after.contains(name)) {
+            changed.push_back(name);
+        }
+    }
+    return changed;
+}
+
 class BackupTest : public FakeHostTest {
 protected:
     BackupTest()
@@ -102,9 +134,11 @@ protected:
     static UserDataManager& user() { return *UserDataManager::getInstance(); }
 
     void finishWrite(bool ok) { answer("FireBaseBridge.finishedUpdateChildren(SZ)V", {lastCallOf(write).at(3), ok}); }
+    /// Also lets the worker thread convert, check and write what the answer brings.
     void finishQuery(const ValueVector& documents, bool ok = true)
     {
         answer("FireBaseBridge.gotValue(OSZ)V", {documents, lastCallOf(query).at(4), ok});
+        settle();
     }
 
     void restoreFrom(const Value& document)
@@ -172,6 +206,101 @@ TEST_F(BackupTest, ABackupBringsTheProgressBackAndEmptiesWhatWasEmpty)
     EXPECT_FALSE(data().getEnableFlagWithFlagID(2));
     EXPECT_EQ(data().getRecordData(RecordType::HintUsed).asInt(), 1);
     EXPECT_FALSE(logged(id));
+}
+
+TEST_F(BackupTest, TheGamePlaysOnWhileALargeBackupIsRestoredAndItLandsWhole)
+{
+    user().addCoin(30, 0, true, "", LogType::StampMax);
+    const std::string ownId = user().getUserID();
+    ValueMap titles;
+    ValueMap records;
+    for (int title = 0; title < 1000; ++title) {
+        titles.set(formatText("t%d_0", title), ValueMap{{"flagData.plist", entriesUpTo(20)}});
+        records.set(formatText("t%d_0", title), ValueMap{{"cleargame", true}});
+    }
+    titles.set("room_0", ValueMap{{"recordData.plist", ValueMap{{"recordhint", 7}}}});
+    records.set("tough_0", ValueMap{{"cleargame", true}});
+    const ValueMap large = migrated({{"coins_free", 640},
+                                     {"settingdata", ValueMap{{"StopSE", true}}},
+                                     {"titlerecord", records},
+                                     {"playDataMap", titles},
+                                     {"logs", logOf(50'000)}});
+
+    HeldWorker worker;
+    user().restoreUserData(otherId, noteError);
+    answer("FireBaseBridge.gotValue(OSZ)V", {ValueVector{large}, lastCallOf(query).at(4), true});
+    clearLog();
+    advance(1);
+    // Frames ran, and the document waits for the worker still: not even converted.
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_FALSE(logged("transformToValue"));
+    EXPECT_EQ(user().getUserID(), ownId);
+    EXPECT_EQ(user().getTotalCoins(), 30);
+
+    worker.letGo();
+    settle();
+    EXPECT_THAT(errors, ElementsAre(RestoreError::None));
+    EXPECT_EQ(user().getUserID(), otherId);
+    EXPECT_EQ(user().getTotalCoins(), 640);
+    EXPECT_EQ(user().getClearCount_Hard(), 1);
+    EXPECT_TRUE(SettingDataManager::getInstance()->getStopSe());
+    EXPECT_EQ(data().getTitleRecordMapOrStageRecordMap(dataFiles::titleRecords).size(), 1001U);
+    EXPECT_EQ(FileSystem::getInstance()->listDirectory(writable.path("Titles")).size(), 1001U);
+    EXPECT_EQ(FileSystem::getInstance()->readMap(writable.path("Titles/T999_0/PlayDataPlists/flagData.plist")).size(),
+              20U);
+    enterTitle("room_0");
+    EXPECT_EQ(data().getRecordData(RecordType::HintUsed).asInt(), 7);
+    restart();
+    EXPECT_EQ(user().getUserID(), otherId);
+    EXPECT_EQ(
+        FileSystem::getInstance()->readMap(writable.path("DataLists/userRecordData.plist"))["logs"].asVector().size(),
+        50'000U);
+}
+
+TEST_F(BackupTest, ASaveDuringARestoreWaitsForItsOutcome)
+{
+    const std::string ownId = user().getUserID();
+    const auto savedLaunchCount = [this] {
+        return FileSystem::getInstance()->readMap(writable.path("DataLists/userRecordData.plist"))["launchCount"];
+    };
+    for (const bool isUsable : {false, true}) {
+        HeldWorker worker;
+        user().restoreUserData(otherId, noteError);
+        const Value backup = isUsable ? Value(migrated({{"launchCount", 40}})) : Value("no map");
+        answer("FireBaseBridge.gotValue(OSZ)V", {ValueVector{backup}, lastCallOf(query).at(4), true});
+        // A new launch day comes while the worker is at it.
+        user().incrementLaunchCount();
+        worker.letGo();
+        settle();
+        FileSystem::getInstance()->finishQueuedWrites();
+        // The restored record is not put back over; the record that stays is saved.
+        EXPECT_EQ(savedLaunchCount().asInt(), isUsable ? 40 : 1);
+    }
+    EXPECT_THAT(errors, ElementsAre(RestoreError::Unusable, RestoreError::None));
+    EXPECT_EQ(user().getUserID(), otherId);
+    EXPECT_NE(ownId, otherId);
+}
+
+TEST_F(BackupTest, ARestoreThatTheEndingOfTheGameStopsWritesNothing)
+{
+    const std::string ownId = user().getUserID();
+    FileSystem::getInstance()->finishQueuedWrites();
+    const auto before = folderContents(writable);
+    ValueMap titles;
+    for (int title = 0; title < 100; ++title) {
+        titles.set(formatText("t%d_0", title), ValueMap{{"itemData.plist", ValueVector{1}}});
+    }
+    HeldWorker worker;
+    user().restoreUserData(otherId, noteError);
+    answer("FireBaseBridge.gotValue(OSZ)V",
+           {ValueVector{migrated({{"playDataMap", titles}})}, lastCallOf(query).at(4), true});
+    user().onShutdown();
+    worker.letGo();
+    settle();
+    FileSystem::getInstance()->finishQueuedWrites();
+    EXPECT_THAT(changedFiles(before, folderContents(writable)), IsEmpty());
+    EXPECT_FALSE(writable.contains("Titles"));
+    EXPECT_EQ(user().getUserID(), ownId);
 }
 
 TEST_F(BackupTest, OnlyASuccessfulBackupStartsTheInterval)
@@ -249,37 +378,6 @@ TEST_F(BackupTest, AFailedRestoreChangesNothing)
     EXPECT_TRUE(user().getRestorable());
     EXPECT_EQ(user().getClearCount_Normal(), 1);
     EXPECT_FALSE(writable.contains("Titles/Room_1"));
-}
-
-// Every file below the data folder, with its bytes.
-std::map<std::string, std::string> folderContents(const TemporaryFolder& folder)
-{
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
-        if (entry.is_regular_file()) {
-            const std::string name = std::filesystem::relative(entry.path(), folder.path()).string();
-            contents[name] = folder.read(name);
-        }
-    }
-    return contents;
-}
-
-// The names of the files that are new, gone or changed.
-std::vector<std::string> changedFiles(const std::map<std::string, std::string>& before,
-                                      const std::map<std::string, std::string>& after)
-{
-    std::vector<std::string> changed;
-    for (const auto& [name, bytes] : after) {
-        if (!before.contains(name) || before.at(name) != bytes) {
-            changed.push_back(name);
-        }
-    }
-    for (const auto& [name, bytes] : before) {
-        if (!after.contains(name)) {
-            changed.push_back(name);
-        }
-    }
-    return changed;
 }
 
 TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)

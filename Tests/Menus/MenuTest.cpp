@@ -87,6 +87,12 @@ MenuTest::Texts MenuTest::shown() const
 
 void MenuTest::press(std::string_view textOrName)
 {
+    touch(textOrName);
+    settle();
+}
+
+void MenuTest::touch(std::string_view textOrName)
+{
     ASSERT_NE(front(), nullptr) << "no dialog offers " << textOrName;
     const Node* target = front()->descendantNamed(textOrName);
     for (const Label* label : labelsIn(front())) {
@@ -95,7 +101,6 @@ void MenuTest::press(std::string_view textOrName)
     }
     ASSERT_NE(target, nullptr) << textOrName << " is not among " << testing::PrintToString(shown());
     tap(target);
-    settle();
 }
 
 } // namespace obrin

@@ -42,6 +42,8 @@ protected:
     Texts shown() const;
     /// Taps that text, or the node of that name, in the dialog in front, and waits for what follows.
     void press(std::string_view textOrName);
+    /// Taps it, and lets no time pass.
+    void touch(std::string_view textOrName);
 
     /// The visible labels below the node that have a text, in drawing order.
     static std::vector<Label*> labelsIn(Node* node);

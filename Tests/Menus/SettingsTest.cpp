@@ -6,11 +6,13 @@
 #include "Classes/Menus/SettingLayer.h"
 #include "Classes/Runtime/Screens.h"
 #include "Classes/Utils/TextFieldAlert.h"
+#include "Classes/Widgets/LoadingLayer.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Files/AppSettings.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Widgets/MenuItemToggle.h"
 #include "Tests/Menus/MenuTest.h"
+#include "Tests/Support/Engine/HeldWorker.h"
 
 namespace obrin {
 namespace {
@@ -125,6 +127,19 @@ protected:
         return notice;
     }
 
+    /// A backup of 40 coins and a hard clear, made on another device: this one starts afresh. Gives its id.
+    std::string backUpElsewhere()
+    {
+        clearAHardTitle();
+        user().addCoin(40, 0, true, "", LogType::StampMax);
+        const std::string id = user().getUserID();
+        choose("backup_make");
+        confirm();
+        FileSystem::getInstance()->remove(writable.path() + "DataLists/");
+        restart();
+        return id;
+    }
+
     std::string typed() const { return dynamic_cast<TextFieldAlert&>(*front()).getText(); }
     static TextInput& keyboard() { return *TextInput::getInstance(); }
 };
@@ -209,16 +224,49 @@ TEST_F(BackupDialogsTest, ABackupOfTheWrongShapeIsReportedAsUnusableAndRestoresN
     EXPECT_TRUE(user().getRestorable());
 }
 
+TEST_F(BackupDialogsTest, WhileARestoreWorksTheDialogWaitsUnderItsCoverAndASecondTapStartsNothing)
+{
+    const std::string id = backUpElsewhere();
+    const std::string ownId = user().getUserID();
+    const auto isCovered = [this] {
+        const auto& children = front()->parent()->children();
+        return std::ranges::any_of(children,
+                                   [](const Node* child) { return dynamic_cast<const LoadingLayer*>(child); });
+    };
+
+    choose("backup_restore");
+    keyboard().paste(id);
+    touch("OK");
+    // Covered from the moment the cloud is asked.
+    for (int frame = 0; frame < 60 && !isCovered(); ++frame)
+        advance();
+    ASSERT_TRUE(isCovered());
+    {
+        // The game goes on, while what the restore gives the worker waits.
+        HeldWorker worker;
+        advance(2);
+        EXPECT_TRUE(isCovered());
+        EXPECT_THAT(shown(), Not(Contains(appText("complete_restoration"))));
+        EXPECT_EQ(user().getUserID(), ownId);
+        press("OK");
+        press("CANCEL");
+    }
+    finishHostWork();
+    settle();
+    EXPECT_FALSE(isCovered());
+    EXPECT_THAT(shown(), Contains(appText("complete_restoration")));
+    EXPECT_EQ(user().getTotalCoins(), 40);
+    press("CLOSE");
+    finishHostWork();
+    settle();
+    // One restore, and no second that would have found the id its own.
+    EXPECT_THAT(shown(), Not(Contains(appText("restore_error_2"))));
+    EXPECT_THAT(shown(), Contains(appText("backup_restore")));
+}
+
 TEST_F(BackupDialogsTest, ARestoreReloadsTheGameAfterItsNoticeAndIsOfferedOnlyOnce)
 {
-    clearAHardTitle();
-    user().addCoin(40, 0, true, "", LogType::StampMax);
-    const std::string id = user().getUserID();
-    choose("backup_make");
-    confirm();
-
-    FileSystem::getInstance()->remove(writable.path() + "DataLists/");
-    restart();
+    const std::string id = backUpElsewhere();
     ASSERT_NE(user().getUserID(), id);
     struct NotingScreens : Screens {
         void goToLoadingScene(LoadingType type, Fade) override { steps.push_back(type); }

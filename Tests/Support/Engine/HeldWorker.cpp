@@ -1,0 +1,25 @@
+#include "Tests/Support/Engine/HeldWorker.h"
+
+#include "Engine/Scene/Director.h"
+
+namespace obrin {
+
+HeldWorker::HeldWorker()
+{
+    Director::getInstance()->runInBackground([gate = gate_] { gate->wait(); });
+}
+
+HeldWorker::~HeldWorker()
+{
+    letGo();
+}
+
+void HeldWorker::letGo()
+{
+    if (!isLetGo_) {
+        gate_->count_down();
+    }
+    isLetGo_ = true;
+}
+
+} // namespace obrin
