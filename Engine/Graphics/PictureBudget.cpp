@@ -147,7 +147,6 @@ bool PictureBudget::admit(const PictureHeader& header, std::string_view name, Th
 {
     State& state = *state_;
     const std::scoped_lock lock(state.mutex);
-    const DecodingWork pixels = static_cast<DecodingWork>(header.size.width) * header.size.height;
     if (thread == Thread::Main) {
         allowance = std::max<DecodingWork>(state.limits.mainThreadWork - state.work, 0);
         if (header.work > allowance) {
@@ -158,9 +157,22 @@ bool PictureBudget::admit(const PictureHeader& header, std::string_view name, Th
             return false;
         }
     }
-    if (share.held())
-        return true;
-    const std::int64_t bytes = pixels * static_cast<std::int64_t>(sizeof(Color4B));
+    return share.held() || holdLocked(header.size, name, share);
+}
+
+PictureBudget::Share PictureBudget::hold(PixelSize size, std::string_view name)
+{
+    const std::scoped_lock lock(state_->mutex);
+    Share share;
+    holdLocked(size, name, share);
+    return share;
+}
+
+bool PictureBudget::holdLocked(PixelSize size, std::string_view name, Share& share)
+{
+    State& state = *state_;
+    const std::int64_t bytes =
+        std::int64_t{size.width} * size.height * static_cast<std::int64_t>(sizeof(Color4B));
     if (bytes > state.limits.bytes - state.bytes) {
         noteReached(state.bytesNoted, formatText("%d MB of decoded pictures", state.limits.bytes >> 20), name);
         return false;

@@ -72,8 +72,13 @@ public:
     /// The picture decoded within the budget, its bytes held by `share` (unless it already holds them). None, and
     /// nothing decoded, when the budget has no room; empty when the picture is bad.
     std::optional<Image> decode(std::string_view bytes, std::string_view name, Thread thread, Share& share);
+    /// Takes the bytes of a picture made in the game, such as a painted text, before it is made: they are held for as
+    /// long as the share lives. An unheld share when the budget has no room, and the picture is not to be made.
+    Share hold(PixelSize size, std::string_view name);
 
 private:
+    /// Under the state's lock.
+    bool holdLocked(PixelSize size, std::string_view name, Share& share);
     bool admit(const PictureHeader& header, std::string_view name, Thread thread, Share& share,
                DecodingWork& allowance);
 

@@ -88,6 +88,12 @@ bool Renderer::takeTextWork(double work)
     return true;
 }
 
+bool Renderer::fitsTextWorkOfAFrame(double work) const
+{
+    return std::ranges::all_of(budgets_,
+                               [work](const DrawingBudget* budget) { return work <= budget->limits().textWork; });
+}
+
 void Renderer::drawQuad(const Rect& place, const Rect& source, Color4B color, const Material& material)
 {
     if (place.size.width == 0 || place.size.height == 0)

@@ -89,6 +89,8 @@ public:
     bool fits(const Rect& place) const;
     /// Takes the work of painting a text from the open budgets; false, and nothing taken, when it does not fit.
     bool takeTextWork(double work);
+    /// Whether the open budgets let a frame paint so much, however little else it paints.
+    bool fitsTextWorkOfAFrame(double work) const;
 
     /// What was filled, in the window's points, and painted of texts while no budget was open, since the renderer was
     /// made: what no part of the scene answers for.

@@ -27,10 +27,11 @@ Texture* Texture::createWithImage(Image image)
     return make<Texture>(PictureHeader{size}, std::move(image), "", "", PictureBudget::Share());
 }
 
-Texture* Texture::createForOneUpload(Image image)
+Texture* Texture::createForOneUpload(Image image, PictureBudget::Share share)
 {
     Texture* texture = createWithImage(std::move(image));
     texture->keepsImage_ = false;
+    texture->share_ = std::move(share);
     return texture;
 }
 

@@ -13,8 +13,9 @@ class Texture : public Ref {
 public:
     static Texture* createWithImage(Image image);
     /// Pixels painted in the game, handed to the renderer once and then let go: what painted them paints them again
-    /// for another renderer (`Renderer::serial`).
-    static Texture* createForOneUpload(Image image);
+    /// for another renderer (`Renderer::serial`). `share` holds their bytes in the budget, and so those of the
+    /// renderer's copy, for as long as the texture lives.
+    static Texture* createForOneUpload(Image image, PictureBudget::Share share = {});
     /// From the bytes of a PNG or JPEG file; null when they are bad. `decoded` saves the work at the first drawing, and
     /// `share` holds its bytes in the budget.
     static Texture* createWithEncoded(std::string bytes, std::string_view name, Image decoded = {},

@@ -90,31 +90,51 @@ struct Label::State {
         return inked;
     }
 
-    /// False when the text waits for a later frame, in which the view has room to paint it.
-    bool drawOutlineText(Renderer& renderer, const TextStyle& style, Color4B tint)
+    /// Whether a text that is not shown now may be in a later frame, with nothing else changed.
+    enum class Painting { Shown, Later, Never };
+
+    Painting drawOutlineText(Renderer& renderer, const TextStyle& style, Color4B tint)
     {
         const double neededZoom = paintingZoom(renderer.transform());
         const bool isAnotherRenderers = picture && picture->isSpent() && paintedFor != renderer.serial();
         if (pixelsPerPoint != renderer.pixelsPerPoint() || neededZoom > zoom || isAnotherRenderers) {
-            const double density = renderer.pixelsPerPoint() * neededZoom;
-            const std::vector<PlacedLetter> letters = inkedLetters();
-            // A picture that would not be shown is not painted, and one that lies beyond the budget is let go.
-            if (!renderer.fits(paintedPlace(letters, style, density)) ||
-                !renderer.takeTextWork(paintingWork(letters, style, density))) {
-                picture = nullptr;
-                pixelsPerPoint = 0;
-                return false;
-            }
-            pixelsPerPoint = renderer.pixelsPerPoint();
-            zoom = neededZoom;
-            paintedFor = renderer.serial();
-            TextPicture painted = paintText(letters, *outlineFont, style, density);
-            picture = painted.image.empty() ? nullptr : Texture::createForOneUpload(std::move(painted.image));
-            picturePlace = painted.place;
+            if (const Painting painting = paint(renderer, style, neededZoom); painting != Painting::Shown)
+                return painting;
         }
         if (picture)
             renderer.drawQuad(snappedToPixels(picturePlace, renderer), picture->bounds(), tint, {.texture = picture});
-        return true;
+        return Painting::Shown;
+    }
+
+    /// A picture that would not be shown is not painted, nor one that the pictures' bytes have no room for; one that
+    /// this frame has no time left for waits.
+    Painting paint(Renderer& renderer, const TextStyle& style, double neededZoom)
+    {
+        picture = nullptr;
+        pixelsPerPoint = 0;
+        const double density = renderer.pixelsPerPoint() * neededZoom;
+        const std::vector<PlacedLetter> letters = inkedLetters();
+        const PixelSize pixels = paintedPixels(letters, style, density);
+        PictureBudget::Share share;
+        if (pixels.width > 0 && pixels.height > 0) {
+            // What fills the view before it fills it as much in every frame, until something changes.
+            if (!renderer.fits(paintedPlace(letters, style, density)))
+                return Painting::Never;
+            share = PictureBudget::getInstance()->hold(pixels, "a text");
+            if (!share.held())
+                return Painting::Never;
+            const double work = paintingWork(letters, style, density);
+            if (!renderer.takeTextWork(work))
+                return renderer.fitsTextWorkOfAFrame(work) ? Painting::Later : Painting::Never;
+        }
+        pixelsPerPoint = renderer.pixelsPerPoint();
+        zoom = neededZoom;
+        paintedFor = renderer.serial();
+        TextPicture painted = paintText(letters, *outlineFont, style, density);
+        if (!painted.image.empty())
+            picture = Texture::createForOneUpload(std::move(painted.image), std::move(share));
+        picturePlace = painted.place;
+        return Painting::Shown;
     }
 
     void drawBitmapText(Renderer& renderer, Color4B tint) const
@@ -290,8 +310,16 @@ void Label::draw(Renderer& renderer)
         return;
     if (state_->bitmapFont)
         state_->drawBitmapText(renderer, multiply(tint, style_.color));
-    else if (state_->outlineFont && !state_->drawOutlineText(renderer, style_, tint))
+    else if (state_->outlineFont && state_->drawOutlineText(renderer, style_, tint) == State::Painting::Later)
         markChanged();
+}
+
+std::int64_t Label::pictureBytes() const
+{
+    const Texture* picture = state_->picture.get();
+    return picture ? static_cast<std::int64_t>(picture->size().width * picture->size().height) *
+                         static_cast<std::int64_t>(sizeof(Color4B))
+                   : 0;
 }
 
 void Label::layOut()

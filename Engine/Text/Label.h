@@ -61,6 +61,9 @@ public:
     /// replaces the text colour. It lasts until the text changes. Null beyond the text's ends and for a line break.
     Node* letter(int index);
 
+    /// What its picture, as painted for the screen, holds of the pictures' bytes; 0 until it is painted.
+    std::int64_t pictureBytes() const;
+
 protected:
     ~Label() override;
     void draw(Renderer& renderer) override;

@@ -198,6 +198,12 @@ Rect paintedPlace(std::span<const PlacedLetter> letters, const TextStyle& style,
     return plan ? plan->place : Rect{};
 }
 
+PixelSize paintedPixels(std::span<const PlacedLetter> letters, const TextStyle& style, double density)
+{
+    const std::optional<Plan> plan = planOf(letters, style, density);
+    return plan ? plan->pixels : PixelSize{};
+}
+
 TextPicture paintText(std::span<const PlacedLetter> letters, OutlineFont& font, const TextStyle& style, double density)
 {
     const std::optional<Plan> plan = planOf(letters, style, density);

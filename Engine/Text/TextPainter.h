@@ -26,5 +26,7 @@ TextPicture paintText(std::span<const PlacedLetter> letters, OutlineFont& font, 
 double paintingWork(std::span<const PlacedLetter> letters, const TextStyle& style, double density);
 /// Where their picture would lie in the label's space; of no size when nothing would be painted.
 Rect paintedPlace(std::span<const PlacedLetter> letters, const TextStyle& style, double density);
+/// The pixels of their picture; none when nothing would be painted.
+PixelSize paintedPixels(std::span<const PlacedLetter> letters, const TextStyle& style, double density);
 
 } // namespace obrin

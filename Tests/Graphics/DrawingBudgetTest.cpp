@@ -1,6 +1,8 @@
 #include "Engine/Graphics/DrawingBudget.h"
 
+#include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Text/Label.h"
 #include "Tests/Graphics/Drawings.h"
@@ -128,6 +130,47 @@ TEST_F(DrawingBudgetTest, TextsThatDoNotFitAFrameArePaintedInLaterOnesAndOneTooL
     tooLarge->addChild(label());
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_THAT(draw(tooLarge), testing::IsEmpty());
+}
+
+// A text that waits for a frame with room asks for one; a text that no later frame would paint, the scene unchanged,
+// lets the game rest.
+TEST_F(DrawingBudgetTest, OnlyATextThatALaterFrameMayPaintAsksForIt)
+{
+    const auto label = [] {
+        Label* label = Label::create("8", "", 400);
+        label->setPosition(windowSize.center());
+        return label;
+    };
+    Node* measured = view(100, 1e12);
+    measured->addChild(label());
+    draw(measured);
+    const double work = measured->drawingBudget()->mostTextWork();
+    ASSERT_GT(work, 0);
+
+    struct Case {
+        std::string_view what;
+        double windows;
+        double textWork;
+        std::int64_t pictureBytes;
+        bool asksForAFrame;
+    };
+    const Case cases[]{
+        {"two texts, a frame's work for one", 100, 1.5 * work, PictureBudget::unbounded, true},
+        {"a text too dear for any frame", 100, 0.5 * work, PictureBudget::unbounded, false},
+        {"a view filled before its text", 1, 1e12, PictureBudget::unbounded, false},
+        {"no room for the text's picture", 100, 1e12, 0, false},
+    };
+    for (const Case& test : cases) {
+        PictureBudget::getInstance()->setLimits({.bytes = test.pictureBytes});
+        Node* root = view(test.windows, test.textWork);
+        root->addChild(rectangle(wholeWindow, green));
+        root->addChild(label());
+        root->addChild(label());
+        showScene(root);
+        CountingRenderer renderer;
+        Director::getInstance()->draw(renderer);
+        EXPECT_EQ(Director::getInstance()->needsDrawing(), test.asksForAFrame) << test.what;
+    }
 }
 
 TEST_F(DrawingBudgetTest, WhatNoBudgetHoldsIsCountedAsDrawnOutsideThem)

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Pictures.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/Text/Label.h"
 #include "Tests/Graphics/Drawings.h"
 #include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
@@ -214,6 +215,56 @@ TEST_F(PictureBudgetTest, APictureTooDearForTheMainThreadIsDecodedBesideIt)
     canvas.drawScene();
     EXPECT_EQ(budget().bytesInUse(), 0);
     EXPECT_THAT(warnings(), IsEmpty());
+}
+
+// A text painted for the screen holds the bytes of its picture as a decoded picture does, for as long as the picture
+// lives: a large text on a fine screen costs as much memory as a photograph.
+TEST_F(PictureBudgetTest, APaintedTextTakesItsBytesFromThePictures)
+{
+    OffscreenCanvas canvas;
+    showScene(root);
+    const auto text = [this](Vec2 place) {
+        Label* label = Label::create("8", "", 300);
+        label->setOutline(colors::black, 20);
+        label->setPosition(place);
+        root->addChild(label);
+        return label;
+    };
+    Label* first = text({200, 1800});
+    canvas.drawScene();
+    const std::int64_t textBytes = budget().bytesInUse();
+    ASSERT_GT(textBytes, pictureBytes);
+    EXPECT_EQ(first->pictureBytes(), textBytes);
+
+    // Room for two of them, and for no picture beside them.
+    budget().setLimits({.bytes = 2 * textBytes + pictureBytes - 1});
+    Label* second = text({600, 1800});
+    Label* third = text({200, 1200});
+    writePicture("red.png", colors::red);
+    show("red.png", {600, 1000});
+    for (int frame = 0; frame < 2; ++frame)
+        canvas.drawScene();
+    EXPECT_GT(second->pictureBytes(), 0);
+    EXPECT_EQ(third->pictureBytes(), 0);
+    EXPECT_THAT(canvas.colorAt({700, 1100}), Shows(colors::black));
+    EXPECT_EQ(budget().bytesInUse(), 2 * textBytes);
+    EXPECT_EQ(budgetLines(), 1);
+    // A text that could never be painted asks for no more frames.
+    EXPECT_FALSE(Director::getInstance()->needsDrawing());
+
+    // What ends gives its bytes back, and the next frame paints the text that waited.
+    first->removeFromParent();
+    advance();
+    canvas.drawScene();
+    canvas.drawScene();
+    EXPECT_GT(third->pictureBytes(), 0);
+    EXPECT_EQ(budget().bytesInUse(), 2 * textBytes);
+
+    root->removeAllChildren();
+    Pictures::getInstance()->releaseTexture("red.png");
+    advance();
+    canvas.drawScene();
+    EXPECT_EQ(budget().bytesInUse(), 0);
 }
 
 TEST_F(PictureBudgetTest, UnboundedUntilSet)
