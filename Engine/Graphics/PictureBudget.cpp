@@ -171,8 +171,7 @@ PictureBudget::Share PictureBudget::hold(PixelSize size, std::string_view name)
 bool PictureBudget::holdLocked(PixelSize size, std::string_view name, Share& share)
 {
     State& state = *state_;
-    const std::int64_t bytes =
-        std::int64_t{size.width} * size.height * static_cast<std::int64_t>(sizeof(Color4B));
+    const std::int64_t bytes = std::int64_t{size.width} * size.height * static_cast<std::int64_t>(sizeof(Color4B));
     if (bytes > state.limits.bytes - state.bytes) {
         noteReached(state.bytesNoted, formatText("%d MB of decoded pictures", state.limits.bytes >> 20), name);
         return false;
