@@ -57,6 +57,25 @@ protected:
         return renderer.drawn;
     }
 
+    /// A large "8" in the middle of the window.
+    static Label* eight(bool outlined)
+    {
+        Label* label = Label::create("8", "", 400);
+        if (outlined)
+            label->setOutline(colors::black, 20);
+        label->setPosition(windowSize.center());
+        return label;
+    }
+
+    /// What painting one takes, as a view of no bounds counts it.
+    double workOfAnEight(bool outlined)
+    {
+        Node* measured = view(100, 1e12);
+        measured->addChild(eight(outlined));
+        draw(measured);
+        return measured->drawingBudget()->mostTextWork();
+    }
+
     long budgetWarnings() const
     {
         return std::ranges::count_if(warnings(), [](const std::string& line) {
@@ -106,28 +125,19 @@ TEST_F(DrawingBudgetTest, AViewWithinAnotherCountsAgainstBoth)
 
 TEST_F(DrawingBudgetTest, TextsThatDoNotFitAFrameArePaintedInLaterOnesAndOneTooLargeForAnyNever)
 {
-    const auto label = [] {
-        Label* label = Label::create("8", "", 400);
-        label->setOutline(colors::black, 20);
-        label->setPosition(windowSize.center());
-        return label;
-    };
-    Node* measured = view(100, 1e12);
-    measured->addChild(label());
-    draw(measured);
-    const double work = measured->drawingBudget()->mostTextWork();
+    const double work = workOfAnEight(true);
     ASSERT_GT(work, 0);
 
     Node* root = view(100, 1.5 * work);
     for (int count = 0; count < 3; ++count)
-        root->addChild(label());
+        root->addChild(eight(true));
     Handle<Node> keep = root;
     for (std::size_t frame = 1; frame <= 3; ++frame)
         EXPECT_EQ(draw(root).size(), frame) << "frame " << frame;
     EXPECT_EQ(budgetWarnings(), 1);
 
     Node* tooLarge = view(100, 0.5 * work);
-    tooLarge->addChild(label());
+    tooLarge->addChild(eight(true));
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_THAT(draw(tooLarge), testing::IsEmpty());
 }
@@ -136,15 +146,7 @@ TEST_F(DrawingBudgetTest, TextsThatDoNotFitAFrameArePaintedInLaterOnesAndOneTooL
 // lets the game rest.
 TEST_F(DrawingBudgetTest, OnlyATextThatALaterFrameMayPaintAsksForIt)
 {
-    const auto label = [] {
-        Label* label = Label::create("8", "", 400);
-        label->setPosition(windowSize.center());
-        return label;
-    };
-    Node* measured = view(100, 1e12);
-    measured->addChild(label());
-    draw(measured);
-    const double work = measured->drawingBudget()->mostTextWork();
+    const double work = workOfAnEight(false);
     ASSERT_GT(work, 0);
 
     struct Case {
@@ -164,8 +166,8 @@ TEST_F(DrawingBudgetTest, OnlyATextThatALaterFrameMayPaintAsksForIt)
         PictureBudget::getInstance()->setLimits({.bytes = test.pictureBytes});
         Node* root = view(test.windows, test.textWork);
         root->addChild(rectangle(wholeWindow, green));
-        root->addChild(label());
-        root->addChild(label());
+        root->addChild(eight(false));
+        root->addChild(eight(false));
         showScene(root);
         CountingRenderer renderer;
         Director::getInstance()->draw(renderer);
@@ -187,15 +189,10 @@ TEST_F(DrawingBudgetTest, WhatNoBudgetHoldsIsCountedAsDrawnOutsideThem)
     EXPECT_EQ(renderer.textWorkOutsideBudgets(), 0);
 
     // The same text, painted within a view and outside every one.
-    const auto label = [] {
-        Label* label = Label::create("8", "", 400);
-        label->setPosition(windowSize.center());
-        return label;
-    };
     Node* measured = view(100, 1e12);
-    measured->addChild(label());
+    measured->addChild(eight(false));
     root->addChild(measured);
-    root->addChild(label());
+    root->addChild(eight(false));
     root->visit(renderer);
     const double work = measured->drawingBudget()->mostTextWork();
     ASSERT_GT(work, 0);
