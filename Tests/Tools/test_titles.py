@@ -287,6 +287,26 @@ class TitlesTest(unittest.TestCase):
         self.assertGreater(sign["y"], 1 - 1540 / 2400)
         self.assertNotIn("particles", backs[2])
 
+    def test_a_gadget_on_a_drawer_opens_that_drawer(self):
+        room_drawing = "tile 200 1800 size=100 scale=2]"
+        lock_dial = ", drawers 600 1700 w=300, dial @drawers.drawerD scale=.5 as=lock_dial]"
+        chest = TITLE.replace(room_drawing, room_drawing[:-1] + lock_dial)
+        opened = "      opened: {draw: drawers @drawers w=300 open=O pull=0, from: 3}\n"
+        opened += "      set: {draw: dial @lock_dial turn=90, from: 3}\n"
+        chest = chest.replace("until: 1}\n", "until: 1}\n" + opened)
+        lock = "  3:\n    zoom: {back: 1, at: drawers, by: 2}\n    pictures: {dial: dial}\n    rotateSprites: {places: [lock_dial], "
+        lock += "each: {name: sup_3_dial.png}, answer: {answer: '01', enFlagID: 3}}\nitems:"
+        chest = chest.replace("items:", lock) + "  3: {hints: [{id: 3, at: lock_dial, text: take key, isAnswer: true}]}\n"
+
+        def drawers(dial, opened):
+            return chest.replace("drawerD", f"drawer{dial}").replace("open=O", f"open={opened}")
+
+        # The dial on the top drawer opens the bottom one; on the bottom one, it is in register.
+        complaint = "backs/3/rotateSprites: gadget 0 stands on drawers.drawer1, but flag 3 opens drawers.drawer3"
+        with self.assertRaisesRegex(SourceError, complaint):
+            self.read(drawers(1, 3))
+        self.read(drawers(3, 3))
+
     def test_a_tap_at_a_players_pace_counts_and_a_wrong_one_can_be_undone_where_it_was_made(self):
         def with_back(lines):
             return TITLE.replace("items:", "  3:\n" + "".join(f"    {line}\n" for line in lines) + "items:")

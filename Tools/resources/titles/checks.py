@@ -203,6 +203,7 @@ def check_views(title):
     _check_clear_picture(title)
     _check_way_out_signed(title)
     _check_card_keeps_clues(title)
+    _check_drawers_in_register(title)
     _check_hint_fingers(title)
     _check_answer_pictures(title)
     _check_drag_pieces_answer_a_touch(title)
@@ -587,6 +588,31 @@ def _check_card_keeps_clues(title):
             mark = marks.get(name) if isinstance(name, str) and "." not in name else None
             if mark is not None and _in_sight(title.icon_view, mark.bounds):
                 _refuse_at(title, ("icon",), f"it shows {name}, which holds the clue of flag {flag}")
+
+
+def _check_drawers_in_register(title):
+    """A gadget that stands on a drawer opens that drawer: its answer's flag draws no other drawer of the chest open."""
+    for number, view in title.back_views.items():
+        for family in FAMILIES:
+            flag = title.backs[number].get(family, {}).get("answer", {}).get("enFlagID")
+            places = [(made.source[2], made.place) for made in view.areas.values() if made.source[0] == family]
+            for name, drawers in view.opened_drawers.items():
+                if flag is None or flag not in _flags(view.layers[name][1], "needFlagID"):
+                    continue
+                marks = view.layers[name][0].marks
+                for chest, opened in drawers:
+                    for index, place in places:
+                        parts = [part for part in marks if part.startswith(f"{chest}.drawer")]
+                        on = [part for part in parts if _centred_on(place, marks[part])]
+                        if on and on[0] != f"{chest}.drawer{opened}":
+                            reason = f"gadget {index} stands on {on[0]}, but flag {flag} opens {chest}.drawer{opened}"
+                            _refuse_at(title, ("backs", number, family), reason + ": put it on the drawer it opens")
+
+
+def _centred_on(place, mark):
+    x, y = place.centre
+    box = mark.bounds
+    return box.left <= x <= box.right and box.top <= y <= box.bottom
 
 
 def _settable_flags(title):

@@ -58,6 +58,8 @@ class View:
         self.areas = {}
         #: (box in units, conditions) of the open way out whose sign the view shows, or None.
         self.way_out = None
+        #: layer name -> [(mark of a chest of drawers, number of the drawer that it draws open)].
+        self.opened_drawers = {}
 
         if "zoom" in self._source:
             self._zoom(self._source.pop("zoom"), backs)
@@ -212,6 +214,8 @@ class View:
             things = [*moved.marks.values(), *moved.placed]
             if not things or any(mark.bounds.within(self.canvas.box) for mark in things):
                 self.layers[name] = moved, conditions
+                if name in parent.opened_drawers:
+                    self.opened_drawers[name] = parent.opened_drawers[name]
         if parent.way_out is not None:
             box, conditions = parent.way_out
             moved = box.moved(matrix)
@@ -225,7 +229,11 @@ class View:
             return
         self.own_layers.add(name)
         layer = dict(layer) if isinstance(layer, dict) else {"draw": layer}
-        drawing = self._draw(layer.pop("draw", []))
+        lines = layer.pop("draw", [])
+        drawing = self._draw(lines)
+        self.opened_drawers.pop(name, None)
+        if drawers := _opened_drawers(lines):
+            self.opened_drawers[name] = drawers
         for short, key in _LAYER_CONDITIONS.items():
             if short in layer:
                 flags = layer.pop(short)
@@ -283,6 +291,17 @@ class View:
             for number, (box, place) in enumerate(zip(boxes, places))
         ]
         return group, areas
+
+
+def _opened_drawers(lines):
+    """(mark, drawer) of each chest of drawers that the lines draw with a drawer open."""
+    opened = []
+    for line in [lines] if isinstance(lines, str) else lines:
+        words = str(line).split()
+        options = dict(word.split("=", 1) for word in words[1:] if "=" in word)
+        if words and words[0] == "drawers" and options.get("open", "0") not in ("0", ""):
+            opened.append((options.get("as", "drawers"), int(options["open"])))
+    return opened
 
 
 def _names(place):
