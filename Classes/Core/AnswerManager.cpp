@@ -12,6 +12,7 @@
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Events.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr double secondsUntilChime = 0.7;
 constexpr int disableLayerZOrder = 999;
+constexpr double busySignTurnSeconds = 1.2;
 
 constexpr std::string_view letters = "abcdefgh";
 constexpr int firstLetterNumber = 10;
@@ -70,6 +72,21 @@ bool matchTemporaryFlags(const ValueVector& entries)
         }
     }
     return true;
+}
+
+/// Turns where the finger is while the room is not ready for it.
+void showBusySign(Node& layer, Vec2 where)
+{
+    Node* sign = layer.childNamed(AnswerManager::busySignName);
+    if (!sign) {
+        sign = Sprite::createWithFrameName("loading.png");
+        if (!sign)
+            return;
+        sign->setName(AnswerManager::busySignName);
+        sign->run(act::forever(act::rotateBy(busySignTurnSeconds, 360)));
+        layer.addChild(sign);
+    }
+    sign->setPosition(layer.toLocal(where));
 }
 
 } // namespace
@@ -175,8 +192,9 @@ Node* AnswerManager::createDisableLayer()
     Layer* layer = Layer::create();
     layer->setName(disableLayerName);
     layer->setZOrder(disableLayerZOrder);
-    const auto refuse = [](const Touch&) {
+    const auto refuse = [layer](const Touch& touch) {
         logInfo("タッチ不可の");
+        showBusySign(*layer, touch.location);
         return true;
     };
     Events::getInstance()->listenToTouches(layer, {.began = refuse, .swallows = true});

@@ -25,9 +25,11 @@ public:
     void manageAnswer(const ValueMap& answer, std::function<void()> done);
     /// Touches are swallowed during the wait.
     static void delayAndCallBack(double seconds, std::function<void()> done);
-    /// A clear layer over the whole window that swallows every touch.
+    /// A clear layer over the whole window that swallows every touch. A touch that it swallows shows the turning
+    /// busy sign where the finger is, so that the player sees that the room is not ready; the sign goes with the layer.
     static Node* createDisableLayer();
     static constexpr std::string_view disableLayerName = "disableLayer";
+    static constexpr std::string_view busySignName = "busySign";
 
     // Queues, applied with the data of the present touch
 
