@@ -12,6 +12,7 @@
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Graphics/DrawNode.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Events.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr double secondsUntilChime = 0.7;
 constexpr int disableLayerZOrder = 999;
 constexpr double busySignTurnSeconds = 1.2;
+constexpr double busySignShadeRadius = 66;
+constexpr Color4B busySignShade{0, 0, 0, 140};
 
 constexpr std::string_view letters = "abcdefgh";
 constexpr int firstLetterNumber = 10;
@@ -74,16 +77,20 @@ bool matchTemporaryFlags(const ValueVector& entries)
     return true;
 }
 
-/// Turns where the finger is while the room is not ready for it.
+/// Turns where the finger is while the room is not ready for it, on a shade that keeps it plain on any picture.
 void showBusySign(Node& layer, Vec2 where)
 {
     Node* sign = layer.childNamed(AnswerManager::busySignName);
     if (!sign) {
-        sign = Sprite::createWithFrameName("loading.png");
-        if (!sign)
+        Sprite* spinner = Sprite::createWithFrameName("loading.png");
+        if (!spinner)
             return;
+        DrawNode* shade = DrawNode::create();
+        shade->drawDot({0, 0}, busySignShadeRadius, busySignShade);
+        spinner->run(act::forever(act::rotateBy(busySignTurnSeconds, 360)));
+        shade->addChild(spinner);
+        sign = shade;
         sign->setName(AnswerManager::busySignName);
-        sign->run(act::forever(act::rotateBy(busySignTurnSeconds, 360)));
         layer.addChild(sign);
     }
     sign->setPosition(layer.toLocal(where));
