@@ -3,6 +3,7 @@
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/TitleRange.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/Base/Format.h"
 
 namespace obrin::gadgetData {
@@ -70,6 +71,12 @@ std::string explicitKey(const ValueMap& entry, std::string_view groupKey, int nu
 bool showsUnder(double flag)
 {
     return flag == 0 || DataManager::getInstance()->getEnableFlagWithFlagID(flag);
+}
+
+Action shake(double distance)
+{
+    const auto moveBy = [](double seconds, double x) { return act::easeInOut(act::moveBy(seconds, {x, 0}), 1.5); };
+    return act::sequence({moveBy(0.1, distance), moveBy(0.2, -2 * distance), moveBy(0.1, distance)});
 }
 
 } // namespace obrin::gadgetData

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Actions/Action.h"
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Value.h"
@@ -38,6 +39,9 @@ constexpr int wrap(int index, int count)
 {
     return (index % count + count) % count;
 }
+
+/// The shake of a wrong answer: aside by the distance, as far past where it started, and home, in 0.4 s.
+Action shake(double distance);
 
 /// Calls a gadget's completion, which may be empty.
 template <class... Arguments>

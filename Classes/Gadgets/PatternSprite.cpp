@@ -14,16 +14,6 @@
 
 namespace obrin {
 
-namespace {
-
-Action shake(double distance)
-{
-    const auto moveBy = [](double seconds, double x) { return act::easeInOut(act::moveBy(seconds, {x, 0}), 1.5); };
-    return act::sequence({moveBy(0.1, distance), moveBy(0.2, -2 * distance), moveBy(0.1, distance)});
-}
-
-} // namespace
-
 PatternSprite* PatternSprite::create(const Node* parent)
 {
     return makeAndInit<PatternSprite>(parent);
@@ -175,7 +165,7 @@ void PatternSprite::check(Node* view, const ValueMap& answer, const ValueMap& pa
     } else {
         Common::playSE(pattern["incorrectPlaySE"].asString());
         if (const std::string shaken = pattern["shakeSupName"].asString(); lines_.size() >= 2 && !shaken.empty())
-            response = act::on(view->childNamed(shaken), shake(0.02 * view->width()));
+            response = act::on(view->childNamed(shaken), gadgetData::shake(0.02 * view->width()));
         clear(onItem);
     }
     view->run(

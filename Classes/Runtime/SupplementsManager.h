@@ -166,6 +166,13 @@ public:
     /// Shows button `index` of a passcode whose presses stay, at once, as a press leaves it or as it was before.
     static void showPasscodeButton(Node* node, SupAnimateType animate, int back, int index, const ValueMap& entry,
                                    bool pressed);
+    /// Whether a whole wrong entry of the passcode is answered with a sign (`incorrectPlaySE`, `shakeSupName`), after
+    /// which the entry starts over.
+    static bool answersWrongPasscode(const ValueMap& entry);
+    /// That sign, on the keys `typed`: its sound plays, its picture shakes (laid over the view for it when the view
+    /// has none of that name) and the lit keys turn red and go out. Touches are not held: the keys count meanwhile.
+    static void showWrongPasscode(Node* node, SupAnimateType animate, int back, const ValueMap& entry,
+                                  std::string_view typed);
     /// Plays it with touches blocked. `done` gets false when there is nothing to play.
     static void animateSupplement(Node* node, SupAnimateType animate, int back, int index, const ValueMap& entry,
                                   std::function<void(bool)> done);

@@ -2,6 +2,7 @@
 
 #include "Classes/Actions/StockActions.h"
 #include "Classes/Core/AnswerManager.h"
+#include "Classes/Core/Common.h"
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Core/TitleRange.h"
 #include "Classes/Gadgets/AnchorSprite.h"
@@ -15,6 +16,13 @@ namespace obrin {
 namespace {
 
 constexpr double shortestFlash = 0.1;
+
+// A wrong entry's keys redden at once, stay red a moment and go out; its sign shakes as a wrong pattern does.
+constexpr double wrongTintSeconds = 0.1;
+constexpr double wrongHoldSeconds = 0.2;
+constexpr double wrongFadeSeconds = 0.3;
+constexpr Color3B wrongTint{255, 40, 40};
+constexpr double wrongShakeShare = 0.02;
 
 /// One button of a passcode, being pressed.
 struct Press {
@@ -166,6 +174,44 @@ void SupplementsManager::showPasscodeButton(Node* node, SupAnimateType animate, 
         key->setOpacity(pressed ? 0 : 255);
     if (Node* second = press.second().empty() ? nullptr : addSupplementToCenter(node, press.second(), true, true, true))
         second->setOpacity(pressed ? 255 : 0);
+}
+
+bool SupplementsManager::answersWrongPasscode(const ValueMap& entry)
+{
+    return !entry["incorrectPlaySE"].asString().empty() || !entry["shakeSupName"].asString().empty();
+}
+
+void SupplementsManager::showWrongPasscode(Node* node, SupAnimateType animate, int back, const ValueMap& entry,
+                                           std::string_view typed)
+{
+    if (!node)
+        return;
+    Common::playSE(entry["incorrectPlaySE"].asString());
+
+    // A lit picture that is no longer its key's goes out by itself, while the key takes a new press.
+    for (const char& digit : typed) {
+        const int index = Common::transformToDecimalFrom16Decimal({&digit, 1});
+        const std::optional<PasscodeButton> button = passcodeButton(entry, back, index, ShowType::Live);
+        if (animate != SupAnimateType::FadeIn || !button || button->picture.empty())
+            continue;
+        while (Node* lit = node->childNamed(button->picture)) {
+            lit->setName("");
+            lit->run(act::sequence({act::tintTo(wrongTintSeconds, wrongTint), act::wait(wrongHoldSeconds),
+                                    act::fadeOut(wrongFadeSeconds), act::removeSelf()}));
+        }
+    }
+
+    const std::string name = entry["shakeSupName"].asString();
+    if (name.empty())
+        return;
+    Node* sign = node->childNamed(name);
+    const bool laidOver = !sign;
+    if (laidOver)
+        sign = addSupplementToCenter(node, name, false, true);
+    const Action shaken = act::on(sign, gadgetData::shake(wrongShakeShare * node->width()));
+    node->run(laidOver ? act::sequence(
+                             {shaken, act::on(sign, act::fadeOut(wrongFadeSeconds)), act::on(sign, act::removeSelf())})
+                       : shaken);
 }
 
 void SupplementsManager::animateSupplement(Node* node, SupAnimateType animate, int back, int index,

@@ -193,9 +193,9 @@ void typePasscode(const Press& press)
         return press.refuse();
     }
 
-    std::function<void()> check = press.answerCheck(turns ? "input_rotate" : "input", group);
-    const auto shown = [digit, onItem = press.fromPopUp, completion = press.completion, check = std::move(check),
-                        keys = Handle<Node>(press.picture()), group, onlyOnce, animation](bool played) {
+    const auto shown = [digit, kind = turns ? "input_rotate" : "input", onItem = press.fromPopUp,
+                        completion = press.completion, keys = Handle<Node>(press.picture()), group, onlyOnce,
+                        animation](bool played) {
         if (!played) {
             logInfo("input::フラグ不足");
             return completion(false);
@@ -203,7 +203,19 @@ void typePasscode(const Press& press)
         AnswerManager* answers = AnswerManager::getInstance();
         answers->appendPasscode(digit, onItem);
         const std::string typed = answers->getPasscode(onItem);
-        check();
+        const Value& code = group["answer"]["answer"];
+        const bool signsWrong = SupplementsManager::answersWrongPasscode(group) && code.isString() &&
+                                typed.size() >= code.asString().size() &&
+                                AnswerManager::checkCustomActionAnswerable(group["answer"].asMap());
+        answers->checkAnswer(kind, group["answer"], onItem, [=](bool right) {
+            // A whole entry that is wrong says so, and the entry starts over.
+            if (!right && signsWrong) {
+                SupplementsManager::showWrongPasscode(keys, animation, data().getNowBack(), group,
+                                                      answers->getPasscode(onItem));
+                answers->resetPasscode(onItem);
+            }
+            completion(right);
+        });
         if (onlyOnce)
             showDroppedKeys(keys, animation, group, typed, answers->getPasscode(onItem));
     };

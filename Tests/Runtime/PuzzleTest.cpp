@@ -152,13 +152,18 @@ std::vector<TappedPuzzle> itemPuzzles()
 /// A keypad of four keys that stay lit once pressed, and an area that sets flag 9 and draws the view anew.
 class KeypadTest : public PuzzleTest {
 protected:
-    void SetUp() override
+    void SetUp() override { build(""); }
+
+    /// With more keys of the group, each followed by a comma.
+    void build(std::string_view moreKeys)
     {
         title.addBack(
-            1, R"({"useInput": {"addType": 3, "duration_animate": 0.1,
+            1,
+            formatText(R"({"useInput": {%s "addType": 3, "duration_animate": 0.1,
                                 "sprites": [{"name": "sup_key_0.png"}, {"name": "sup_key_1.png"},
                                             {"name": "sup_key_2.png"}, {"name": "sup_key_3.png"}],
                                 "answer": {"answer": "301", "enFlagID": 1}}})",
+                       moreKeys),
             R"([{"customActionKey": "input_0"}, {"customActionKey": "input_1"}, {"customActionKey": "input_2"},
                           {"customActionKey": "input_3"}, {"enFlagID": 9, "needReload": true}])");
         play();
@@ -208,6 +213,66 @@ TEST_F(KeypadTest, AWrongEntryGoesOnAndEachKeyItMovesPastGoesOutToBeTypedAgain)
     EXPECT_TRUE(flag(1)) << "3, 0 and 1 were the last three typed";
     press(4);
     EXPECT_EQ(litKeys(), "") << "once the code is taken, the view drawn anew shows no key pressed";
+}
+
+/// The same keypad, which answers a whole wrong entry with a sound and a shaking sign.
+class WrongCodeTest : public KeypadTest {
+protected:
+    void SetUp() override { build(R"("incorrectPlaySE": "boo.mp3", "shakeSupName": "sup_wrong.png",)"); }
+
+    /// Taps the keys half a second apart, a player's pace, and lets the last settle.
+    void typeAtPace(std::initializer_list<int> keys)
+    {
+        for (const int key : keys) {
+            tap(cell(key));
+            advance(0.5);
+        }
+        advance(settleSeconds);
+    }
+};
+
+TEST_F(WrongCodeTest, AWholeWrongEntryShakesItsSignAndItsKeysGoOut)
+{
+    press({0, 1});
+    EXPECT_EQ(timesPlayed("boo.mp3"), 0) << "an entry that is not whole is not yet wrong";
+    tap(cell(3));
+    advance(0.2);
+    EXPECT_EQ(timesPlayed("boo.mp3"), 1);
+    const Node* sign = named("sup_wrong.png");
+    ASSERT_NE(sign, nullptr) << "the sign is laid over the view while it shakes";
+    EXPECT_EQ(sign->displayedOpacity(), 255);
+    EXPECT_GT(std::abs(sign->position().x - view().width() / 2), 1) << "it is shaking";
+    EXPECT_EQ(litKeys(), "") << "the keys of the wrong entry are no longer lit as pressed";
+    const auto reddened = std::ranges::count_if(view().children(), [](const Node* child) {
+        return child->name().empty() && child->displayedOpacity() == 255 && child->color().g < 100;
+    });
+    EXPECT_EQ(reddened, 3) << "each key of the wrong entry shows red a moment";
+
+    advance(settleSeconds);
+    EXPECT_EQ(named("sup_wrong.png"), nullptr);
+    for (const Node* child : view().children())
+        EXPECT_FALSE(child->name().empty() && child->displayedOpacity() > 0) << "a red key still shows";
+    EXPECT_EQ(AnswerManager::getInstance()->getPasscode(false), "") << "the entry starts over";
+    EXPECT_FALSE(flag(1));
+}
+
+TEST_F(WrongCodeTest, AfterAWrongEntryTheRightCodeOpensAtAPlayersPace)
+{
+    // Without the fresh start 3 would be refused, as a key still in the entry.
+    typeAtPace({0, 1, 3, 3, 0});
+    EXPECT_EQ(litKeys(), "03");
+    EXPECT_FALSE(flag(1));
+    typeAtPace({1});
+    EXPECT_TRUE(flag(1));
+    EXPECT_EQ(timesPlayed("boo.mp3"), 1);
+    EXPECT_EQ(timesPlayed("pinpon.mp3"), 1);
+}
+
+TEST_F(WrongCodeTest, TheRightCodeFirstTimeGivesNoSign)
+{
+    typeAtPace({3, 0, 1});
+    EXPECT_TRUE(flag(1));
+    EXPECT_EQ(timesPlayed("boo.mp3"), 0);
 }
 
 const auto puzzleName = [](const auto& puzzle) { return puzzle.param.name; };
