@@ -174,7 +174,8 @@ class TitlesTest(unittest.TestCase):
             self.read(lamp.replace("400 1100 100 200, 600 1100 100 200", "lamp, 600 1100 100 200"))
         # A keypad's key that draws its view anew starts the entry over.
         keypad = TITLE.replace("switchSprites:", "useInput:")
-        keypad = keypad.replace("sup_2_lamp, count: 2}", "sup_2_lamp_1.png}\n      addType: 3")
+        shaken = "\n      shakeSupName: sup_2_lamp_0.png"
+        keypad = keypad.replace("sup_2_lamp, count: 2}", "sup_2_lamp_1.png}\n      addType: 3" + shaken)
         keypad = keypad.replace("      - {area: key,", "      - {area: slab, warpID: 2}\n      - {area: key,")
         self.assertIn(2, [area.get("warpID") for area in self.read(keypad).backs[2]["touches"]])
         with self.assertRaisesRegex(SourceError, "backs/2/touches/0: it leads to the view that it is on"):
@@ -224,7 +225,8 @@ class TitlesTest(unittest.TestCase):
         turning = TITLE.replace("items:", "  3:\n    zoom: {back: 1, at: slab, by: 2}\n" + windows_of(3) + "items:")
         keypad = "[room 500 1500, keypad 500 1200]"
         keys = "  3:\n    draw: KEYS\n    pictures: {lit: tile, typed: text}\n    useInput: "
-        keys += "{places: keypad.slot*, each: {name: sup_3_lit.png, setName: lit}, answer: {answer: '01'}}\nitems:"
+        keys += "{places: keypad.slot*, each: {name: sup_3_lit.png, setName: lit}, shakeSupName: sup_3_typed.png, "
+        keys += "answer: {answer: '01'}}\nitems:"
         typed = keys.replace("setName: lit}", "setName: lit, flashName: sup_3_typed.png}")
         # The way out, opened by the room's script when it is tapped, is drawn in the room that the clear screen shows.
         room_drawing = "    draw: [room 500 1500, slab 100 900 w=200 h=300, tile 200 1800 size=100 scale=2]"
@@ -237,6 +239,10 @@ class TitlesTest(unittest.TestCase):
         for title, complaint in (
             (turning, "24: backs/3/changingSprites: back 1 draws where window 0 turns, but turns nothing there"),
             (TITLE.replace("items:", keys.replace("KEYS", keypad)), "24: backs/3/useInput: its keys show nothing"),
+            (
+                TITLE.replace("items:", typed.replace("KEYS", keypad).replace("shakeSupName: sup_3_typed.png, ", "")),
+                "24: backs/3/useInput: a wrong code shows no sign",
+            ),
             (shut, "24: backs/3/touches/0: the clear screen shows back 1, which draws this way out shut"),
         ):
             with self.subTest(complaint), self.assertRaisesRegex(SourceError, f"attic_0.yaml:{complaint}"):
@@ -320,6 +326,7 @@ class TitlesTest(unittest.TestCase):
         ]
         lever = "touches: [{area: lever, needReload: true}]"
         keys = "{places: keypad.slot*, each: {name: sup_3_lit.png, setName: lit, flashName: sup_3_typed.png}, "
+        keys += "shakeSupName: sup_3_typed.png, "
         dial = "{places: [left, right], supplement: {name: sup_3_dial.png, at: dial, angles: [-40, 40]}, "
 
         def keypad(times):

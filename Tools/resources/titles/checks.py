@@ -197,6 +197,7 @@ def check_views(title):
     _check_solved_everywhere(title)
     _check_turning_everywhere(title)
     _check_typed_shown(title)
+    _check_wrong_code_shown(title)
     _check_stops_undone(title)
     _check_quick_taps(title)
     _check_turns_shown(title)
@@ -467,6 +468,16 @@ def _check_typed_shown(title):
         if isinstance(keys, dict) or not all(key.get("flashName") or key.get("flashFile") for key in keys):
             reason = "its keys show nothing of what they typed: give each a `flashName` that shows it"
             _refuse_at(title, (*where, "useInput"), reason)
+
+
+def _check_wrong_code_shown(title):
+    """A passcode answers a whole wrong entry with a picture that shakes (`shakeSupName`), so that the player knows to
+    try again; without it a wrong code looks the same as one not yet taken."""
+    for where, entry in _backs_and_items(title):
+        group = entry.get("useInput", {})
+        if "answer" in group and not group.get("shakeSupName"):
+            reason = "a wrong code shows no sign: give it a `shakeSupName`, a picture that shakes then"
+            _refuse_at(title, (*where, "useInput"), reason + " (and an `incorrectPlaySE`)")
 
 
 def _backs_and_items(title):
