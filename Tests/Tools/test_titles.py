@@ -301,7 +301,7 @@ class TitlesTest(unittest.TestCase):
         opened += "      set: {draw: dial @lock_dial turn=90, from: 3}\n"
         chest = chest.replace("until: 1}\n", "until: 1}\n" + opened)
         lock = "  3:\n    zoom: {back: 1, at: drawers, by: 2}\n    pictures: {dial: dial}\n    rotateSprites: {places: [lock_dial], "
-        lock += "each: {name: sup_3_dial.png}, answer: {answer: '01', enFlagID: 3}}\nitems:"
+        lock += "each: {name: sup_3_dial.png, duration: 0.4}, answer: {answer: '01', enFlagID: 3}}\nitems:"
         chest = chest.replace("items:", lock) + "  3: {hints: [{id: 3, at: lock_dial, text: take key, isAnswer: true}]}\n"
 
         def drawers(dial, opened):
@@ -312,6 +312,43 @@ class TitlesTest(unittest.TestCase):
         with self.assertRaisesRegex(SourceError, complaint):
             self.read(drawers(1, 3))
         self.read(drawers(3, 3))
+        # A padlock that only rattles on the top drawer, beside the dial that opens the bottom one, is no gadget of the
+        # answer: nothing of it is set, nor has to show in the room.
+        rattling = drawers(3, 3).replace("places: [lock_dial]", "places: [lock_dial, drawers.drawer1]")
+        rattling = rattling.replace("    pictures: {dial: dial}", "    pictures: {dial: dial, lock: padlock}")
+        rattling = rattling.replace("0.4}, answer: {", "0.4}, sprites: [{}, {name: sup_3_lock.png, rattle: 20}], answer: {")
+        self.read(rattling.replace("'01'", "'0100'"))
+
+    def test_a_locked_thing_answers_a_tap_with_a_lock_that_rattles_for_a_moment(self):
+        door = TITLE.replace("tile 200 1800 size=100 scale=2]", "tile 200 1800 size=100 scale=2, door 700 1540]")
+
+        def with_door(touch, rattle=""):
+            back = f"  3:\n    zoom: {{back: 1, at: door, by: 1.5}}\n    pictures: {{lock: padlock 500 1274}}\n{rattle}"
+            return door.replace("items:", back + f"    touches:\n      - {touch}\nitems:")
+
+        def rattles(sprite):
+            return f"    rotateSprites: {{places: [door.knob], sprites: [{sprite}], playSE: doc.mp3}}\n"
+
+        locked = "{area: door, needFlagID: 2, disableSE: doc.mp3, customActionKey: clear}"
+        sounding = "{area: door, playSE: doc.mp3}"
+        quiet = "a tap here only sounds, and a player with the sound off sees nothing"
+        for title, complaint in (
+            (with_door(locked), f"backs/3/touches/0: {quiet}"),
+            (with_door(sounding), f"backs/3/touches/0: {quiet}"),
+            # A lock that turns there and back holds every tap until it is back.
+            (with_door(locked, rattles("{name: sup_3_lock.png, angle: 9, maxAngle: 9, duration: 0.2, "
+                                       "autoReverse: {delay: 0.1}}")),
+             "backs/3/rotateSprites/sprites/0: it holds every touch for 0.5 s as it turns: taps 0.5 s apart"),
+        ):
+            with self.subTest(complaint), self.assertRaisesRegex(SourceError, f"attic_0.yaml:\\d+: {complaint}"):
+                self.read(title)
+        # With a lock that rattles where it is tapped, it shows what the sound says: it turns, holds there and turns
+        # back, within the time between two taps at a player's pace.
+        title = self.read(with_door(locked, rattles("{name: sup_3_lock.png, rattle: 20}")))
+        lock = title.backs[3]["rotateSprites"]["sprites"][0]
+        self.assertEqual((lock["angle"], lock["maxAngle"]), (20, 20))
+        self.assertLess(2 * lock["duration"] + lock["autoReverse"]["delay"], 0.5)
+        self.assertEqual(title.backs[3]["touches"][1]["customActionKey"], "rotate_0")
 
     def test_a_tap_at_a_players_pace_counts_and_a_wrong_one_can_be_undone_where_it_was_made(self):
         def with_back(lines):

@@ -205,6 +205,7 @@ def check_views(title):
     _check_way_out_signed(title)
     _check_card_keeps_clues(title)
     _check_drawers_in_register(title)
+    _check_locks_answer(title)
     _check_hint_fingers(title)
     _check_answer_pictures(title)
     _check_drag_pieces_answer_a_touch(title)
@@ -412,7 +413,7 @@ def _check_shown_in_every_view(title, number, family, group):
         shown = f"back {other_number}" + (", which the clear screen shows," if other_number == 1 else "")
         for index, place in places:
             seen = place.moved(other.from_root @ view.from_root.inverted())
-            if not _in_sight(other, seen) or _has_gadget_on(other, own, seen):
+            if not _in_sight(other, seen) or _has_gadget_on(other, own, seen) or _only_rattles(family, members[index]):
                 continue
             if not _empty_when_solved(family, group, index) and not _drawn_on(other, seen, lambda needs: flag in needs):
                 reason = f"{shown} draws where gadget {index} stands, but shows nothing there once flag {flag} is set"
@@ -528,6 +529,11 @@ def _check_quick_taps(title):
             if "answer" in group and held >= _PLAYER_PACE:
                 reason = f"each key holds every touch for {held:g} s: taps {_PLAYER_PACE:g} s apart must all count"
                 _refuse_at(title, (*where, family), reason)
+        for index, dial in enumerate(entry.get("rotateSprites", {}).get("sprites", [])):
+            held = _held_by_a_turn(dial)
+            if held >= _PLAYER_PACE:
+                reason = f"it holds every touch for {held:g} s as it turns: taps {_PLAYER_PACE:g} s apart must all count"
+                _refuse_at(title, (*where, "rotateSprites", "sprites", index), reason)
 
 
 def _held_by_a_key(family, group):
@@ -537,6 +543,14 @@ def _held_by_a_key(family, group):
     if group.get("addType", 1 if group.get("defaultAdd") else 0) in _KEYS_THAT_STAY:
         return fade
     return 2 * fade + max(duration, _SHORTEST_FLASH)
+
+
+def _held_by_a_turn(dial):
+    """A dial turns, and one that turns back waits and turns again (its default turn takes a second)."""
+    duration = dial.get("duration", 1)
+    if "autoReverse" not in dial:
+        return duration
+    return 2 * duration + dial["autoReverse"].get("delay", 0)
 
 
 def _check_turns_shown(title):
@@ -605,8 +619,14 @@ def _check_drawers_in_register(title):
     """A gadget that stands on a drawer opens that drawer: its answer's flag draws no other drawer of the chest open."""
     for number, view in title.back_views.items():
         for family in FAMILIES:
-            flag = title.backs[number].get(family, {}).get("answer", {}).get("enFlagID")
-            places = [(made.source[2], made.place) for made in view.areas.values() if made.source[0] == family]
+            group = title.backs[number].get(family, {})
+            flag = group.get("answer", {}).get("enFlagID")
+            members = group.get(FAMILIES[family].members, [])
+            places = [
+                (made.source[2], made.place)
+                for made in view.areas.values()
+                if made.source[0] == family and not _only_rattles(family, members[made.source[2]])
+            ]
             for name, drawers in view.opened_drawers.items():
                 if flag is None or flag not in _flags(view.layers[name][1], "needFlagID"):
                     continue
@@ -618,6 +638,38 @@ def _check_drawers_in_register(title):
                         if on and on[0] != f"{chest}.drawer{opened}":
                             reason = f"gadget {index} stands on {on[0]}, but flag {flag} opens {chest}.drawer{opened}"
                             _refuse_at(title, ("backs", number, family), reason + ": put it on the drawer it opens")
+
+
+# What a touch area may have besides its place and sound, and still do nothing when it is tapped.
+_SOUNDING_ONLY = {"x", "y", "width", "height", "radius", "startAngle", "degree", "touchThrough", "playSE", "volume"}
+
+
+def _check_locks_answer(title):
+    """A locked thing answers a tap with something to see: an area that only sounds as it refuses (`disableSE`), or
+    that does nothing but sound, has a lock that rattles where it is (a dial with `rattle`), for the player who plays
+    with the sound off."""
+    for number, view in title.back_views.items():
+        touches = title.backs[number]["touches"]
+        rattles = [
+            view.areas[index].box
+            for index, area in enumerate(touches)
+            if index in view.areas and str(area.get("customActionKey", "")).startswith("rotate_")
+        ]
+        for index, area in enumerate(touches):
+            sounding = "disableSE" in area or ("playSE" in area and area.keys() <= _SOUNDING_ONLY)
+            if not sounding or index not in view.areas:
+                continue
+            box = view.areas[index].box
+            if not any(box.within(rattle) is not None for rattle in rattles):
+                reason = "a tap here only sounds, and a player with the sound off sees nothing: give the lock a dial"
+                _refuse_at(title, ("backs", number, "touches", index), reason + " that rattles (`rattle`) here")
+
+
+def _only_rattles(family, member):
+    """A dial of one position that turns back at every tap: a lock that rattles, with nothing to set or solve."""
+    if family != "rotateSprites" or "autoReverse" not in member:
+        return False
+    return member.get("maxAngle", 360) == member.get("angle", 360)
 
 
 def _centred_on(place, mark):

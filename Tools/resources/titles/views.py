@@ -19,6 +19,9 @@ _WAY_OUT_SIZES = (0.5, 0.28)
 _WAY_OUT_COLOUR = (1, 0.78, 0.16)
 # A fingertip, in units.
 _SMALLEST_AREA = 130
+# A locked thing's lock, at a tap, turns quickly, holds there long enough to be seen and turns back: the seconds of
+# each turn and of the hold between them. The whole is over before the next tap at a player's pace.
+_RATTLE_TURN, _RATTLE_HOLD = 0.1, 0.25
 
 
 @dataclass(frozen=True)
@@ -141,6 +144,8 @@ class View:
             if "places" in entry.get(name, {}):
                 entry[name], areas = self._place_gadgets(name, family, dict(entry[name]), len(touches))
                 touches += areas
+        if "rotateSprites" in entry:
+            entry["rotateSprites"] = _with_rattles(entry["rotateSprites"])
         if "shakeMap" in entry:
             entry["shakeMap"] = self._with_reload(entry["shakeMap"])
 
@@ -291,6 +296,23 @@ class View:
             for number, (box, place) in enumerate(zip(boxes, places))
         ]
         return group, areas
+
+
+def _with_rattles(group):
+    """`rattle: DEGREES` on a dial: a lock that swings so far and back at every tap, and so never changes; it takes the
+    place of what the group's `each` gives its dials."""
+    group = dict(group)
+    group["sprites"] = [_rattle(member) for member in group.get("sprites", [])]
+    return group
+
+
+def _rattle(member):
+    if "rattle" not in member:
+        return member
+    member = dict(member)
+    angle = member.pop("rattle")
+    swing = {"angle": angle, "maxAngle": angle, "duration": _RATTLE_TURN, "autoReverse": {"delay": _RATTLE_HOLD}}
+    return member | swing
 
 
 def _opened_drawers(lines):
