@@ -37,6 +37,8 @@ public:
 
     /// The name of every hint finger.
     static constexpr std::string_view fingerName = "finger";
+    /// The particles that rise in a way out once it stands open.
+    static constexpr std::string_view wayOutSignName = "way_out.plist";
 
     SupplementsManager();
     ~SupplementsManager();

@@ -138,6 +138,9 @@ void ClearScene::addPicture(const Measures& measures, Vec2 center)
 
     if (Node* room = EscapeStageSprite::createWithSpriteFileName(formatText("back_%d.png", shownBack))) {
         SupplementsManager::getInstance()->addSupplementToMain(room, shownBack, true);
+        // The room as the player left it: the sign that said where to go through has done its work.
+        while (Node* sign = room->descendantNamed(SupplementsManager::wayOutSignName))
+            sign->removeFromParent();
         scaleToWidth(room, window.width);
         room->setPosition(center);
         clip->addChild(room);

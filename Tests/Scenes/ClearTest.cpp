@@ -2,6 +2,7 @@
 #include "Classes/Menus/QALayer.h"
 #include "Classes/Runtime/GameScene.h"
 #include "Classes/Runtime/Screens.h"
+#include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Scenes/ClearScene.h"
 #include "Classes/Scenes/EscapeCollectionCell.h"
 #include "Classes/Widgets/MenuItemScale.h"
@@ -155,6 +156,26 @@ TEST_F(ClearTest, TheSnowDomeAsksOnceToDownloadAndTheLastClearCongratulates)
     ASSERT_TRUE(asks(appText("clearAllMessage")));
     press("OK");
     EXPECT_TRUE(reaches<EscapeCollectionScene>());
+}
+
+TEST_F(ClearTest, ThePictureShowsTheRoomAsLeftWithoutTheArrowsOfItsWayOut)
+{
+    writeResource("way_out.plist", ValueMap{{"textureFileName", "particle_arrow.png"}, {"count", 3}});
+    writeResource("smoke.plist", ValueMap{{"textureFileName", "puff.png"}, {"count", 3}});
+    const ValueVector particles{ValueMap{{"name", "way_out.plist"}, {"needFlagID", 2}},
+                                ValueMap{{"name", "smoke.plist"}}};
+    titleSetup::writeTitle(resources.path(), "attic_2", {.backs = {{"1", ValueMap{{"particles", particles}}}}});
+    openCollection();
+    enterTitle("attic_2");
+    data().setEnableFlag(2);
+    Node* room = Node::create();
+    SupplementsManager::getInstance()->addSupplementToMain(room, 1, true);
+    ASSERT_TRUE(room->descendantNamed("way_out.plist")) << "the room shows its way out";
+
+    Screens::current().goToClearScreen({2.0, colors::white});
+    ASSERT_TRUE(reaches<ClearScene>());
+    EXPECT_TRUE(screen<ClearScene>()->descendantNamed("smoke.plist"));
+    EXPECT_FALSE(screen<ClearScene>()->descendantNamed("way_out.plist"));
 }
 
 TEST_F(ClearTest, SharesAndAsksForAReview)
