@@ -90,7 +90,7 @@ std::string_view badgeFrame(TitleCondition condition, bool isCleared)
     return isLocked ? "locked_icon.png" : "";
 }
 
-PlateTexts plateTexts(int title, TitleCondition condition)
+PlateTexts plateTexts(int title, TitleCondition condition, bool isCleared)
 {
     const PromoteStageType promotion = AnalyticsManager::getInstance()->getPromoteStageType();
     const bool promotes = promotion == PromoteStageType::Label || promotion == PromoteStageType::LabelAndCloud;
@@ -110,7 +110,8 @@ PlateTexts plateTexts(int title, TitleCondition condition)
         catalogue()->isInDeadlineOfUnlock(name, monthly)) {
         texts.second = formatText(appText("unlockedDate"),
                                   Common::getMonthDateSt(catalogue()->getDeadlineOfUnlock(name, monthly)));
-    } else if (promotes && condition == TitleCondition::WithinPeriod) {
+    } else if (promotes && condition == TitleCondition::WithinPeriod && !isCleared) {
+        // A title already cleared is offered no more; its crown says the rest.
         texts.second = appText("forFree");
     }
     return texts;
@@ -195,7 +196,7 @@ void EscapeCollectionScene::dressCell(EscapeCollectionCell* cell, CellIndex inde
     cell->setIconSpriteFileName(isPlaceholder ? "" : EscapeDataManager::getIconFileNameWithTitleName(key));
     cell->setBadgeSpriteFileName(badgeFrame(condition, isCleared), isCleared);
 
-    const PlateTexts texts = plateTexts(title, condition);
+    const PlateTexts texts = plateTexts(title, condition, isCleared);
     cell->setFirstText(texts.first);
     cell->setSecondText(texts.second);
 

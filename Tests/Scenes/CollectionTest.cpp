@@ -114,6 +114,14 @@ TEST_F(CollectionTest, LimitedTitlesShowTheirPeriodAlsoOnReusedCells)
     EXPECT_EQ(grid(Monthly).innerPosition().y, 0) << "the place is kept for the next visit";
 }
 
+TEST_F(CollectionTest, ATitleClearedInItsPeriodIsNoLongerOfferedForFree)
+{
+    writeCatalogue(hutAndMonths());
+    markCleared({"month6_0"});
+    openCollection(Monthly);
+    EXPECT_THAT(lookOf(11), ElementsAre("June only", "month6_0_icon.png", "crown_icon.png"));
+}
+
 TEST_F(CollectionTest, BothPlatesOfAWideCellLeaveItsPictureClear)
 {
     writeCatalogue(hutAndMonths());
