@@ -184,6 +184,19 @@ class TitlesTest(unittest.TestCase):
         close_up = "  3:\n    zoom: {back: 1, at: slab, by: 8}\n    touches: [{area: slab, warpID: 1}]\nitems:"
         self.assertIn(3, self.read(TITLE.replace("items:", close_up)).backs)
 
+    def test_a_gadget_keeps_clear_of_the_buttons_that_stay_over_the_view(self):
+        switches = "400 1100 100 200, 600 1100 100 200"
+        # A board under either bar for the gadgets to stand on.
+        walled = TITLE.replace("draw: [slab 380", "draw: [slab 0 300 w=1000 h=400, slab 0 1600 w=1000 h=500, slab 380")
+        covered = (("460 1800 80 160", "500 1990"), ("880 1800 80 140", "924 1990"), ("60 470 80 80", "90 406"))
+        for place, button in covered:
+            with self.subTest(place), self.assertRaisesRegex(
+                SourceError, rf"attic_0.yaml:\d+: backs/2/switchSprites/places/1: the fixed button at {button} covers"
+            ):
+                self.read(walled.replace(switches, f"400 1100 100 200, {place}"))
+        # Half under the bottom bar, but between its buttons, a tap reaches only the gadget.
+        self.read(walled.replace(switches, "400 1100 100 200, 250 1800 80 160"))
+
     def test_a_gadget_shows_as_it_is_in_every_view_that_draws_where_it_stands(self):
         # The first switch stands on the tile, at a place that the room shows too.
         on_tile = TITLE.replace("400 1100 100 200, 600 1100 100 200", "450 900 100 100, 600 1100 100 200")

@@ -1,10 +1,12 @@
 """Refuses a title whose data names something that is not there, or whose views show one thing and act on another."""
 
+import math
 import re
 
 from ..sources import SourceError
 from .gadgets import FAMILIES, members_of
 from .geometry import Box
+from .views import FINGERTIP
 
 _BACK_KEYS = {"warpID", "warp", "from", "froms", "to"}
 _ITEM_KEYS = {
@@ -191,6 +193,7 @@ def check_views(title):
             if area.get("warpID") == number and not area.keys() & _DOINGS and not starts_over:
                 _refuse_at(title, ("backs", number, "touches", index), "it leads to the view that it is on")
         _check_areas(title, ("backs", number), view, entry)
+        _check_clear_of_fixed_buttons(title, number, view)
         _check_close_up(title, number, view, entry)
     for number, view in title.item_views.items():
         _check_areas(title, ("items", number), view, title.items[number])
@@ -310,6 +313,25 @@ def _check_areas(title, path, view, entry):
         _check_shown(title, where, view, area, made.names)
         if area.keys() & {"getItemID", "getItemIDs", "useItemID"} and "enFlagID" in area:
             _check_taken(title, where, view, made.box, area)
+
+
+# The buttons that stay over every back, in units, (x, y, radius): the hint and the menu on the top bar; the left
+# arrow, the way back and the right arrow on the bottom one.
+_FIXED_BUTTONS = ((90, 406, 64), (910, 406, 64), (76, 1990, 62), (500, 1990, 62), (924, 1990, 62))
+
+
+def _check_clear_of_fixed_buttons(title, number, view):
+    """No fixed button lies on a gadget's touch area as it stands before the bars cut it off: a tap meant for the
+    gadget where it is drawn would reach the button, and what shows of it between the bars is a sliver."""
+    for made in view.areas.values():
+        if made.source[0] == "touches":
+            continue
+        box = made.place.at_least(FINGERTIP)
+        for x, y, radius in _FIXED_BUTTONS:
+            nearest = (min(max(x, box.left), box.right), min(max(y, box.top), box.bottom))
+            if math.dist((x, y), nearest) < radius:
+                reason = f"the fixed button at {x} {y} covers its touch area: keep it between the bars"
+                _refuse_at(title, ("backs", number, *made.source), reason)
 
 
 def _check_shown(title, where, view, area, names):
