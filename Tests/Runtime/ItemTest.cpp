@@ -83,6 +83,28 @@ TEST_F(ItemTest, AnItemIsUsedUpWhereItFits)
     EXPECT_FALSE(box(1));
 }
 
+TEST_F(ItemTest, TheBarTakesNoOtherItemWhileOneIsBeingUsed)
+{
+    title.addBack(1, "{}", R"([{"useItemID": 1, "enFlagID": 1, "customActionKey": "slow"}])");
+    play();
+    data().addNewItem(1);
+    data().addNewItem(2);
+
+    pressItem(1);
+    tap(cell(0));
+    advance(0.5);
+    tap(box(2));
+    advance(0.1);
+    EXPECT_EQ(data().getSelectedItemID(), 1);
+    EXPECT_EQ(box(2)->selectedIndex(), 0);
+
+    advance(settleSeconds);
+    EXPECT_TRUE(flag(1));
+    EXPECT_THAT(items(), ElementsAre(2)) << "the item that was used goes, and only that one";
+    EXPECT_EQ(data().getSelectedItemID(), 0);
+    EXPECT_EQ(box(2)->selectedIndex(), 0);
+}
+
 TEST_F(ItemTest, ThePopUpClosesAtTheEndOfATapBesideItOnceItHasPoppedIn)
 {
     title.addBack(1, "{}", R"([{"x": 0, "y": 0, "width": 1, "height": 1, "getItemID": 1, "customActionKey": "take"}])");
