@@ -5,7 +5,6 @@
 #include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
 
-#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -131,29 +130,30 @@ TEST_F(DirectorTest, DearWorkHoldsNoTaskOfTheSharedLaneBehindIt)
     std::mutex mutex;
     std::condition_variable changed;
     bool dearMayEnd = false;
-    bool sharedHasRun = false;
+    bool somethingAwaitsTheMainThread = false;
     std::string order;
+    director->setWakeHandler([&] {
+        const std::scoped_lock lock(mutex);
+        somethingAwaitsTheMainThread = true;
+        changed.notify_all();
+    });
     director->runInBackground(
         [&] {
             std::unique_lock lock(mutex);
             changed.wait(lock, [&] { return dearMayEnd; });
         },
         [&] { order += "dear "; }, WorkQueue::Lane::Dear);
-    director->runInBackground(
-        [&] {
-            const std::scoped_lock lock(mutex);
-            sharedHasRun = true;
-            changed.notify_all();
-        },
-        [&] { order += "shared "; });
+    director->runInBackground({}, [&] { order += "shared "; });
     {
-        // Bounded only so that a shared task stuck behind the dear one fails the test rather than hanging it.
+        // The dear task ends only once the shared one has been handed back, however slowly the threads are given
+        // their turns; a shared task held behind it never comes back, and the test hangs instead of passing.
         std::unique_lock lock(mutex);
-        changed.wait_for(lock, std::chrono::seconds(10), [&] { return sharedHasRun; });
+        changed.wait(lock, [&] { return somethingAwaitsTheMainThread; });
         dearMayEnd = true;
         changed.notify_all();
     }
     director->finishPendingWork();
+    director->setWakeHandler({});
     EXPECT_EQ(order, "shared dear ");
 }
 
