@@ -189,7 +189,8 @@ void GlRenderer::State::coverScissor()
 }
 
 // An opaque fill of the whole window, as a scene's background is, hides all that came before it, so it may as well be a
-// clear, which a software rasteriser does much faster than it fills. The quad must be one of `drawQuad`.
+// clear, which a software rasteriser does much faster than it fills. The quad must be one of `drawQuad`. The clear
+// keeps to the viewport, as the fill would have, so the bars beside a letterboxed view keep the frame's own colour.
 bool GlRenderer::State::clearsInstead(std::span<const Vertex> vertices, const Transform& toWindow,
                                       const Material& material)
 {
@@ -207,8 +208,12 @@ bool GlRenderer::State::clearsInstead(std::span<const Vertex> vertices, const Tr
 
     batch.flush();
     const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+    const auto [x, y, size] = surface.viewport;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, size.width, size.height);
     glClearColor(share(color.r), share(color.g), share(color.b), 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    applyScissor();
     return true;
 }
 

@@ -7,9 +7,12 @@
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/RadialProgress.h"
 #include "Engine/Graphics/Shader.h"
+#include "Engine/Scene/Director.h"
 #include "Tests/Graphics/Drawings.h"
 #include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
+
+#include <GLES2/gl2.h>
 
 namespace obrin {
 namespace {
@@ -324,6 +327,28 @@ TEST_F(RenderingTest, AnOpaqueFillOfTheWholeWindowHidesOnlyWhatItCovers)
     add(ColorLayer::create({0, 0, 100, 255}));
     add(rectangle({{500, 500}, {100, 100}}, green));
     expectColors({{{100, 100}, navy}, {{100, 2100}, navy}, {{550, 550}, green}});
+}
+
+// A window wider than the view's shape shows bars beside it; a scene's background must not spill into them.
+TEST_F(RenderingTest, AnOpaqueFillOfTheWholeWindowLeavesTheBarsBesideANarrowerView)
+{
+    add(ColorLayer::create({0, 0, 100, 255}));
+    const Size surface = windowSize * 0.5;
+    const double bar = 40;
+    GlRenderer& renderer = canvas.renderer();
+    renderer.beginFrame({{bar, 0}, {surface.width - 2 * bar, surface.height}});
+    Director::getInstance()->draw(renderer);
+    renderer.endFrame();
+
+    const auto pixelAt = [](int x, int y) {
+        Color4B pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel.rgb();
+    };
+    const int middle = static_cast<int>(surface.height / 2);
+    EXPECT_THAT(pixelAt(static_cast<int>(bar / 2), middle), Shows(black));
+    EXPECT_THAT(pixelAt(static_cast<int>(surface.width - bar / 2), middle), Shows(black));
+    EXPECT_THAT(pixelAt(static_cast<int>(surface.width / 2), middle), Shows(Color3B{0, 0, 100}));
 }
 
 TEST_F(RenderingTest, TheRendererLetsGoOfTexturesThatNothingElseHolds)
