@@ -90,6 +90,11 @@ void PromoteHintLayer::layoutMainSprite()
 void PromoteHintLayer::createProgressBar()
 {
     progressBar_ = ProgressBar::create({0.8 * boxSize_.width, 0.75 * titleLabel_->height()});
+    // The bar stands at the dialog's top edge, with no room above it for its heading: the heading goes inside the bar,
+    // at its left end, as on the collection's gauge.
+    Label* heading = progressBar_->getTitleLabel();
+    const double inset = progressBar_->height() / 3;
+    progressBar_->setTitleLabelPos(Vec2{inset + heading->width() / 2, progressBar_->height() / 2});
     setProgressBarPos();
     boxSprite_->addChild(progressBar_);
 }

@@ -1,10 +1,12 @@
 #include "Classes/Actions/CustomActionManager.h"
 #include "Classes/Actions/StageRegistry.h"
 #include "Classes/Catalogue/AnalyticsManager.h"
+#include "Classes/Core/ObrinCommon.h"
 #include "Classes/Gadgets/SwitchSprite.h"
 #include "Classes/Menus/PromoteHintLayer.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Utils/RewardMovieManager.h"
+#include "Classes/Widgets/ProgressBar.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Text/Label.h"
 #include "Host/Overlay/RewardPanel.h"
@@ -208,6 +210,31 @@ TEST_F(HintsTest, EachKindOfEntryOpensWithItsTitleAndText)
         pressCell(index++);
         EXPECT_EQ(shown(), texts);
         press(index < std::ssize(expected) ? "CLOSE" : "OK");
+    }
+}
+
+TEST_F(HintsTest, TheProgressHeadingIsWrittenInsideItsBarInEveryLanguage)
+{
+    for (const char* language : {"en", "ja", "zh-Hans", "zh-Hant", "ko", "id", "vi"}) {
+        SCOPED_TRACE(language);
+        restartInLanguage(language);
+        play(fiveHints, 2);
+        openList();
+        ProgressBar* bar = nullptr;
+        for (const Handle<Node>& child : list->getBoxSprite()->children())
+            bar = bar ? bar : dynamic_cast<ProgressBar*>(child.get());
+        ASSERT_NE(bar, nullptr);
+        const Label* heading = bar->getTitleLabel();
+        EXPECT_EQ(heading->text(), ObrinCommon::getSystemMessage("clearCount"));
+        // The letters, without the room that the font leaves above and below them, lie within the bar.
+        const double spare = 0.2 * heading->fontSize();
+        const Rect letters{heading->position() - Vec2{heading->width() / 2, heading->height() / 2 - spare},
+                           {heading->width(), heading->height() - 2 * spare}};
+        EXPECT_GE(letters.left(), 0);
+        EXPECT_GE(letters.bottom(), 0);
+        EXPECT_LE(letters.top(), bar->height());
+        EXPECT_LT(letters.right(), bar->getDisplayLabel()->boundingBox().left());
+        list->removeFromParent();
     }
 }
 
