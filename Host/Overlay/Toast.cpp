@@ -15,7 +15,9 @@ void showToast(std::string_view text)
     Node* toast = style::roundedBox({label->width() + height, height}, height / 2, style::shade);
     label->setPosition(toast->size().center());
     toast->addChild(label);
-    toast->setPosition(windowSize.at(0.5, 0.15));
+    // At the foot of the screen, one line's height above its edge: below the clear screen's row of share and review
+    // icons, which is the lowest thing that a notice follows.
+    toast->setPosition(windowSize.at(0.5, 0) + Vec2{0, height});
     toast->startTimer("leave", seconds, [toast](double) { toast->removeFromParent(); });
     Director::getInstance()->overlay()->addChild(toast);
 }

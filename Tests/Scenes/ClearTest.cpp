@@ -8,6 +8,7 @@
 #include "Classes/Widgets/MenuItemScale.h"
 #include "Engine/Files/StoredSettings.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Director.h"
 #include "Tests/Scenes/ScreensTest.h"
 
 namespace obrin {
@@ -191,6 +192,11 @@ TEST_F(ClearTest, SharesAndAsksForAReview)
     tap(icon("share.png"));
     wait(0.1);
     EXPECT_THAT(shared, testing::AllOf(testing::StartsWith("Stage Clear!"), testing::EndsWith(" #summer")));
+    // The notice that says so stands clear of the icons.
+    const auto place = [](const Node* node) { return node->toWorldTransform().apply(Rect{{}, node->size()}); };
+    const Rect notice = place(Director::getInstance()->overlay()->children().back().get());
+    EXPECT_FALSE(notice.intersects(place(icon("share.png"))));
+    EXPECT_FALSE(notice.intersects(place(icon("review.png"))));
 
     tap(icon("review.png"));
     ASSERT_TRUE(asks(appText("please_review")));
