@@ -187,8 +187,10 @@ std::optional<std::int64_t> SoundFile::decodedBytes(int outputRate, int outputBy
 std::string SoundFile::cut(std::int64_t most) const
 {
     if (kind_ == Kind::Mpeg) {
-        // The decoder knows an MP3 by its tag, whatever its first frame; this one is empty.
-        std::string file("ID3\x04\0\0\0\0\0\0"sv);
+        // The decoder knows an MP3 by its tag, whatever its first frame. This one holds only padding: a tag of no
+        // length at all is one that the decoder warns of.
+        std::string file("ID3\x04\0\0\0\0\0\x0a"sv);
+        file.append(10, '\0');
         std::size_t at = 0;
         for (std::int64_t frame = 0; frame < frames_ && (frame + 1) * samplesPerFrame_ <= most; ++frame)
             at += mpegFrameAt(mpegFrames_, at)->length;

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <unistd.h>
 
 namespace obrin {
 namespace {
@@ -79,6 +81,26 @@ TEST_F(MixerAudioTest, AMissingSoundIsNoErrorAndABadOneIsReportedByName)
         EXPECT_THAT(warnings(), testing::ElementsAre(testing::HasSubstr(name)));
     }
     EXPECT_NE(player.play("music.mp3"), noSound);
+}
+
+// What the decoder says goes straight to the standard error, past the log. A clip is handed to it as a file of its
+// own, cut from the sound, and that file must be one it takes without a word, with a tag before its frames or none.
+TEST_F(MixerAudioTest, TheDecoderTakesAClipWithoutAComplaint)
+{
+    resources.write("tagged.mp3", std::string("ID3\x03\0\0\0\0\0\x05", 10) + "12345" + silentMp3(4));
+    std::fflush(stderr);
+    const int standardError = ::dup(STDERR_FILENO);
+    const std::string said = writable.path("stderr.txt");
+    const int capture = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(capture, STDERR_FILENO);
+    const bool played = playsToItsEnd("click.mp3") && playsToItsEnd("tagged.mp3");
+    std::fflush(stderr);
+    ::dup2(standardError, STDERR_FILENO);
+    ::close(standardError);
+    ::close(capture);
+    ASSERT_TRUE(played);
+    std::ifstream file(said);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "");
 }
 
 // Clips that decode far beyond their files, resampled to the mixer's rate: 150 kB of samples at 10 Hz and at 1 Hz,
