@@ -188,7 +188,7 @@ class TitlesTest(unittest.TestCase):
         switches = "400 1100 100 200, 600 1100 100 200"
         # A board under either bar for the gadgets to stand on.
         walled = TITLE.replace("draw: [slab 380", "draw: [slab 0 300 w=1000 h=400, slab 0 1600 w=1000 h=500, slab 380")
-        covered = (("460 1800 80 160", "500 1990"), ("880 1800 80 140", "924 1990"), ("60 470 80 80", "90 406"))
+        covered = (("460 1800 80 160", "500 1990"), ("880 1800 80 140", "924 1990"), ("60 470 80 80", "90 410"))
         for place, button in covered:
             with self.subTest(place), self.assertRaisesRegex(
                 SourceError, rf"attic_0.yaml:\d+: backs/2/switchSprites/places/1: the fixed button at {button} covers"

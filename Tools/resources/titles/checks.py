@@ -1,12 +1,13 @@
 """Refuses a title whose data names something that is not there, or whose views show one thing and act on another."""
 
-import math
+import json
 import re
+from pathlib import Path
 
 from ..sources import SourceError
 from .gadgets import FAMILIES, members_of
 from .geometry import Box
-from .views import FINGERTIP
+from .views import SMALLEST_AREA
 
 _BACK_KEYS = {"warpID", "warp", "from", "froms", "to"}
 _ITEM_KEYS = {
@@ -177,7 +178,7 @@ _DOINGS = {
 }  # fmt: skip
 _ARROWS = ("arrow_left", "arrow_center", "arrow_right")
 # A touch area grows to a fingertip, so it may stand out so far around a small thing.
-_FINGERTIP = 65
+_REACH_BEYOND_AREA = 65
 
 
 def check_views(title):
@@ -315,9 +316,13 @@ def _check_areas(title, path, view, entry):
             _check_taken(title, where, view, made.box, area)
 
 
-# The buttons that stay over every back, in units, (x, y, radius): the hint and the menu on the top bar; the left
-# arrow, the way back and the right arrow on the bottom one.
-_FIXED_BUTTONS = ((90, 406, 64), (910, 406, 64), (76, 1990, 62), (500, 1990, 62), (924, 1990, 62))
+# The buttons that stay over every back, in units: the hint and the menu on the top bar; the left arrow, the way back
+# and the right arrow on the bottom one. Each takes taps on a square, `half` its side from its centre. The engine's
+# tests hold the file to where the stage puts them.
+_FIXED_BUTTONS = [
+    Box(place["x"] - place["half"], place["y"] - place["half"], place["x"] + place["half"], place["y"] + place["half"])
+    for place in json.loads((Path(__file__).parent / "fixed_buttons.json").read_text()).values()
+]
 
 
 def _check_clear_of_fixed_buttons(title, number, view):
@@ -326,10 +331,10 @@ def _check_clear_of_fixed_buttons(title, number, view):
     for made in view.areas.values():
         if made.source[0] == "touches":
             continue
-        box = made.place.at_least(FINGERTIP)
-        for x, y, radius in _FIXED_BUTTONS:
-            nearest = (min(max(x, box.left), box.right), min(max(y, box.top), box.bottom))
-            if math.dist((x, y), nearest) < radius:
+        box = made.place.at_least(SMALLEST_AREA)
+        for button in _FIXED_BUTTONS:
+            if box.within(button):
+                x, y = (round(at) for at in button.centre)
                 reason = f"the fixed button at {x} {y} covers its touch area: keep it between the bars"
                 _refuse_at(title, ("backs", number, *made.source), reason)
 
@@ -356,7 +361,7 @@ def _check_taken(title, where, view, box, area):
     under = [(layer, thing) for layer, thing in gone if thing.within(box)]
     # Each thing that a layer under the tap draws goes with it: two snowballs on one layer go at one tap.
     touched = {layer for layer, _ in under}
-    beyond = {layer for layer, thing in gone if layer in touched and not box.grown(_FINGERTIP).contains(thing)}
+    beyond = {layer for layer, thing in gone if layer in touched and not box.grown(_REACH_BEYOND_AREA).contains(thing)}
     for layer in sorted(beyond):
         _refuse_at(title, where, f'its flag takes away the layer "{layer}", which reaches beyond it')
     if gone and not under and area.keys() & {"getItemID", "getItemIDs"}:

@@ -17,8 +17,8 @@ _WAY_OUT_SIGN = {"name": "way_out.plist", "max": 3, "lifeSpan": 1.5}
 _WAY_OUT_START, _WAY_OUT_RISE = 0.22, 0.36
 _WAY_OUT_SIZES = (0.5, 0.28)
 _WAY_OUT_COLOUR = (1, 0.78, 0.16)
-# A fingertip, in units.
-FINGERTIP = 130
+# A touch area is never smaller than a fingertip, in units.
+SMALLEST_AREA = 130
 # A locked thing's lock, at a tap, turns quickly, holds there long enough to be seen and turns back: the seconds of
 # each turn and of the hold between them. The whole is over before the next tap at a player's pace.
 _RATTLE_TURN, _RATTLE_HOLD = 0.1, 0.25
@@ -251,7 +251,7 @@ class View:
             place = area.pop("area")
             box = self.bounds(place)
             made = Area(("touches", index), _names(place), None, box)
-            area |= self._reachable(box.at_least(FINGERTIP), index, made)
+            area |= self._reachable(box.at_least(SMALLEST_AREA), index, made)
         if "warpID" in area and "customActionKey" not in area:
             area.setdefault("playSE", "pa_low_small.mp3")
         return area
