@@ -37,8 +37,9 @@ public:
 
     /// The name of every hint finger.
     static constexpr std::string_view fingerName = "finger";
-    /// The particles that rise in a way out once it stands open.
-    static constexpr std::string_view wayOutSignName = "way_out.plist";
+    /// The tag of the particles that rise in a way out once it stands open: those of an entry marked `wayOut`, whatever
+    /// their file.
+    static constexpr int wayOutSignTag = 7401;
 
     SupplementsManager();
     ~SupplementsManager();

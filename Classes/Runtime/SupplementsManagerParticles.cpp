@@ -137,6 +137,8 @@ ParticleSystem* SupplementsManager::getParticle(const Node* node, const ValueMap
     system->setZOrder(particle["zOrder"].asInt());
     if (particle.has("idName"))
         system->setName(particle["idName"].asString());
+    if (particle["wayOut"].asBool())
+        system->setTag(wayOutSignTag);
     if (particle.has("texture"))
         system->setFrame(Pictures::getInstance()->frameFromFile(particle["texture"].asString()));
     readMotion(system->settings(), particle, area.width);

@@ -44,6 +44,17 @@ Action pulse(double scale)
     return act::sequence({act::wait(0.3), act::forever(act::sequence({beat, beat, act::wait(0.1)}))});
 }
 
+// The room as the player left it: the sign that said where to go through has done its work.
+void removeWayOutSigns(Node& node)
+{
+    for (const Handle<Node>& child : std::vector(node.children())) {
+        if (child->tag() == SupplementsManager::wayOutSignTag)
+            child->removeFromParent();
+        else
+            removeWayOutSigns(*child);
+    }
+}
+
 } // namespace
 
 /// Everything follows from the height between the room kept for two banners.
@@ -138,9 +149,7 @@ void ClearScene::addPicture(const Measures& measures, Vec2 center)
 
     if (Node* room = EscapeStageSprite::createWithSpriteFileName(formatText("back_%d.png", shownBack))) {
         SupplementsManager::getInstance()->addSupplementToMain(room, shownBack, true);
-        // The room as the player left it: the sign that said where to go through has done its work.
-        while (Node* sign = room->descendantNamed(SupplementsManager::wayOutSignName))
-            sign->removeFromParent();
+        removeWayOutSigns(*room);
         scaleToWidth(room, window.width);
         room->setPosition(center);
         clip->addChild(room);

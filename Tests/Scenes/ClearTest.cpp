@@ -14,6 +14,18 @@
 namespace obrin {
 namespace {
 
+std::vector<Node*> descendantsNamed(const Node& node, std::string_view name)
+{
+    std::vector<Node*> found;
+    for (const Handle<Node>& child : node.children()) {
+        if (child->name() == name)
+            found.push_back(child.get());
+        const auto below = descendantsNamed(*child, name);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -159,24 +171,27 @@ TEST_F(ClearTest, TheSnowDomeAsksOnceToDownloadAndTheLastClearCongratulates)
     EXPECT_TRUE(reaches<EscapeCollectionScene>());
 }
 
+// The sign is known by its entry, not by its file: a title may use the same file for a decoration of its own.
 TEST_F(ClearTest, ThePictureShowsTheRoomAsLeftWithoutTheArrowsOfItsWayOut)
 {
     writeResource("way_out.plist", ValueMap{{"textureFileName", "particle_arrow.png"}, {"count", 3}});
     writeResource("smoke.plist", ValueMap{{"textureFileName", "puff.png"}, {"count", 3}});
-    const ValueVector particles{ValueMap{{"name", "way_out.plist"}, {"needFlagID", 2}},
-                                ValueMap{{"name", "smoke.plist"}}};
+    const ValueVector particles{ValueMap{{"name", "way_out.plist"}, {"needFlagID", 2}, {"wayOut", true}},
+                                ValueMap{{"name", "smoke.plist"}}, ValueMap{{"name", "way_out.plist"}, {"x", 0.2}}};
     titleSetup::writeTitle(resources.path(), "attic_2", {.backs = {{"1", ValueMap{{"particles", particles}}}}});
     openCollection();
     enterTitle("attic_2");
     data().setEnableFlag(2);
     Node* room = Node::create();
     SupplementsManager::getInstance()->addSupplementToMain(room, 1, true);
-    ASSERT_TRUE(room->descendantNamed("way_out.plist")) << "the room shows its way out";
+    ASSERT_EQ(descendantsNamed(*room, "way_out.plist").size(), 2u) << "the room shows its way out";
 
     Screens::current().goToClearScreen({2.0, colors::white});
     ASSERT_TRUE(reaches<ClearScene>());
     EXPECT_TRUE(screen<ClearScene>()->descendantNamed("smoke.plist"));
-    EXPECT_FALSE(screen<ClearScene>()->descendantNamed("way_out.plist"));
+    const auto left = descendantsNamed(*screen<ClearScene>(), "way_out.plist");
+    ASSERT_EQ(left.size(), 1u) << "a decoration of the same file stays";
+    EXPECT_NE(left.front()->tag(), SupplementsManager::wayOutSignTag);
 }
 
 TEST_F(ClearTest, SharesAndAsksForAReview)

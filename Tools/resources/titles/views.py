@@ -13,7 +13,7 @@ _ARROWS = ("arrow_left", "arrow_center", "arrow_right")
 _LAYER_CONDITIONS = {"from": "needFlagID", "until": "removeFlagID"}
 # The sign of an open way out: arrows that rise in the doorway, shrinking and fading as if they went through it. Of the
 # doorway's height: where they start below its middle and how far they rise; of its width, how large they start and end.
-_WAY_OUT_SIGN = {"name": "way_out.plist", "max": 3, "lifeSpan": 1.5}
+_WAY_OUT_SIGN = {"name": "way_out.plist", "wayOut": True, "max": 3, "lifeSpan": 1.5}
 _WAY_OUT_START, _WAY_OUT_RISE = 0.22, 0.36
 _WAY_OUT_SIZES = (0.5, 0.28)
 _WAY_OUT_COLOUR = (1, 0.78, 0.16)
