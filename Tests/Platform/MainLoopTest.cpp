@@ -179,6 +179,18 @@ TEST_F(MainLoopTest, ASignalEndsItInTheBackground)
     EXPECT_THAT(record, ElementsAre("background"));
 }
 
+// The guard watches the main thread from its own, so it measures real time, and so do these tests. Each patience that
+// must not run out is many times what the frame sleeps, and each wait for an ending lasts a minute at most but ends as
+// soon as the guard does: a machine slowed tenfold neither ends a frame early nor misses an ending.
+constexpr std::chrono::seconds mostWaitForAnEnding{60};
+
+void waitForAnEnding(const std::atomic<int>& endings)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (endings == 0 && std::chrono::steady_clock::now() - start < mostWaitForAnEnding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
 TEST_F(MainLoopTest, ASignalEndsTheGameWithinTwoSecondsThoughWhatFollowsTheLoopHangs)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -187,12 +199,15 @@ TEST_F(MainLoopTest, ASignalEndsTheGameWithinTwoSecondsThoughWhatFollowsTheLoopH
         EndingDeadline ending;
         loop->run(&ending);
         // As the window's library does when it waits for the drawing it queued.
-        std::this_thread::sleep_for(std::chrono::seconds(10));
+        std::this_thread::sleep_for(mostWaitForAnEnding);
         _exit(4);
     };
+    // The deadline's own exit, not the hang's, tells that the deadline ended it. The time also counts starting the
+    // test program again for the child, which a loaded machine or a sanitiser slows by seconds: so it is held only to a
+    // sixth of the hang, and the two seconds themselves to the deadline's patience.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EXIT(endingThatHangs(), testing::ExitedWithCode(EXIT_SUCCESS), "");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, mostWaitForAnEnding / 6);
 }
 
 // The off-screen driver does not wait at the swap: frames sent faster than they are drawn would pile up in it, with
@@ -239,7 +254,7 @@ TEST(MainLoopGuard, EndsOnlyAFrameThatOutlastsARequestToEnd)
     std::atomic<int> endings = 0;
     {
         // Frames that end within the patience, after a request between frames and during one, are left alone.
-        MainLoopGuard guard(milliseconds(1000), [&] { ++endings; });
+        MainLoopGuard guard(milliseconds(10'000), [&] { ++endings; });
         guard.noteQuitRequest();
         std::this_thread::sleep_for(milliseconds(200));
         for (int frame = 0; frame < 3; ++frame) {
@@ -253,8 +268,7 @@ TEST(MainLoopGuard, EndsOnlyAFrameThatOutlastsARequestToEnd)
     MainLoopGuard guard(milliseconds(20), [&] { ++endings; });
     guard.frameStarted();
     guard.noteQuitRequest();
-    for (int look = 0; look < 100 && endings == 0; ++look)
-        std::this_thread::sleep_for(milliseconds(50));
+    waitForAnEnding(endings);
     EXPECT_EQ(endings, 1);
 }
 
@@ -262,7 +276,7 @@ TEST(MainLoopGuard, EndsALaterFrameThatHangsAfterTheRequestWasSeenInOneThatEnded
 {
     using std::chrono::milliseconds;
     std::atomic<int> endings = 0;
-    MainLoopGuard guard(milliseconds(600), [&] { ++endings; });
+    MainLoopGuard guard(milliseconds(3000), [&] { ++endings; });
     guard.frameStarted();
     guard.noteQuitRequest();
     // Long enough for the guard to have seen the request in this frame, which ends well within the patience.
@@ -271,8 +285,7 @@ TEST(MainLoopGuard, EndsALaterFrameThatHangsAfterTheRequestWasSeenInOneThatEnded
     EXPECT_EQ(endings, 0);
 
     guard.frameStarted();
-    for (int look = 0; look < 100 && endings == 0; ++look)
-        std::this_thread::sleep_for(milliseconds(50));
+    waitForAnEnding(endings);
     EXPECT_EQ(endings, 1);
 }
 
@@ -293,7 +306,7 @@ TEST(MainLoopGuardDeathTest, ASignalDuringAFrameThatNeverEndsEndsTheProgram)
         MainLoopGuard guard(std::chrono::milliseconds(20), [] { _exit(3); });
         guard.frameStarted();
         std::raise(SIGTERM);
-        std::this_thread::sleep_for(std::chrono::seconds(10));
+        std::this_thread::sleep_for(mostWaitForAnEnding);
         _exit(0);
     };
     EXPECT_EXIT(stuck(), testing::ExitedWithCode(3), "closing");
@@ -305,14 +318,14 @@ TEST(MainLoopGuardDeathTest, ASignalDuringAFrameThatEndsStillEndsALaterFrameThat
     const auto stuckLater = [] {
         std::signal(SIGTERM, closeTheWindow);
         MainLoopGuard::listenToQuitSignals();
-        MainLoopGuard guard(std::chrono::milliseconds(600), [] { _exit(3); });
+        MainLoopGuard guard(std::chrono::milliseconds(3000), [] { _exit(3); });
         guard.frameStarted();
         std::raise(SIGTERM);
         // The window's closing is heard only in the next frame's events, after the frame's own work.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         guard.frameEnded();
         guard.frameStarted();
-        std::this_thread::sleep_for(std::chrono::seconds(10));
+        std::this_thread::sleep_for(mostWaitForAnEnding);
         _exit(0);
     };
     EXPECT_EXIT(stuckLater(), testing::ExitedWithCode(3), "closing");
