@@ -174,6 +174,21 @@ void showDroppedKeys(Node* keys, SupAnimateType animation, const ValueMap& group
     }
 }
 
+/// Whether the pad answers a wrong code with a sign: only a title that gives one, and only for a code that is typed.
+bool signsWrongCode(const ValueMap& group)
+{
+    return SupplementsManager::answersWrongPasscode(group) && group["answer"]["answer"].isString() &&
+           AnswerManager::checkCustomActionAnswerable(group["answer"].asMap());
+}
+
+/// The sign of a wrong code over the keys typed, and the entry starts over.
+void startOverAsWrong(Node* keys, SupAnimateType animation, const ValueMap& group, bool onItem)
+{
+    AnswerManager* answers = AnswerManager::getInstance();
+    SupplementsManager::showWrongPasscode(keys, animation, data().getNowBack(), group, answers->getPasscode(onItem));
+    answers->resetPasscode(onItem);
+}
+
 void typePasscode(const Press& press)
 {
     const bool turns = press.key.kind == GadgetKind::InputRotate;
@@ -190,6 +205,9 @@ void typePasscode(const Press& press)
     const bool onlyOnce = animation == SupAnimateType::FadeOut || animation == SupAnimateType::FadeIn;
     if (onlyOnce && AnswerManager::getInstance()->getPasscode(press.fromPopUp).find(digit) != std::string::npos) {
         logInfo("すでに入力されているinputです");
+        // An entry that takes a key twice can never grow as long as the code: it is wrong there and then.
+        if (signsWrongCode(group))
+            startOverAsWrong(press.picture(), animation, group, press.fromPopUp);
         return press.refuse();
     }
 
@@ -203,17 +221,11 @@ void typePasscode(const Press& press)
         AnswerManager* answers = AnswerManager::getInstance();
         answers->appendPasscode(digit, onItem);
         const std::string typed = answers->getPasscode(onItem);
-        const Value& code = group["answer"]["answer"];
-        const bool signsWrong = SupplementsManager::answersWrongPasscode(group) && code.isString() &&
-                                typed.size() >= code.asString().size() &&
-                                AnswerManager::checkCustomActionAnswerable(group["answer"].asMap());
+        const bool signsWrong = signsWrongCode(group) && typed.size() >= group["answer"]["answer"].asString().size();
         answers->checkAnswer(kind, group["answer"], onItem, [=](bool right) {
             // A whole entry that is wrong says so, and the entry starts over.
-            if (!right && signsWrong) {
-                SupplementsManager::showWrongPasscode(keys, animation, data().getNowBack(), group,
-                                                      answers->getPasscode(onItem));
-                answers->resetPasscode(onItem);
-            }
+            if (!right && signsWrong)
+                startOverAsWrong(keys, animation, group, onItem);
             completion(right);
         });
         if (onlyOnce)

@@ -268,6 +268,24 @@ TEST_F(WrongCodeTest, AfterAWrongEntryTheRightCodeOpensAtAPlayersPace)
     EXPECT_EQ(timesPlayed("pinpon.mp3"), 1);
 }
 
+// A key of such a pad counts once, so a code typed with a key twice (1 1 1) never grows as long as the code: the key
+// tapped again is where that entry is wrong, and the pad says so there.
+TEST_F(WrongCodeTest, AKeyTappedAgainEndsTheEntryAsWrong)
+{
+    typeAtPace({1});
+    EXPECT_EQ(timesPlayed("boo.mp3"), 0);
+    tap(cell(1));
+    advance(0.2);
+    EXPECT_EQ(timesPlayed("boo.mp3"), 1);
+    EXPECT_NE(named("sup_wrong.png"), nullptr) << "the sign shakes";
+    advance(settleSeconds);
+    EXPECT_EQ(litKeys(), "");
+    EXPECT_EQ(AnswerManager::getInstance()->getPasscode(false), "") << "the entry starts over";
+    typeAtPace({3, 0, 1});
+    EXPECT_TRUE(flag(1));
+    EXPECT_EQ(timesPlayed("boo.mp3"), 1);
+}
+
 TEST_F(WrongCodeTest, TheRightCodeFirstTimeGivesNoSign)
 {
     typeAtPace({3, 0, 1});
