@@ -388,6 +388,9 @@ class TitlesTest(unittest.TestCase):
             drawn.append("pictures: {dial: dial scale=2.5}")
             return with_back(drawn + [f"useInputRotate: {dial}answer: {{answer: '01'}}, duration: {duration}}}"])
 
+        def bouncing(deflection):
+            return [*windows[:2], windows[2].replace("answer:", f"{deflection}, answer:")]
+
         held = "24: backs/3/{}: each key holds every touch for 0.5 s: taps 0.5 s apart must all count"
         for title, complaint in (
             # Only the windows' own areas, or one that waits for them to be solved.
@@ -401,10 +404,17 @@ class TitlesTest(unittest.TestCase):
             # A part turns there and back, and shows nothing of what it took.
             (turning(0.25), held.format("useInputRotate")),
             (turning(0.2), "24: backs/3/useInputRotate: its part swings back at every key"),
+            # A window that bounces as it stops settles twice as long.
+            (with_back(bouncing("deflection: 1") + [lever]), "24: backs/3/changingSprites: each stop holds every touch"
+             " for 0.6 s: taps 0.5 s apart must all count"),
+            (with_back(bouncing("deflection: '0.5'") + [lever]), "each stop holds every touch for 0.6 s"),
         ):
             with self.subTest(complaint), self.assertRaisesRegex(SourceError, f"attic_0.yaml:.*{complaint}"):
                 self.read(title)
         self.read(with_back(windows + [lever]))
+        # No bounce: the game reads the group's own, whatever a window says.
+        for reels in (bouncing("deflection: 0"), [*windows[:2], windows[2].replace("[0, 1]}", "[0, 1], deflection: 1}")]):
+            self.read(with_back(reels + [lever]))
         quick = (", duration: 0.25, duration_animate: 0.1", ", duration_animate: 0.1", ", addType: 3, duration: 2")
         for times in quick:
             self.read(keypad(times))

@@ -548,7 +548,7 @@ _SHORTEST_FLASH = 0.1
 
 def _check_quick_taps(title):
     """A passcode's key is done before the next tap at a player's pace: a flash fades in, holds and fades out again, a
-    key that stays fades once, and a turning part swings there and back."""
+    key that stays fades once, a turning part swings there and back, and a window that a tap stops settles."""
     for where, entry in _backs_and_items(title):
         for family in ("useInput", "useInputRotate"):
             group = entry.get(family, {})
@@ -561,6 +561,11 @@ def _check_quick_taps(title):
             if held >= _PLAYER_PACE:
                 reason = f"it holds every touch for {held:g} s as it turns: taps {_PLAYER_PACE:g} s apart must all count"
                 _refuse_at(title, (*where, "rotateSprites", "sprites", index), reason)
+        reels = entry.get("changingSprites", {})
+        held = _held_by_a_stop(reels)
+        if reels and held >= _PLAYER_PACE:
+            reason = f"each stop holds every touch for {held:g} s: taps {_PLAYER_PACE:g} s apart must all count"
+            _refuse_at(title, (*where, "changingSprites"), reason + " (leave out its `deflection`)")
 
 
 def _held_by_a_key(family, group):
@@ -578,6 +583,25 @@ def _held_by_a_turn(dial):
     if "autoReverse" not in dial:
         return duration
     return 2 * duration + dial["autoReverse"].get("delay", 0)
+
+
+# A stopped window settles for this long, and as long again before that when it bounces.
+_SETTLE = 0.3
+
+
+def _held_by_a_stop(reels):
+    """A window that a tap stops fades fully in, after a bounce when the group's `deflection` is above 0; the group's
+    value is the one the game reads, whatever a window says."""
+    deflection = _leading_number(reels.get("deflection", 0))
+    return 2 * _SETTLE if deflection > 0 else _SETTLE
+
+
+def _leading_number(value):
+    """A value read as a number the way the game reads one: a text by the number it starts with, else 0."""
+    if isinstance(value, str):
+        number = re.match(r"\s*[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?", value)
+        return float(number[0]) if number else 0.0
+    return float(value) if isinstance(value, (int, float)) else 0.0
 
 
 def _check_turns_shown(title):
