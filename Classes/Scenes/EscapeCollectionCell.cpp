@@ -126,9 +126,9 @@ void EscapeCollectionCell::setCoverText(std::string_view text)
     coverText_->setVisible(!text.empty());
     coverText_->setFont(Common::getLocalizeFontPath(), 0.08 * height());
     coverText_->setBold(true);
-    coverText_->setFixedWidth(0.92 * width());
     coverText_->setText(text);
-    // Below the keyhole, in one or two lines.
+    // Below the keyhole, in the room of two lines: a text that would take three is set smaller, not cut by the edge.
+    fitInto(coverText_, {0.92 * width(), 0.24 * height()});
     coverText_->setPosition({width() / 2, 0.13 * height()});
 }
 
