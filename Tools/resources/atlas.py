@@ -13,6 +13,8 @@ PAGE_SIDE = 4096
 # Scaled drawing blends neighbouring pixels, so each frame's edge is repeated outwards.
 _BORDER = 2
 _JPEG_BLOCK = 16
+# How many page widths are tried for each page, from the widest part to a whole page.
+_WIDTHS_TRIED = 40
 
 
 @dataclass
@@ -23,46 +25,99 @@ class _Part:
     frames: dict = field(default_factory=dict)
 
 
-class _Page:
-    """Fills up in shelves, from the top. Parts must arrive tallest first."""
+@dataclass(frozen=True)
+class _Box:
+    left: int
+    top: int
+    width: int
+    height: int
 
-    def __init__(self, jpeg, width):
-        self._jpeg = jpeg
-        self._grid, self._border = (_JPEG_BLOCK, _JPEG_BLOCK) if jpeg else (1, _BORDER)
-        self._width = width
-        self._shelves = []  # [top, used width]
-        self._height = 0
-        self._placed = []
+    @property
+    def right(self):
+        return self.left + self.width
 
-    def add(self, part):
+    @property
+    def bottom(self):
+        return self.top + self.height
+
+    def overlaps(self, other):
+        return (
+            self.left < other.right
+            and other.left < self.right
+            and self.top < other.bottom
+            and other.top < self.bottom
+        )
+
+    def contains(self, other):
+        return (
+            self.left <= other.left
+            and self.top <= other.top
+            and other.right <= self.right
+            and other.bottom <= self.bottom
+        )
+
+    def without(self, taken):
+        """The largest boxes of what is left of this one around the taken box, which overlaps it."""
+        left = _Box(self.left, self.top, taken.left - self.left, self.height)
+        right = _Box(taken.right, self.top, self.right - taken.right, self.height)
+        above = _Box(self.left, self.top, self.width, taken.top - self.top)
+        below = _Box(self.left, taken.bottom, self.width, self.bottom - taken.bottom)
+        return [box for box in (left, right, above, below) if box.width > 0 and box.height > 0]
+
+
+class _Sheet:
+    """A page being filled: each part goes where it leaves the least of a free box's shorter side."""
+
+    def __init__(self, width, height):
+        self._free = [_Box(0, 0, width, height)]
+        self.placed = []  # (index, box)
+
+    def add(self, index, width, height):
         """False when there is no room."""
-        width, height = (-(-(side + 2 * self._border) // self._grid) * self._grid for side in part.image.size)
-        shelf = next((shelf for shelf in self._shelves if shelf[1] + width <= self._width), None)
-        if shelf is None:
-            if width > self._width or self._height + height > PAGE_SIDE:
-                return False
-            shelf = [self._height, 0]
-            self._shelves.append(shelf)
-            self._height += height
-        self._placed.append((part, shelf[1] + self._border, shelf[0] + self._border))
-        shelf[1] += width
+        fits = [box for box in self._free if width <= box.width and height <= box.height]
+        if not fits:
+            return False
+        best = min(fits, key=lambda box: (min(box.width - width, box.height - height), box.top, box.left))
+        taken = _Box(best.left, best.top, width, height)
+        self.placed.append((index, taken))
+        split = [piece for box in self._free for piece in (box.without(taken) if box.overlaps(taken) else [box])]
+        self._free = [box for box in split if not any(other != box and other.contains(box) for other in split)]
+        # Equal boxes both survive the test above: keep one of each.
+        self._free = list(dict.fromkeys(self._free))
         return True
 
+    @property
+    def size(self):
+        boxes = [box for _, box in self.placed]
+        return max(box.right for box in boxes), max(box.bottom for box in boxes)
+
+
+class _Page:
+    """Parts at their places. The page is as large as they need, and no larger."""
+
+    def __init__(self, jpeg, placed):
+        self._jpeg = jpeg
+        self._border = _JPEG_BLOCK if jpeg else _BORDER
+        self._placed = placed  # (part, box with its border)
+
     def frame_list(self):
+        border = self._border
         frames = {
-            name: {"x": x, "y": y, "width": part.image.width, "height": part.image.height, **trim}
-            for part, x, y in self._placed
+            name: {"x": box.left + border, "y": box.top + border, "width": part.image.width,
+                   "height": part.image.height, **trim}
+            for part, box in self._placed
             for name, trim in part.frames.items()
         }
         return plistlib.dumps({"frames": frames})
 
     def picture(self):
         border = self._border
-        page = Image.new("RGBA", (max(used for _, used in self._shelves), self._height))
-        for part, x, y in self._placed:
+        size = max(box.right for _, box in self._placed), max(box.bottom for _, box in self._placed)
+        page = Image.new("RGBA", size)
+        for part, box in self._placed:
             if part.image.width > 0:
                 bordered = numpy.pad(numpy.asarray(part.image), [(border, border), (border, border), (0, 0)], "edge")
-                page.paste(Image.fromarray(bordered), (x - border, y - border))
+                page.paste(Image.fromarray(bordered), (box.left, box.top))
         file = io.BytesIO()
         if self._jpeg:
             page.convert("RGB").save(file, "JPEG", quality=90, subsampling=0)
@@ -74,22 +129,51 @@ class _Page:
 @cached
 def pack_atlas(stem, pictures, jpeg=False):
     """The files STEM0.plist, STEM0.png (or .jpg), STEM1.plist... for a dict from frame name to PNG file."""
-    parts = sorted(_trimmed_parts(pictures, jpeg), key=lambda part: (-part.image.height, -part.image.width))
-    # A small atlas gets a narrow page, which leaves less of its shelves empty.
-    is_small = sum(part.image.width * part.image.height for part in parts) < (PAGE_SIDE // 2) ** 2
-    is_narrow = is_small and all(part.image.width < PAGE_SIDE // 3 for part in parts)
-    pages = []
-    for part in parts:
-        if not any(page.add(part) for page in pages):
-            pages.append(_Page(jpeg, PAGE_SIDE // 2 if is_narrow else PAGE_SIDE))
-            if not pages[-1].add(part):
-                raise ValueError(f"{next(iter(part.frames))} does not fit a page of {PAGE_SIDE} pixels a side")
+    parts = list(_trimmed_parts(pictures, jpeg))
+    grid, border = (_JPEG_BLOCK, _JPEG_BLOCK) if jpeg else (1, _BORDER)
+    sizes = [tuple(-(-(side + 2 * border) // grid) * grid for side in part.image.size) for part in parts]
+    for part, (width, height) in zip(parts, sizes):
+        if width > PAGE_SIDE or height > PAGE_SIDE:
+            raise ValueError(f"{next(iter(part.frames))} does not fit a page of {PAGE_SIDE} pixels a side")
 
     files = {}
-    for number, page in enumerate(pages):
+    for number, placed in enumerate(_pages(sizes, grid)):
+        page = _Page(jpeg, [(parts[index], box) for index, box in placed])
         files[f"{stem}{number}.plist"] = page.frame_list()
         files[f"{stem}{number}.{'jpg' if jpeg else 'png'}"] = page.picture()
     return files
+
+
+def _pages(sizes, grid):
+    """The placed boxes of each page: as few pages as the parts need, each as small as they let it be."""
+    waiting = sorted(range(len(sizes)), key=lambda index: (-sizes[index][1], -sizes[index][0], index))
+    while waiting:
+        page = _smallest_page(waiting, sizes, grid)
+        if page is None:
+            # Not all of them fit one page: fill a whole one, and the rest go on to the next.
+            full = _Sheet(PAGE_SIDE, PAGE_SIDE)
+            for index in waiting:
+                full.add(index, *sizes[index])
+            kept = [index for index, _ in full.placed]
+            page = _smallest_page(kept, sizes, grid) or full.placed
+        yield page
+        taken = {index for index, _ in page}
+        waiting = [index for index in waiting if index not in taken]
+
+
+def _smallest_page(indices, sizes, grid):
+    """The placings of all the parts on the page of least area that holds them, or None when no page does."""
+    widest = max(sizes[index][0] for index in indices)
+    best, best_area = None, None
+    for step in range(_WIDTHS_TRIED + 1):
+        width = widest + (PAGE_SIDE - widest) * step // _WIDTHS_TRIED // grid * grid
+        sheet = _Sheet(width, PAGE_SIDE)
+        if not all(sheet.add(index, *sizes[index]) for index in indices):
+            continue
+        used = sheet.size
+        if best_area is None or used[0] * used[1] < best_area:
+            best, best_area = sheet.placed, used[0] * used[1]
+    return best
 
 
 def _trimmed_parts(pictures, jpeg):
