@@ -1,10 +1,14 @@
 """The built resources against what the game's code asks for."""
 
+import io
 import os
 import plistlib
 import re
 import unittest
+import zipfile
 from pathlib import Path
+
+from PIL import Image
 
 from resources.texts import LANGUAGES
 
@@ -51,6 +55,28 @@ def sounds_played():
     return files
 
 
+def title_folders():
+    """Title key -> {file name: contents} of its resource folder, bundled or in the bucket."""
+    titles = {}
+    for folder in RESOURCES.glob("Titles/*/*_resource"):
+        titles[folder.name] = {path.name: path.read_bytes() for path in folder.iterdir()}
+    for path in RESOURCES.glob("Bucket/Titles/*/*.zip"):
+        with zipfile.ZipFile(path) as archive:
+            titles[path.stem] = {Path(name).name: archive.read(name) for name in archive.namelist()}
+    return titles
+
+
+def page_fill(files):
+    """The pixels of a title's atlas pages, and those that its stored pictures fill."""
+    pages = filled = 0
+    for name in (name for name in files if re.fullmatch(r"atlas_[pj]\d+\.plist", name)):
+        stored = {(f["x"], f["y"], f["width"], f["height"]) for f in plistlib.loads(files[name])["frames"].values()}
+        filled += sum(width * height for _, _, width, height in stored)
+        with Image.open(io.BytesIO(files[name.replace(".plist", ".jpg" if "_j" in name else ".png")])) as page:
+            pages += page.width * page.height
+    return pages, filled
+
+
 def read(name):
     return plistlib.loads((RESOURCES / name).read_bytes())
 
@@ -69,6 +95,16 @@ class ContentTest(unittest.TestCase):
         files, unknown = sounds_in(code, {"harp_%d": range(2)})
         self.assertEqual(files, {"pop.short.mp3", "harp_0.mp3", "harp_1.mp3"})
         self.assertEqual(unknown, {"bell_%d"})
+
+    def test_each_titles_pages_are_little_larger_than_its_pictures(self):
+        titles = title_folders()
+        self.assertGreaterEqual(len(titles), 12)
+        for title, files in sorted(titles.items()):
+            pages, filled = page_fill(files)
+            with self.subTest(title):
+                self.assertGreater(filled, 0)
+                # Frames lie on a grid and keep a border, so a page cannot be filled whole.
+                self.assertLessEqual(pages, filled * 4 / 3)
 
     def test_every_particle_texture_exists(self):
         textures = named_in_code(r'"(particle_\w+\.png)"')

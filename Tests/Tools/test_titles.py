@@ -1,6 +1,7 @@
 """Building titles, on a small one with the game's own props."""
 
 import contextlib
+import dataclasses
 import io
 import plistlib
 import tempfile
@@ -8,11 +9,13 @@ import unittest
 import zipfile
 from pathlib import Path
 
+import numpy
 from PIL import Image
 
 from resources.sources import SourceError
-from resources.titles import checks, sheets
+from resources.titles import checks, sheets, views
 from resources.titles.catalogue import Workshop, titles
+from resources.titles.geometry import BACK
 from resources.titles.title import Title
 
 ROOT = Path(__file__).parents[2]
@@ -486,6 +489,33 @@ class TitlesTest(unittest.TestCase):
         later = sheet("lit: {draw: slab 100 900 w=200 h=300 color=red, needTemporaryFlag: {key: lamp_0, value: 1}}")
         # The first is drawn, as a new play shows it; the other waits for a tap.
         self.assertEqual([on_entry == plain, later == plain], [False, True])
+
+    def test_soft_light_that_ends_a_layer_is_stored_small_and_laid_over_it_as_large_as_the_view(self):
+        layers = "      lit: {draw: [slab 100 900 w=200 h=300, glow 200 1050 r=300 opacity=.5], from: 2}\n"
+        layers += "      flame: [glow 700 1500 r=200, slab 650 1450 w=100 h=100]\n"
+        title = self.read(TITLE.replace("      key: {draw:", layers + "      key: {draw:"))
+
+        listed = [(layer["name"], layer.get("needFlagID")) for layer in title.backs[1]["supplements_custom"]]
+        # Soft light under something sharp stays in its layer's picture.
+        self.assertEqual(listed, [("sup_1_lit.png", 2), ("sup_1_lit_light.png", 2), ("sup_1_flame.png", None),
+                                  ("sup_1_key.png", None)])
+        self.assertNotIn("sup_1_flame_light.png", title.pictures)
+        sharp, light = (Image.open(io.BytesIO(title.draw(name))) for name in ("sup_1_lit.png", "sup_1_lit_light.png"))
+        self.assertEqual((light.width * views.LIGHT_SHRINK, light.height * views.LIGHT_SHRINK), sharp.size)
+
+        view, kit = title.back_views[1], self.workshop.kit
+        small = dataclasses.replace(BACK, pixels_wide=BACK.pixels_wide // views.LIGHT_SHRINK)
+        parts = (view.layer_pictures()["sup_1_lit.png"], view.layer_lights()["sup_1_lit_light.png"])
+        drawn = [Image.open(io.BytesIO(kit.draw(canvas.document(part.svg), "test"))).convert("RGBA")
+                 for canvas, part in zip((BACK, small), parts)]
+        wall = Image.new("RGBA", drawn[0].size, (60, 90, 120, 255))
+        laid = Image.alpha_composite(Image.alpha_composite(wall, drawn[0]), drawn[1].resize(wall.size, Image.BILINEAR))
+        whole = Image.open(io.BytesIO(kit.draw(BACK.document(view.layers["lit"][0].svg), "test"))).convert("RGBA")
+        whole = Image.alpha_composite(wall, whole)
+        difference = numpy.abs(numpy.asarray(laid, int) - numpy.asarray(whole, int))
+        # The slab is kept sharp, and the light is the same to the eye.
+        self.assertLess(difference.max(), 8)
+        self.assertGreater(numpy.asarray(drawn[1])[..., 3].max(), 60)
 
     def test_a_back_can_end_the_shade_behind_the_top_bar_above_what_is_watched_under_it(self):
         def brightness(text, *heights):

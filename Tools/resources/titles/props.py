@@ -64,6 +64,19 @@ class Drawing:
         svg = f'<g id="own-shape">{self.svg}</g>{outline}<g mask="url(#own-outline)">{shade.svg}</g>'
         return Drawing(svg, self.marks, self.placed)
 
+    def split_light(self):
+        """(what is sharp, the soft light drawn over it), for a drawing that ends in soft light (the `soft-light`
+        groups of the props); else (itself, None). Soft light loses nothing when it is stored small and drawn larger."""
+        root = ElementTree.fromstring(f"<g>{self.svg}</g>")
+        order = list(_drawn_in_order(root, False))
+        first = next((index for index, (_, soft) in enumerate(order) if soft), None)
+        if first is None or not all(soft for _, soft in order[first:]):
+            return self, None
+        sharp, light = ElementTree.fromstring(f"<g>{self.svg}</g>"), ElementTree.fromstring(f"<g>{self.svg}</g>")
+        _prune(sharp, keep_soft=False)
+        _prune(light, keep_soft=True)
+        return Drawing(_inner(sharp), self.marks, self.placed), Drawing(_inner(light))
+
     def moved(self, matrix):
         marks = {name: mark.moved(matrix) for name, mark in self.marks.items()}
         return Drawing(f'<g transform="{matrix}">{self.svg}</g>', marks, [mark.moved(matrix) for mark in self.placed])
@@ -216,6 +229,44 @@ class Library:
     def _colour(self, text):
         digits = _HEX.fullmatch(text)
         return Colour(digits[1] if digits else look_up(self._colours, text.removeprefix("$"), "colour"))
+
+
+# What only serves the shapes that are drawn, and so stays in both halves of a split drawing.
+_SERVING = {"defs", "mask", "clipPath", "linearGradient", "radialGradient", "pattern", "filter", "stop", "symbol"}
+
+
+def _is_soft(element):
+    return "soft-light" in element.get("class", "").split()
+
+
+def _drawn_in_order(element, inside_soft):
+    """(shape, whether it is soft light) for each shape drawn, in the order drawn."""
+    for child in element:
+        if child.tag in _SERVING:
+            continue
+        soft = inside_soft or _is_soft(child)
+        if child.tag == "g" or (child.tag == "a" and len(child)):
+            yield from _drawn_in_order(child, soft)
+        else:
+            yield child, soft
+
+
+def _prune(element, keep_soft):
+    """Leaves only the soft light, or all but it."""
+    for child in list(element):
+        if child.tag in _SERVING:
+            continue
+        if _is_soft(child):
+            if not keep_soft:
+                element.remove(child)
+        elif child.tag in ("g", "a") and len(child):
+            _prune(child, keep_soft)
+        elif keep_soft:
+            element.remove(child)
+
+
+def _inner(root):
+    return (root.text or "") + "".join(ElementTree.tostring(child, encoding="unicode") for child in root)
 
 
 def _number(text):

@@ -8,6 +8,7 @@ from ..sources import blame
 from ..work import in_parallel
 from .gadgets import members_of
 from .geometry import BACK, ICON, Box
+from .views import LIGHT_SHRINK
 
 _CELL_WIDTH = 330
 _COLUMNS = 6
@@ -97,7 +98,11 @@ def _dressed(picture, pictures, entry, number, flags):
         x, y = (place.get(f"pos_{axis}", place.get(axis, 0.5)) - place.get(axis, 0.5) for axis in "xy")
         layer = Image.new("RGBA", picture.size)
         if name in pictures:
-            layer.paste(pictures[name], (round(x * picture.width), round(-y * picture.height)))
+            # A soft light is stored smaller, and drawn as wide as the view.
+            shown = pictures[name]
+            if shown.width * LIGHT_SHRINK == picture.width:
+                shown = shown.resize((picture.width, round(shown.height * picture.width / shown.width)), Image.BILINEAR)
+            layer.paste(shown, (round(x * picture.width), round(-y * picture.height)))
         picture = Image.alpha_composite(picture, layer)
     return picture
 

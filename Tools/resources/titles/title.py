@@ -1,6 +1,7 @@
 """One title: from its source file to the data and the pictures that the game loads."""
 
 import contextlib
+import dataclasses
 import io
 
 from PIL import Image
@@ -12,7 +13,7 @@ from ..work import in_parallel
 from .checks import check_title
 from .geometry import BACK, ICON, ITEM
 from .props import look_up
-from .views import View
+from .views import LIGHT_SHRINK, View
 
 _SECTIONS = dict.fromkeys(("name", "version", "stage", "scenes", "icon", "backs", "items", "flags", "bugfix"))
 # The version whose backs fill a tall screen.
@@ -97,9 +98,10 @@ class Title:
             files = {name: property_list(data) for name, data in lists.items()}
             return files | pack_atlas("atlas_j", opaque, True) | pack_atlas("atlas_p", others, False)
 
-    def _add_pictures(self, view, *groups):
+    def _add_pictures(self, view, *groups, shrink=1):
+        canvas = dataclasses.replace(view.canvas, pixels_wide=view.canvas.pixels_wide // shrink)
         for name, drawing in (picture for group in groups for picture in group.items()):
-            document = view.canvas.document(drawing.svg)
+            document = canvas.document(drawing.svg)
             if self.pictures.setdefault(name, document) != document:
                 raise ValueError(f"{name} is drawn twice")
 
@@ -112,6 +114,8 @@ class Title:
         picture = self._library.scenes[f"back_{number}"] = view.drawing + vignette
         layers = {name: layer.shaded(vignette) for name, layer in view.layer_pictures().items()}
         self._add_pictures(view, {f"back_{number}.png": picture}, layers, view.extra_pictures())
+        lights = {name: light.shaded(vignette) for name, light in view.layer_lights().items()}
+        self._add_pictures(view, lights, shrink=LIGHT_SHRINK)
         self.backs[number] = view.data()
 
     def _add_item(self, number, source):
@@ -119,6 +123,7 @@ class Title:
         view = self.item_views[number] = View(source, ITEM, f"item_{number}", self._library, self.back_views)
         picture = self._library.draw("item_card 0 0") + view.drawing
         self._add_pictures(view, {source["name"]: picture}, view.layer_pictures(), view.extra_pictures())
+        self._add_pictures(view, view.layer_lights(), shrink=LIGHT_SHRINK)
         self.items[number] = view.data()
 
     def _add_flag(self, number, source):

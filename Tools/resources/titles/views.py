@@ -17,6 +17,8 @@ _WAY_OUT_SIGN = {"name": "way_out.plist", "wayOut": True, "max": 3, "lifeSpan": 
 _WAY_OUT_START, _WAY_OUT_RISE = 0.22, 0.36
 _WAY_OUT_SIZES = (0.5, 0.28)
 _WAY_OUT_COLOUR = (1, 0.78, 0.16)
+# Soft light over a layer is stored this many times smaller a side: the game draws every layer over the whole view.
+LIGHT_SHRINK = 4
 # A touch area is never smaller than a fingertip, in units.
 SMALLEST_AREA = 130
 # A locked thing's lock, at a tap, turns quickly, holds there long enough to be seen and turns back: the seconds of
@@ -133,7 +135,13 @@ class View:
         return {self._file_name(name): drawing for name, drawing in self._extras.items()}
 
     def layer_pictures(self):
-        return {self._file_name(name): drawing for name, (drawing, _) in self.layers.items()}
+        """The drawings of the layers, without the soft light that `layer_lights` lays over them."""
+        return {self._file_name(name): drawing.split_light()[0] for name, (drawing, _) in self.layers.items()}
+
+    def layer_lights(self):
+        """The soft light of each layer that ends in one, by file name; the game draws it as large as the view."""
+        lights = ((name, drawing.split_light()[1]) for name, (drawing, _) in self.layers.items())
+        return {self._light_name(name): light for name, light in lights if light is not None}
 
     def data(self):
         """The entry for the game, with its touch areas under "touches"."""
@@ -155,7 +163,11 @@ class View:
             if isinstance(entry.get(arrow), int):
                 entry[arrow] = {"warpID": entry[arrow]}
 
-        layers = [{"name": self._file_name(name)} | conditions for name, (_, conditions) in self.layers.items()]
+        layers = []
+        for name, (drawing, conditions) in self.layers.items():
+            layers.append({"name": self._file_name(name)} | conditions)
+            if drawing.split_light()[1] is not None:
+                layers.append({"name": self._light_name(name)} | conditions)
         if layers:
             entry["supplements_custom"] = layers + entry.get("supplements_custom", [])
         if self.way_out is not None:
@@ -196,6 +208,9 @@ class View:
 
     def _file_name(self, name):
         return name if name.endswith(".png") else f"{self._stem}_{name}.png"
+
+    def _light_name(self, name):
+        return self._file_name(name).removesuffix(".png") + "_light.png"
 
     def _draw(self, lines):
         drawing = self._library.draw(lines, self.marks, self.canvas.box.centre)
