@@ -10,6 +10,9 @@ constexpr int titleEntries = 20;
 constexpr int viewChanges = 1'000;
 constexpr double megabyte = 1024.0 * 1024;
 
+constexpr double mostInPlay = 190;
+constexpr double mostAfterTitles = 198;
+
 double residentMegabytes()
 {
     return static_cast<double>(residentSetSize()) / megabyte;
@@ -35,7 +38,8 @@ bool goThroughTitles(RealGame& game)
 }
 
 /// The resident set in play, drawn on the GL at hand, and again in the same view after going through views and
-/// titles. The aim: under 250 MB, and no more than 5% more afterwards.
+/// titles. The limits lie about 5% above what the game holds (182 MB in play, 189 MB afterwards), so that a larger
+/// page or a picture kept too long shows; and no more than 5% more afterwards.
 void residentInPlay(benchmark::State& state)
 {
     for ([[maybe_unused]] auto round : state) {
@@ -58,8 +62,8 @@ void residentInPlay(benchmark::State& state)
         state.counters["MB_in_play"] = inPlay;
         state.counters["MB_after"] = after;
         state.counters["growth_percent"] = growth;
-        figures::record("Resident in play", inPlay, 250, "MB");
-        figures::record("Resident after 1000 view changes and 20 titles", after, 250, "MB");
+        figures::record("Resident in play", inPlay, mostInPlay, "MB");
+        figures::record("Resident after 1000 view changes and 20 titles", after, mostAfterTitles, "MB");
         figures::record("Growth of the resident set in the same view", growth, 5, "%");
     }
 }
