@@ -12,6 +12,7 @@
 #include "Tests/Support/Engine/PeakMemory.h"
 #include "Tests/Support/Engine/PngWriter.h"
 #include "Tests/Support/Engine/SoundWriter.h"
+#include "Tests/Sweep/FrameBudgets.h"
 
 // The library's header needs the standard one before it.
 #include <cstdio>
@@ -29,8 +30,6 @@ namespace {
 constexpr int longest = 1000;
 /// Long enough for the heavy particle systems to be full.
 constexpr int framesToFill = 20;
-
-constexpr double windowArea = windowSize.width * windowSize.height;
 
 /// The cells of the back's areas.
 enum Cell { witness = 0, reload = 1 };
@@ -112,17 +111,6 @@ std::string withScans(const std::string& picture, int scans)
     return more + picture.substr(end);
 }
 
-/// The budgets of the views under the node, the outermost of each.
-void addBudgets(const Node& node, std::vector<const DrawingBudget*>& views)
-{
-    if (const DrawingBudget* budget = node.drawingBudget()) {
-        views.push_back(budget);
-        return;
-    }
-    for (const Handle<Node>& child : node.children())
-        addBudgets(*child, views);
-}
-
 } // namespace
 
 CostCases::CostCases()
@@ -139,30 +127,13 @@ void CostCases::frame(std::string_view what, const std::function<void()>& call)
 {
     // One window for the whole run, of the default size, which outlives the engine of each case.
     static OffscreenCanvas* const canvas = new OffscreenCanvas(0.5);
-    const Renderer& renderer = canvas->renderer();
-    const double areaBefore = renderer.areaOutsideBudgets();
-    const double textWorkBefore = renderer.textWorkOutsideBudgets();
-    const PictureBudget& pictures = *PictureBudget::getInstance();
-    const DecodingWork decodedBefore = pictures.mainThreadWork();
+    const FrameCounter counter(canvas->renderer());
     const auto start = std::chrono::steady_clock::now();
     call();
     Director::getInstance()->tick(frameSeconds);
     canvas->drawScene();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-
-    FrameCost cost{.what = what,
-                   .seconds = took.count(),
-                   .outside = {.windows = (renderer.areaOutsideBudgets() - areaBefore) / windowArea,
-                               .textWork = renderer.textWorkOutsideBudgets() - textWorkBefore}};
-    Director& director = *Director::getInstance();
-    for (const Node* root :
-         {static_cast<const Node*>(director.runningScene()), static_cast<const Node*>(director.overlay())})
-        if (root)
-            addBudgets(*root, cost.views);
-    // Entering a title counts its decoding from nothing again.
-    const DecodingWork decodedAfter = pictures.mainThreadWork();
-    cost.decoded = decodedAfter < decodedBefore ? decodedAfter : decodedAfter - decodedBefore;
-    measure(cost);
+    measure(counter.cost(what, took.count()));
 }
 
 void CostCases::enter()

@@ -2,9 +2,9 @@
 // the budgets allow in every frame, and within a bounded share of memory, and the rest of the room must play. How long
 // its frames take is measured by the sweep's benchmark.
 
-#include "Engine/Graphics/PictureBudget.h"
 #include "Tests/Support/Engine/PeakMemory.h"
 #include "Tests/Sweep/CostCases.h"
+#include "Tests/Sweep/FrameBudgets.h"
 
 namespace obrin {
 namespace {
@@ -16,25 +16,10 @@ constexpr long mostMegabytes = 2048;
 #else
 constexpr long mostMegabytes = 1024;
 #endif
-/// What the stage draws outside its views, whatever the title holds: its background, bars, arrows and their labels, and
-/// a close-up's shade and frame, together under three windows and 310,000 pixel steps of text.
-constexpr DrawingBudget::Limits stageFrame{.windows = 4, .textWork = 1'000'000};
 
 class MultipliedSweepTest : public CostCases {
 protected:
-    void measure(const FrameCost& frame) override
-    {
-        EXPECT_LE(frame.outside.windows, stageFrame.windows) << frame.what;
-        EXPECT_LE(frame.outside.textWork, stageFrame.textWork) << frame.what;
-        for (const DrawingBudget* view : frame.views) {
-            EXPECT_LE(view->mostWindows(), view->limits().windows) << frame.what;
-            EXPECT_LE(view->mostTextWork(), view->limits().textWork) << frame.what;
-        }
-        // Beyond its first picture, which the worker thread decodes when it is dear, a frame decodes its share.
-        const PictureBudget::Limits pictures = PictureBudget::getInstance()->limits();
-        EXPECT_LE(frame.decoded, pictures.mainThreadPicture + pictures.workPerFrame) << frame.what;
-        EXPECT_LE(PictureBudget::getInstance()->mainThreadWork(), pictures.mainThreadWork) << frame.what;
-    }
+    void measure(const FrameCost& frame) override { expectWithinBudgets(frame); }
 
     void TearDown() override
     {

@@ -1,13 +1,15 @@
 // A small title that has every gadget group, supplement and kind of touch area, played once for each field of the
 // title format at each value that no real title holds: by taps, drags, a shake and the passing of time. The stage may
-// log a warning; it must not crash, trip a sanitizer, hold the player for longer than its steps take, take more than a
-// moment over a frame, or stop playing the rest of the room.
+// log a warning; it must not crash, trip a sanitizer, hold the player for longer than its steps take, take more over a
+// frame than the budgets allow, or stop playing the rest of the room. What the budgets count does not depend on the
+// machine; how long the frames take is the benchmark's to say.
 //
 // Each field meets the extremes of its kind. OBRIN_SWEEP=all adds the rarer extremes, gives every field those of
 // every kind, and plays a hundred titles with several fields broken at once.
 
 #include "Classes/Actions/CustomActionManager.h"
 #include "Classes/Core/AnswerManager.h"
+#include "Classes/Core/Common.h"
 #include "Classes/Core/TitleFields.h"
 #include "Classes/Runtime/AnimateLayer.h"
 #include "Classes/Runtime/TopMenuSprite.h"
@@ -16,10 +18,10 @@
 #include "Engine/Widgets/MenuItemToggle.h"
 #include "Tests/Runtime/StageTest.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
+#include "Tests/Sweep/FrameBudgets.h"
 #include "Tests/Sweep/SweepFields.h"
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 
 namespace obrin {
@@ -33,12 +35,6 @@ using sweep::variants;
 /// A tap runs three keys at most, and each of them at most turns a dial, waits, turns it back and pauses its answer:
 /// five steps of the longest that a step may be. A frame more for the layers to go.
 constexpr double longestHold = 3 * 5 * titleFields::stepSeconds.high + 1;
-/// Of wall time; the sanitizers slow the game down some times over.
-#ifdef __SANITIZE_ADDRESS__
-constexpr double longestFrame = 10.0;
-#else
-constexpr double longestFrame = 2.0;
-#endif
 /// Of the game clock. Long frames run every step all the same, and are more than a real title has.
 constexpr double stepSeconds = 0.1;
 /// Once a tap has held the player for longer than a room's longest animation, the clock goes on in strides until its
@@ -181,6 +177,7 @@ class TitleSweepTest : public StageTest, public testing::WithParamInterface<Vari
 protected:
     TitleSweepTest()
     {
+        Common::limitPictures();
         writeResource("fire.plist",
                       fromJson(R"({"textureFileName": "spark.png", "count": 20, "life": [1, 0.5], "duration": -1})"));
         title.addBack(1, baseBack, baseAreas);
@@ -218,23 +215,30 @@ protected:
         });
     }
 
+    /// One window for the whole run, which outlives the engine of each test.
+    static OffscreenCanvas& canvas()
+    {
+        static OffscreenCanvas* const window = new OffscreenCanvas(0.1);
+        return *window;
+    }
+
+    /// Runs the call, and holds what it took to the budgets.
+    static void withinBudgets(const std::string& what, const std::function<void()>& call)
+    {
+        const FrameCounter counter(canvas().renderer());
+        call();
+        expectWithinBudgets(counter.cost(what));
+    }
+
     void frame(double seconds = stepSeconds)
     {
-        const auto start = std::chrono::steady_clock::now();
-        Director::getInstance()->tick(seconds);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took.count(), longestFrame) << "a frame after " << lastInput_;
+        withinBudgets("a frame after " + lastInput_, [seconds] { Director::getInstance()->tick(seconds); });
     }
 
     /// Draws the scene, as the window would after the frame.
     void draw()
     {
-        const auto start = std::chrono::steady_clock::now();
-        // One window for the whole run, which outlives the engine of each test.
-        static OffscreenCanvas* const canvas = new OffscreenCanvas(0.1);
-        canvas->drawScene();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took.count(), longestFrame) << "drawing after " << lastInput_;
+        withinBudgets("drawing after " + lastInput_, [] { canvas().drawScene(); });
     }
 
     void pass(double seconds)
@@ -276,13 +280,7 @@ protected:
     }
 
     /// The touches themselves, handled within one frame of the game.
-    void touch(const std::function<void()>& touches)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        touches();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took.count(), longestFrame) << "the touches after " << lastInput_;
-    }
+    void touch(const std::function<void()>& touches) { withinBudgets("the touches after " + lastInput_, touches); }
 
     bool tapCell(int index)
     {
@@ -403,13 +401,13 @@ TEST_P(TitleSweepTest, PlaysOnWithAWarningAtMost)
         return;
     writeCatalogue({titleSetup::stageEntry(FixtureTitle::stageKey)});
     titleSetup::writeTitle(resources.path(), FixtureTitle::key, title);
-    const auto start = std::chrono::steady_clock::now();
-    enterTitle(FixtureTitle::key);
-    Director::getInstance()->replaceScene(GameScene::createScene());
-    frame();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), longestFrame) << "entering the title";
+    withinBudgets("entering the title", [this] {
+        enterTitle(FixtureTitle::key);
+        Director::getInstance()->replaceScene(GameScene::createScene());
+        frame();
+    });
     ASSERT_NE(GameScene::running(), nullptr);
+    draw();
     CustomActionManager::bugFix();
     data().addNewItem(1);
     data().addNewItem(2);
