@@ -208,7 +208,11 @@ std::string UserDataManager::insertHyphen(std::string_view typed)
 {
     const std::size_t hyphen = typed.find('-');
     if (hyphen == hyphenPosition) {
-        return std::string(typed);
+        // The box puts the hyphen in after the ninth digit, so one typed there as the id is shown is dropped.
+        std::string id(typed);
+        const std::size_t after = hyphenPosition + 1;
+        id.erase(after, id.find_first_not_of('-', after) - after);
+        return id;
     }
     std::string id(typed.substr(0, hyphen));
     if (id.size() >= hyphenPosition) {

@@ -83,7 +83,8 @@ public:
     void setUserID(std::string value) { userId_ = std::move(value); }
     /// Makes an id, or mends a faulty one. True when the record changed.
     bool createUserID();
-    /// These three help the player type an id.
+    /// These three help the player type an id. The hyphen follows the ninth digit: a hyphen elsewhere cuts the id
+    /// there, and hyphens right after it are dropped, so that "123456789--1" reads "123456789-1".
     static std::string insertHyphen(std::string_view typed);
     static std::string fixFormat(std::string_view typed);
     static bool isCorrectFormat(std::string_view typed);

@@ -169,7 +169,11 @@ TEST(TypedUserId, GetsItsHyphenAndItsLength)
                                        {"123456789", "123456789-"},
                                        {"12345-678", "12345"},
                                        {"1234567890-1", "123456789-0"},
-                                       {"123456789-01234", "123456789-01234"}}) {
+                                       {"123456789-01234", "123456789-01234"},
+                                       // The id typed as it is shown, after the box has put its hyphen in.
+                                       {"123456789--", "123456789-"},
+                                       {"123456789---123456", "123456789-123456"},
+                                       {"123456789-12-34", "123456789-12-34"}}) {
         EXPECT_EQ(UserDataManager::insertHyphen(typed), shown);
     }
     for (const std::size_t length : {15, 16, 17, 18}) {

@@ -179,6 +179,20 @@ TEST_F(BackupDialogsTest, TheIdTakesShapeWhileItIsTypedAndBackspacePassesTheHyph
     EXPECT_EQ(typed(), "123456789-0123456");
 }
 
+TEST_F(BackupDialogsTest, AnIdTypedKeyByKeyAsItIsShownKeepsOneHyphenAndRestores)
+{
+    const std::string id = backUpElsewhere();
+    choose("backup_restore");
+    for (const char key : id) {
+        keyboard().type(std::string(1, key));
+        if (key == '-') {
+            EXPECT_EQ(typed(), id.substr(0, 10));
+        }
+    }
+    EXPECT_EQ(typed(), id);
+    EXPECT_THAT(confirm(), Contains(appText("complete_restoration")));
+}
+
 TEST_F(BackupDialogsTest, AnIdOfTheWrongFormIsRefusedAndCanBeTriedAgain)
 {
     choose("backup_restore");
