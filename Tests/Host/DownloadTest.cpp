@@ -164,14 +164,16 @@ protected:
         server.mood = Mood::Trickles;
     }
 
-    /// The answer, if one comes within `bound` seconds: a trickle may go on for hours, so the host is not waited for.
+    /// The answer, if one comes within `bound` seconds of waiting: a trickle may go on for hours, so the host is not
+    /// waited for. The seconds are those slept, so that a machine that stops the test now and then does not shorten
+    /// the wait.
     std::optional<Answer> answerWithin(double bound, const std::function<void(ArchiveDownloads::Done)>& request)
     {
+        constexpr double step = 0.02;
         std::optional<Answer> answer;
         request([&](bool ok, const std::string& message) { answer = Answer{ok, message}; });
-        const auto start = std::chrono::steady_clock::now();
-        while (!answer && std::chrono::steady_clock::now() - start < std::chrono::duration<double>(bound)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (double waited = 0; !answer && waited < bound; waited += step) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(step));
             advance();
         }
         return answer;
