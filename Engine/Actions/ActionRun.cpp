@@ -1,5 +1,7 @@
 #include "Engine/Actions/ActionRun.h"
 
+#include "Engine/Actions/StepBudget.h"
+
 #include <algorithm>
 
 namespace obrin {
@@ -20,17 +22,21 @@ void ActionRun::prepare()
 void ActionRun::advance(double seconds)
 {
     prepare();
+    StepBudget& budget = *StepBudget::getInstance();
     const double goal = std::min(elapsed_ + seconds, action_.duration());
-    while (isActive()) {
+    // Past the frame's budget, the run no longer stops where its parts end, but goes straight to the frame's end.
+    while (isActive() && !budget.isSpent()) {
         const double boundary = playback_->nextBoundary();
         if (boundary <= elapsed_ || boundary >= goal - timeTolerance)
             break;
+        budget.take();
         elapsed_ = boundary;
         playback_->playTo(elapsed_);
     }
     if (!isActive())
         return;
 
+    budget.take();
     elapsed_ = goal;
     if (elapsed_ + timeTolerance >= action_.duration())
         finish();

@@ -43,6 +43,11 @@ class Restoring final : public Step {
 public:
     explicit Restoring(Action animation) : Step(animation.duration()), animation_(std::move(animation)) {}
 
+    void collectSettled(const Node* target, Settled& settled) const override
+    {
+        animation_.step()->collectSettled(target, settled);
+    }
+
     std::unique_ptr<Playback> start(StepContext context) const override
     {
         return std::make_unique<RestoringPlayback>(*animation_.step(), context);

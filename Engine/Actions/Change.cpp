@@ -41,4 +41,16 @@ std::unique_ptr<Playback> Change::start(StepContext context) const
     return std::make_unique<ChangePlayback>(begin_, duration(), context);
 }
 
+void Change::collectSettled(const Node* target, Settled& settled) const
+{
+    if (target && begin_ && !leap_)
+        settled.insert({target, trait_});
+}
+
+void Change::leap(Node* target, double rounds, const Settled& settled) const
+{
+    if (target && leap_ && !settled.contains({target, trait_}))
+        leap_(*target, rounds);
+}
+
 } // namespace obrin

@@ -1,8 +1,11 @@
 #include "Engine/Actions/ActionRun.h"
 #include "Engine/Actions/Actions.h"
+#include "Engine/Actions/StepBudget.h"
 #include "Engine/Scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace obrin::act {
 namespace {
@@ -28,6 +31,18 @@ public:
             part.step()->collectBindings(bindings);
     }
 
+    void collectSettled(const Node* target, Settled& settled) const override
+    {
+        for (const Action& part : parts_)
+            part.step()->collectSettled(target, settled);
+    }
+
+    void leap(Node* target, double rounds, const Settled& settled) const override
+    {
+        for (const Action& part : parts_)
+            part.step()->leap(target, rounds, settled);
+    }
+
 private:
     ActionList parts_;
 };
@@ -44,6 +59,7 @@ public:
 
     void playTo(double seconds) override
     {
+        reached_ = seconds;
         // The last timed step stays open until the very end, so that an easing can overshoot with it.
         while (index_ < lastTimed_ && hasReached(seconds, startedAt_ + step().duration())) {
             if (!finishStep())
@@ -55,6 +71,7 @@ public:
 
     void finish() override
     {
+        reached_ = never;
         while (index_ < count_ && finishStep()) {
         }
     }
@@ -89,7 +106,38 @@ private:
         current_.reset();
         startedAt_ += step().duration();
         ++index_;
+        if (repeats() && index_ < count_) {
+            StepBudget& budget = *StepBudget::getInstance();
+            budget.take();
+            if (budget.isSpent() && context_.run.isActive())
+                skipRounds(budget);
+        }
         return true;
+    }
+
+    bool repeats() const { return parts_.size() == 1 && count_ > 1; }
+
+    /// Leaves out the whole rounds that the time reached passes, but the last of them and the last of all, which are
+    /// played: the state shown is the one they leave.
+    void skipRounds(StepBudget& budget)
+    {
+        constexpr double mostAtOnce = 1e18;
+        const double round = step().duration();
+        const double whole =
+            round > 0 ? std::floor((reached_ - startedAt_ + timeTolerance) / round) : (reached_ == never ? never : 0);
+        const double skipped = std::min({whole - 1, static_cast<double>(count_ - 1 - index_), mostAtOnce});
+        if (!(skipped >= 1))
+            return;
+
+        const auto rounds = static_cast<long long>(skipped);
+        if (!settled_) {
+            settled_.emplace();
+            step().collectSettled(context_.target, *settled_);
+        }
+        step().leap(context_.target, static_cast<double>(rounds), *settled_);
+        index_ += rounds;
+        startedAt_ += round * static_cast<double>(rounds);
+        budget.noteSkipped(rounds);
     }
 
     const ActionList& parts_;
@@ -99,6 +147,9 @@ private:
     std::unique_ptr<Playback> current_;
     long long index_ = 0;
     double startedAt_ = 0;
+    /// The latest time it was played to.
+    double reached_ = 0;
+    std::optional<Settled> settled_;
 };
 
 class Series final : public Composite {
@@ -108,6 +159,14 @@ public:
     std::unique_ptr<Playback> start(StepContext context) const override
     {
         return std::make_unique<SeriesPlayback>(parts(), count_, context);
+    }
+
+    void leap(Node* target, double rounds, const Settled& settled) const override
+    {
+        // Only a repeat with an end can be a part of a round.
+        if (!isEndless(count_))
+            Composite::leap(target, rounds * static_cast<double>(count_) / static_cast<double>(parts().size()),
+                            settled);
     }
 
 private:
@@ -143,6 +202,8 @@ public:
     {
         return std::make_unique<EveryFramePlayback>(*parts().front().step(), context);
     }
+
+    void leap(Node*, double, const Settled&) const override {}
 };
 
 class GroupPlayback final : public Playback {
@@ -221,6 +282,12 @@ public:
         if (target_)
             bindings[target_].insert(this);
         Composite::collectBindings(bindings);
+    }
+
+    void collectSettled(const Node*, Settled& settled) const override { Composite::collectSettled(target_, settled); }
+    void leap(Node*, double rounds, const Settled& settled) const override
+    {
+        Composite::leap(target_, rounds, settled);
     }
 
 private:

@@ -61,6 +61,14 @@ public:
     }
 
     void collectBindings(Bindings& bindings) const override { inner_.step()->collectBindings(bindings); }
+    void collectSettled(const Node* target, Settled& settled) const override
+    {
+        inner_.step()->collectSettled(target, settled);
+    }
+    void leap(Node* target, double rounds, const Settled& settled) const override
+    {
+        inner_.step()->leap(target, rounds, settled);
+    }
 
 private:
     Action inner_;

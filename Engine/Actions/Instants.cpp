@@ -45,7 +45,9 @@ Action removeSelf()
 
 Action place(Vec2 position)
 {
-    return tween(0, [position](Node& node, double) { node.setPosition(position); });
+    return change(
+        0, [position](Node& node) { return [&node, position](double) { node.setPosition(position); }; },
+        Trait::Position);
 }
 
 } // namespace obrin::act

@@ -42,39 +42,54 @@ Change::Apply curving(Node& node, const Bezier& curve)
     });
 }
 
+/// Rounds of a move by an amount, skipped in a row, move the node by all their amounts at once.
+Change::Leap movingOn(Vec2 offset)
+{
+    return [offset](Node& node, double rounds) { node.setPosition(node.position() + offset * rounds); };
+}
+
 } // namespace
 
 Action moveBy(double seconds, Vec2 offset)
 {
-    return change(seconds, [=](Node& node) { return moving(node, node.position() + offset); });
+    return change(
+        seconds, [=](Node& node) { return moving(node, node.position() + offset); }, Trait::Position, movingOn(offset));
 }
 
 Action moveTo(double seconds, Vec2 position)
 {
-    return change(seconds, [=](Node& node) { return moving(node, position); });
+    return change(
+        seconds, [=](Node& node) { return moving(node, position); }, Trait::Position);
 }
 
 Action jumpBy(double seconds, Vec2 offset, double height, int jumps)
 {
-    return change(seconds, [=](Node& node) { return jumping(node, node.position() + offset, height, jumps); });
+    return change(
+        seconds, [=](Node& node) { return jumping(node, node.position() + offset, height, jumps); }, Trait::Position,
+        movingOn(offset));
 }
 
 Action jumpTo(double seconds, Vec2 position, double height, int jumps)
 {
-    return change(seconds, [=](Node& node) { return jumping(node, position, height, jumps); });
+    return change(
+        seconds, [=](Node& node) { return jumping(node, position, height, jumps); }, Trait::Position);
 }
 
 Action bezierBy(double seconds, const Bezier& curve)
 {
-    return change(seconds, [curve](Node& node) {
-        const Vec2 start = node.position();
-        return curving(node, {start + curve.control1, start + curve.control2, start + curve.end});
-    });
+    return change(
+        seconds,
+        [curve](Node& node) {
+            const Vec2 start = node.position();
+            return curving(node, {start + curve.control1, start + curve.control2, start + curve.end});
+        },
+        Trait::Position, movingOn(curve.end));
 }
 
 Action bezierTo(double seconds, const Bezier& curve)
 {
-    return change(seconds, [curve](Node& node) { return curving(node, curve); });
+    return change(
+        seconds, [curve](Node& node) { return curving(node, curve); }, Trait::Position);
 }
 
 } // namespace obrin::act

@@ -67,16 +67,21 @@ Action tintTo(double seconds, Color3B color)
 
 Action rotateBy(double seconds, double degrees)
 {
-    return change(seconds, [degrees](Node& node) { return rotating(node, node.rotation() + degrees); });
+    return change(
+        seconds, [degrees](Node& node) { return rotating(node, node.rotation() + degrees); }, Trait::Rotation,
+        [degrees](Node& node, double rounds) { node.setRotation(node.rotation() + degrees * rounds); });
 }
 
 Action rotateTo(double seconds, double degrees)
 {
-    return change(seconds, [degrees](Node& node) {
-        const double way = degrees - node.rotation();
-        const double wholeTurns = std::round((way - std::remainder(way, 360)) / 360);
-        return rotating(node, degrees - 360 * wholeTurns);
-    });
+    return change(
+        seconds,
+        [degrees](Node& node) {
+            const double way = degrees - node.rotation();
+            const double wholeTurns = std::round((way - std::remainder(way, 360)) / 360);
+            return rotating(node, degrees - 360 * wholeTurns);
+        },
+        Trait::Rotation);
 }
 
 Action turnAboutVertical(double seconds, double fromDegrees, double byDegrees)
@@ -92,9 +97,15 @@ Action scaleBy(double seconds, double factor)
 
 Action scaleBy(double seconds, double factorX, double factorY)
 {
-    return change(seconds, [=](Node& node) {
-        return scaling(node, {node.scaleX() * factorX, node.scaleY() * factorY});
-    });
+    return change(
+        seconds,
+        [=](Node& node) {
+            return scaling(node, {node.scaleX() * factorX, node.scaleY() * factorY});
+        },
+        Trait::Scale,
+        [=](Node& node, double rounds) {
+            node.setScale(node.scaleX() * std::pow(factorX, rounds), node.scaleY() * std::pow(factorY, rounds));
+        });
 }
 
 Action scaleTo(double seconds, double scale)
@@ -104,17 +115,35 @@ Action scaleTo(double seconds, double scale)
 
 Action scaleTo(double seconds, double scaleX, double scaleY)
 {
-    return change(seconds, [=](Node& node) { return scaling(node, {scaleX, scaleY}); });
+    return change(
+        seconds,
+        [=](Node& node) {
+            return scaling(node, {scaleX, scaleY});
+        },
+        Trait::Scale);
 }
 
 Action skewBy(double seconds, double degreesX, double degreesY)
 {
-    return change(seconds, [=](Node& node) { return skewing(node, node.skew() + Vec2{degreesX, degreesY}); });
+    return change(
+        seconds,
+        [=](Node& node) {
+            return skewing(node, node.skew() + Vec2{degreesX, degreesY});
+        },
+        Trait::Skew,
+        [=](Node& node, double rounds) {
+            node.setSkew(node.skew() + Vec2{degreesX, degreesY} * rounds);
+        });
 }
 
 Action skewTo(double seconds, double degreesX, double degreesY)
 {
-    return change(seconds, [=](Node& node) { return skewing(node, {degreesX, degreesY}); });
+    return change(
+        seconds,
+        [=](Node& node) {
+            return skewing(node, {degreesX, degreesY});
+        },
+        Trait::Skew);
 }
 
 Action tween(double seconds, std::function<void(Node& node, double progress)> apply)

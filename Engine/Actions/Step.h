@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace obrin {
 
@@ -39,6 +40,13 @@ public:
 /// For each node, the steps that keep it alive as their target.
 using Bindings = std::map<Node*, std::set<const Step*>>;
 
+/// What a step changes on a node: the first four are the ones that steps also change by an amount.
+enum class Trait { Position, Rotation, Scale, Skew, Other };
+
+/// The traits that a round of a repeat sets outright, node by node: whatever they were before, each round ends them
+/// alike, so that rounds skipped in a row leave them where the round after them puts them anyway.
+using Settled = std::set<std::pair<const Node*, Trait>>;
+
 /// The immutable description behind an Action.
 class Step {
 public:
@@ -49,6 +57,12 @@ public:
     /// The playback refers to the step, and must not outlive it.
     virtual std::unique_ptr<Playback> start(StepContext context) const = 0;
     virtual void collectBindings(Bindings&) const {}
+
+    /// Notes what playing the step on the target sets outright.
+    virtual void collectSettled(const Node* /*target*/, Settled&) const {}
+    /// Does to the target what `rounds` more plays of it in a row would add to it, without taking their time: moves by
+    /// an amount move on, and what the round sets outright stays. No call is made and no sound is played.
+    virtual void leap(Node* /*target*/, double /*rounds*/, const Settled&) const {}
 
 private:
     double duration_;

@@ -1,6 +1,7 @@
 #include "Engine/Scene/Scheduler.h"
 
 #include "Engine/Actions/ActionRun.h"
+#include "Engine/Actions/StepBudget.h"
 #include "Engine/Scene/Node.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ void Scheduler::add(std::unique_ptr<Task> task)
 void Scheduler::beginFrame()
 {
     countAtFrameStart_ = tasks_.size();
+    StepBudget::getInstance()->startFrame();
 }
 
 void Scheduler::advance(double seconds, const Node* onlyBelow)

@@ -1,5 +1,7 @@
 #include "Classes/Gadgets/ChangingSprite.h"
 
+#include "Engine/Actions/StepBudget.h"
+#include "Engine/Scene/Director.h"
 #include "Tests/Gadgets/TitleExtremes.h"
 #include "Tests/Support/Game/ViewTest.h"
 
@@ -26,6 +28,30 @@ TEST_F(ChangingSpriteTest, CyclesThroughItsFrames)
         EXPECT_EQ(pictureOf(sprite), picture);
         EXPECT_EQ(sprite->opacity(), 255);
     }
+}
+
+TEST_F(ChangingSpriteTest, FramesFarShorterThanAFrameShowWhereTheCycleHasGot)
+{
+    ChangingSprite* sprite = started();
+    sprite->setDelay(0);
+    sprite->setDuration(1.01e-6);
+    sprite->stopAllActions();
+    sprite->startAnimate();
+    // 0.15 s is 148,514.85 changes, and an end closer than the engine's tolerance counts as reached: 148,515 are
+    // over, the last to the first frame, and the next one, to the second, has its new frame in.
+    Director::getInstance()->tick(0.15);
+
+    EXPECT_LE(StepBudget::getInstance()->taken(), StepBudget::mostStepsPerFrame + 100);
+    EXPECT_EQ(pictureOf(sprite), "lamp_1_0.png");
+    EXPECT_EQ(sprite->opacity(), 255);
+    EXPECT_EQ(sprite->getIndex(), 1);
+    EXPECT_EQ(sprite->childNamed("lamp_1_1.png")->opacity(), 255);
+    EXPECT_EQ(sprite->childNamed("lamp_1_2.png")->opacity(), 0);
+
+    sprite->stopAnimate({});
+    advance(1);
+    EXPECT_EQ(pictureOf(sprite), "lamp_1_1.png");
+    EXPECT_EQ(sprite->opacity(), 255);
 }
 
 TEST_F(ChangingSpriteTest, StopsOnTheFrameItWasChangingTo)
