@@ -2,7 +2,10 @@
 
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/Common.h"
+#include "Classes/Gadgets/ChangingSprite.h"
+#include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Runtime/TopMenuSprite.h"
+#include "Engine/Actions/StepBudget.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/MixerAudio.h"
 #include "Engine/Graphics/PictureBudget.h"
@@ -350,6 +353,37 @@ void CostCases::theMostLabelsOfTheLargestFontWithOutlines()
     pass(framesToFill);
 }
 
+// Pictures that change faster than any frame: a frame, and one stalled as long as the main loop lets a frame be, show
+// where each cycle has got, and cost the frame its budget of steps, not a stop at every change.
+void CostCases::picturesChangingEvery(double seconds)
+{
+    constexpr double stalledFrame = 0.15;
+    backEntry().set("changingSprites", ValueMap{{"name", "sup_1_reel"},
+                                                {"delay", 0},
+                                                {"duration", seconds},
+                                                {"sprites", repeated(ValueMap{{"indexs", ValueVector{0, 1, 2}}})}});
+    enter();
+    pass(framesToFill);
+    frame("a stalled frame", [] { Director::getInstance()->tick(stalledFrame - frameSeconds); });
+    playOn();
+
+    const auto& pictures = SupplementsManager::getInstance()->getChangingSprites();
+    ASSERT_EQ(pictures.size(), std::size_t{longest});
+    EXPECT_FALSE(pictures.back()->getStoped());
+    // Past the budget, each picture takes a stop at the frame's end and the few rounds it still plays.
+    EXPECT_LE(StepBudget::getInstance()->mostInAFrame(), StepBudget::mostStepsPerFrame + 5 * longest);
+}
+
+void CostCases::aThousandPicturesChangingEveryMicrosecond()
+{
+    picturesChangingEvery(1.01e-6);
+}
+
+void CostCases::aThousandPicturesChangingEveryTenMicroseconds()
+{
+    picturesChangingEvery(1e-5);
+}
+
 const std::vector<CostCase>& costCases()
 {
     static const std::vector<CostCase> cases{
@@ -361,6 +395,8 @@ const std::vector<CostCase>& costCases()
         {"PiledStatesOfSmallFramesThatCoverTheView", &CostCases::piledStatesOfSmallFramesThatCoverTheView},
         {"ParticlesOfTheHeaviestFileThatCoverTheView", &CostCases::particlesOfTheHeaviestFileThatCoverTheView},
         {"TheMostLabelsOfTheLargestFontWithOutlines", &CostCases::theMostLabelsOfTheLargestFontWithOutlines},
+        {"AThousandPicturesChangingEveryMicrosecond", &CostCases::aThousandPicturesChangingEveryMicrosecond},
+        {"AThousandPicturesChangingEveryTenMicroseconds", &CostCases::aThousandPicturesChangingEveryTenMicroseconds},
     };
     return cases;
 }

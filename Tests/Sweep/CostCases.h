@@ -39,6 +39,8 @@ public:
     void piledStatesOfSmallFramesThatCoverTheView();
     void particlesOfTheHeaviestFileThatCoverTheView();
     void theMostLabelsOfTheLargestFontWithOutlines();
+    void aThousandPicturesChangingEveryMicrosecond();
+    void aThousandPicturesChangingEveryTenMicroseconds();
 
 protected:
     CostCases();
@@ -53,6 +55,7 @@ private:
     void pass(int frames);
     void playOn();
     void openCloseUp(int id);
+    void picturesChangingEvery(double seconds);
 };
 
 struct CostCase {

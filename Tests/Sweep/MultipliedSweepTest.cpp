@@ -68,5 +68,15 @@ TEST_F(MultipliedSweepTest, TheMostLabelsOfTheLargestFontWithOutlines)
     theMostLabelsOfTheLargestFontWithOutlines();
 }
 
+TEST_F(MultipliedSweepTest, AThousandPicturesChangingEveryMicrosecond)
+{
+    aThousandPicturesChangingEveryMicrosecond();
+}
+
+TEST_F(MultipliedSweepTest, AThousandPicturesChangingEveryTenMicroseconds)
+{
+    aThousandPicturesChangingEveryTenMicroseconds();
+}
+
 } // namespace
 } // namespace obrin
