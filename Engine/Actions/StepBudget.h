@@ -13,7 +13,7 @@ namespace obrin {
 /// or skews by an amount still adds up. Logged once for each stretch of frames over it.
 class StepBudget : public Singleton<StepBudget> {
 public:
-    /// Ten times what the busiest frame of the starter titles takes.
+    /// Hundreds of times what the busiest frame of the starter titles takes.
     static constexpr long long mostStepsPerFrame = 20000;
 
     /// A new frame: its steps are counted from nothing.

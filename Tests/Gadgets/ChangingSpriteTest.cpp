@@ -41,6 +41,8 @@ TEST_F(ChangingSpriteTest, FramesFarShorterThanAFrameShowWhereTheCycleHasGot)
     // over, the last to the first frame, and the next one, to the second, has its new frame in.
     Director::getInstance()->tick(0.15);
 
+    // Whole cycles were skipped, rather than a stop made at each of the changes.
+    EXPECT_GT(StepBudget::getInstance()->roundsSkipped(), 0);
     EXPECT_LE(StepBudget::getInstance()->taken(), StepBudget::mostStepsPerFrame + 100);
     EXPECT_EQ(pictureOf(sprite), "lamp_1_0.png");
     EXPECT_EQ(sprite->opacity(), 255);
