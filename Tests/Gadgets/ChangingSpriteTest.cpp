@@ -32,10 +32,10 @@ TEST_F(ChangingSpriteTest, CyclesThroughItsFrames)
 
 TEST_F(ChangingSpriteTest, FramesFarShorterThanAFrameShowWhereTheCycleHasGot)
 {
-    ChangingSprite* sprite = started();
+    ChangingSprite* sprite = ChangingSprite::create("lamp", map(R"({"indexs": [0, 1, 2]})"), value("null"), 1);
+    view->addChild(sprite);
     sprite->setDelay(0);
     sprite->setDuration(1.01e-6);
-    sprite->stopAllActions();
     sprite->startAnimate();
     // 0.15 s is 148,514.85 changes, and an end closer than the engine's tolerance counts as reached: 148,515 are
     // over, the last to the first frame, and the next one, to the second, has its new frame in.
