@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -8,6 +9,10 @@
 #include <vector>
 
 namespace obrin {
+
+/// The most values that a reader takes from one file, counted through all its lists and maps as they are read, where
+/// its caller names no other bound: those of a whole backup, so that every file that a restore writes reads back.
+inline constexpr std::size_t mostValuesOfAFile = 1'000'000;
 
 class Value;
 class ValueMap;

@@ -10,43 +10,108 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int deepestNesting = 100;
+constexpr std::size_t deepestNesting = 100;
 
-std::optional<Value> toValue(const Json& node, int depth);
+/// Builds the game's values as the text is read, with no tree of the library's own, and stops at the first value past
+/// the bound or the first container nested too deeply: a refused text costs what it held up to there.
+class Builder {
+public:
+    explicit Builder(std::size_t mostValues) : mostValues_(mostValues) {}
 
-std::optional<Value> containerToValue(const Json& node, int depth)
-{
-    Value container = node.is_array() ? Value(ValueVector()) : Value(ValueMap());
-    for (auto entry = node.begin(); entry != node.end(); ++entry) {
-        std::optional<Value> value = toValue(*entry, depth + 1);
-        if (!value) {
-            return std::nullopt;
+    const std::string& problem() const { return problem_; }
+    Value& root() { return root_; }
+
+    bool null() { return add(Value()); }
+    bool boolean(bool value) { return add(value); }
+    // Numbers beyond the signed range wrap, as they always have.
+    bool number_integer(Json::number_integer_t value) { return add(static_cast<std::int64_t>(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return add(static_cast<std::int64_t>(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) { return add(value); }
+    bool string(Json::string_t& value) { return add(std::move(value)); }
+    bool binary(Json::binary_t& /*value*/) { return fail("it is not JSON"); }
+
+    bool start_object(std::size_t /*size*/) { return open(ValueMap()); }
+    bool start_array(std::size_t /*size*/) { return open(ValueVector()); }
+    bool key(Json::string_t& key)
+    {
+        keys_.back() = std::move(key);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/)
+    {
+        return fail("it is not JSON");
+    }
+
+private:
+    bool fail(std::string problem)
+    {
+        if (problem_.empty()) {
+            problem_ = std::move(problem);
         }
-        if (node.is_array()) {
-            container.editVector().push_back(std::move(*value));
+        return false;
+    }
+
+    bool counted()
+    {
+        if (++count_ > mostValues_) {
+            return fail(formatText("it holds more than %d values", mostValues_));
+        }
+        return true;
+    }
+
+    bool add(Value value)
+    {
+        if (!counted()) {
+            return false;
+        }
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(Value container)
+    {
+        if (!counted()) {
+            return false;
+        }
+        if (open_.size() >= deepestNesting) {
+            return fail("it is nested too deeply");
+        }
+        open_.push_back(std::move(container));
+        keys_.emplace_back();
+        return true;
+    }
+
+    bool close()
+    {
+        Value done = std::move(open_.back());
+        open_.pop_back();
+        keys_.pop_back();
+        place(std::move(done));
+        return true;
+    }
+
+    void place(Value value)
+    {
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (open_.back().isVector()) {
+            open_.back().editVector().push_back(std::move(value));
         } else {
-            container.editMap().set(entry.key(), std::move(*value));
+            open_.back().editMap().set(keys_.back(), std::move(value));
         }
     }
-    return container;
-}
 
-std::optional<Value> toValue(const Json& node, int depth)
-{
-    if (node.is_structured()) {
-        return depth < deepestNesting ? containerToValue(node, depth) : std::nullopt;
-    }
-    if (node.is_string()) {
-        return node.get<std::string>();
-    }
-    if (node.is_boolean()) {
-        return node.get<bool>();
-    }
-    if (node.is_number_integer()) {
-        return node.get<std::int64_t>();
-    }
-    return node.is_number() ? Value(node.get<double>()) : Value();
-}
+    std::size_t mostValues_;
+    std::size_t count_ = 0;
+    std::vector<Value> open_;
+    std::vector<std::string> keys_;
+    Value root_;
+    std::string problem_;
+};
 
 Json toJson(const Value& value)
 {
@@ -80,15 +145,14 @@ Json toJson(const Value& value)
 
 } // namespace
 
-std::optional<Value> parse(std::string_view text, std::string_view sourceName)
+std::optional<Value> parse(std::string_view text, std::string_view sourceName, std::size_t mostValues)
 {
-    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    std::optional<Value> value = root.is_discarded() ? std::nullopt : toValue(root, 0);
-    if (!value) {
-        logWarning("Cannot read %s: %s", sourceName,
-                   root.is_discarded() ? "it is not JSON" : "it is nested too deeply");
+    Builder builder(mostValues);
+    if (!Json::sax_parse(text, &builder) || !builder.problem().empty()) {
+        logWarning("Cannot read %s: %s", sourceName, builder.problem().empty() ? "it is not JSON" : builder.problem());
+        return std::nullopt;
     }
-    return value;
+    return std::move(builder.root());
 }
 
 std::string serialize(const Value& value)

@@ -7,8 +7,10 @@
 /// Values as JSON.
 namespace obrin::json {
 
-/// Nothing when the text is no sound JSON; that is logged under `sourceName`, without a word of the text.
-std::optional<Value> parse(std::string_view text, std::string_view sourceName);
+/// Nothing when the text is no sound JSON, or holds more than `mostValues` values through all its lists and maps (the
+/// reading stops there); that is logged under `sourceName`, without a word of the text.
+std::optional<Value> parse(std::string_view text, std::string_view sourceName,
+                           std::size_t mostValues = mostValuesOfAFile);
 
 std::string serialize(const Value& value);
 

@@ -7,8 +7,9 @@
 /// Values as XML property lists.
 namespace obrin::propertyList {
 
-/// Null when the text is no sound property list; the reason is logged under `sourceName`. Dates and data read as text.
-Value parse(std::string_view xml, std::string_view sourceName);
+/// Null when the text is no sound property list, or holds more than `mostValues` values through all its lists and maps
+/// (the reading stops there); the reason is logged under `sourceName`. Dates and data read as text.
+Value parse(std::string_view xml, std::string_view sourceName, std::size_t mostValues = mostValuesOfAFile);
 
 /// The longest text that `parse` reads.
 inline constexpr std::size_t largestText = 64 << 20;

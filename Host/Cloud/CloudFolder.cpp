@@ -48,7 +48,7 @@ std::optional<Value> readJson(const std::string& path, const std::string& name, 
         return std::nullopt;
     }
     text.resize(static_cast<std::size_t>(stream.gcount()));
-    return json::parse(text, name);
+    return json::parse(text, name, mostCloudValues);
 }
 
 /// Keeps other threads and other installations waiting, where the file system can.

@@ -13,6 +13,8 @@ inline constexpr std::uintmax_t largestCloudFile = 32 << 20;
 /// The most the app information or the remote configuration may hold, read at every start: what the game is shipped
 /// with holds a few hundred bytes of them.
 inline constexpr std::uintmax_t largestAppInformation = 64 << 10;
+/// The most values a file of the cloud may hold, counted as it is read: a whole backup's, and the map that holds them.
+inline constexpr std::size_t mostCloudValues = 1'000'001;
 
 /// The folder of JSON files that stands for the cloud. Several installations may share it. Safe on any thread.
 ///

@@ -1,6 +1,7 @@
 #include "Engine/Files/PropertyList.h"
 
 #include "Tests/Support/Engine/EngineTest.h"
+#include "Tests/Support/Engine/PeakMemory.h"
 
 namespace obrin {
 namespace {
@@ -71,6 +72,86 @@ TEST_F(PropertyListTest, ABadOneIsNullAndReportedByName)
         clearLog();
         EXPECT_TRUE(propertyList::parse(xml, "bad.plist").isNull());
         EXPECT_THAT(warnings(), testing::ElementsAre(testing::HasSubstr("bad.plist")));
+    }
+}
+
+TEST_F(PropertyListTest, ReadsTextsInTheirOwnEncoding)
+{
+    const auto wide = [](std::string_view text, int width, bool isBigEnd) {
+        std::string result;
+        for (const char letter : text) {
+            std::string unit(width, '\0');
+            unit[isBigEnd ? width - 1 : 0] = letter;
+            result += unit;
+        }
+        return result;
+    };
+    const std::string xml = "<plist><array><string>a &#x1F511;</string><true/></array></plist>";
+    const Value expected = ValueVector{"a 🔑", true};
+    for (const auto& [width, isBigEnd] : {std::pair(2, false), {2, true}, {4, false}, {4, true}}) {
+        EXPECT_EQ(propertyList::parse(wide(xml, width, isBigEnd), "wide.plist"), expected) << width << isBigEnd;
+    }
+    EXPECT_EQ(propertyList::parse("\xef\xbb\xbf" + xml, "marked.plist"), expected);
+    EXPECT_EQ(propertyList::parse("<?xml version='1.0' encoding='ISO-8859-1'?><plist><string>caf\xe9</string></plist>",
+                                  "latin.plist"),
+              Value("café"));
+}
+
+// Texts keep what is written between their tags, and only that.
+TEST_F(PropertyListTest, TextsAreReadAsTheyWereWritten)
+{
+    const std::pair<std::string, std::string> cases[]{
+        {"<string> </string>", " "},
+        {"<string> <!-- a note --> </string>", " "},
+        {"<string> <b/> </string>", ""},
+        {"<string>a<b>hidden</b>c</string>", "ac"},
+        {"<string>a<?note?>b<![CDATA[ <&> ]]>c</string>", "ab <&> c"},
+        {"<string>&lt;&#65;&#x42;&amp&unknown;&#x;</string>", "<AB&amp&unknown;&#x;"},
+        {"<string>a\r\nb</string>", "a\r\nb"},
+        {"<string/>", ""},
+    };
+    for (const auto& [element, text] : cases) {
+        EXPECT_EQ(propertyList::parse("<plist>" + element + "</plist>", "text.plist"), Value(text)) << element;
+    }
+}
+
+// Every value counts, lists and maps too, and elements that a text leaves out; keys do not.
+TEST_F(PropertyListTest, TakesValuesUpToTheBoundAndStopsPastIt)
+{
+    const struct {
+        std::string_view xml;
+        std::size_t mostValues;
+        bool isRead;
+    } cases[]{
+        {"<array/>", 1, true},
+        {"<array><true/></array>", 1, false},
+        {"<dict><key>a</key><true/><key>b</key><array><false/></array></dict>", 4, true},
+        {"<dict><key>a</key><true/><key>b</key><array><false/></array></dict>", 3, false},
+        {"<array><string>a<b/><b/></string></array>", 3, false},
+    };
+    for (const auto& [xml, mostValues, isRead] : cases) {
+        SCOPED_TRACE(xml);
+        clearLog();
+        EXPECT_EQ(!propertyList::parse("<plist>" + std::string(xml) + "</plist>", "bounded.plist", mostValues).isNull(),
+                  isRead);
+        EXPECT_EQ(warnings().size(), isRead ? 0U : 1U);
+    }
+}
+
+// A title's picture list as a stranger could write it, within the size of a property list: values, or elements that
+// are none, each a few letters long.
+TEST_F(PropertyListTest, AListOfManyTinyElementsCostsOnlyWhatItReadUpToTheBound)
+{
+    constexpr long mostGrowthMegabytes = 80;
+    for (const std::string_view element : {"<true/>", "<a/>"}) {
+        SCOPED_TRACE(element);
+        const std::string xml = "<plist><array>" + repeated(element, 3'000'000) + "</array></plist>";
+        clearLog();
+        resetPeakMemory();
+        const long before = peakMegabytes();
+        EXPECT_TRUE(propertyList::parse(xml, "back.plist").isNull());
+        EXPECT_LT(peakMegabytes() - before, mostGrowthMegabytes);
+        EXPECT_THAT(warnings(), testing::ElementsAre(testing::HasSubstr("back.plist")));
     }
 }
 
