@@ -143,9 +143,9 @@ TEST_F(PropertyListTest, TakesValuesUpToTheBoundAndStopsPastIt)
 TEST_F(PropertyListTest, AListOfManyTinyElementsCostsOnlyWhatItReadUpToTheBound)
 {
     constexpr long mostGrowthMegabytes = 80;
-    for (const std::string_view element : {"<true/>", "<a/>"}) {
+    for (const auto& [element, count] : {std::pair<std::string_view, int>("<true/>", 3'000'000), {"<a/>", 8'000'000}}) {
         SCOPED_TRACE(element);
-        const std::string xml = "<plist><array>" + repeated(element, 3'000'000) + "</array></plist>";
+        const std::string xml = "<plist><array>" + repeated(element, count) + "</array></plist>";
         clearLog();
         resetPeakMemory();
         const long before = peakMegabytes();

@@ -1,0 +1,117 @@
+#include "Benchmarks/Figures.h"
+#include "Engine/Files/Json.h"
+#include "Engine/Files/PropertyList.h"
+#include "Tests/Support/Engine/PeakMemory.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace obrin {
+namespace {
+
+/// What reading one file may add to the program's peak, the text included, whether the file is taken or refused.
+constexpr double mostMegabytes = 300;
+
+std::string repeated(std::string_view text, std::size_t count)
+{
+    std::string result;
+    result.reserve(text.size() * count);
+    while (count-- > 0) {
+        result += text;
+    }
+    return result;
+}
+
+/// A backup as a stranger could leave it in the cloud, just within the cloud's size of a file: a map with a time
+/// stamp and 11 million empty lists.
+std::string backupOfEmptyLists()
+{
+    return R"({"timeStamp": 1, "lists": [)" + repeated("[],", 11'000'000) + "[]]}";
+}
+
+/// A back list of a title at the largest size of a property list, of values or of elements that are none.
+std::string backListOf(std::string_view element)
+{
+    const std::string start = "<plist><array>";
+    const std::string end = "</array></plist>";
+    return start + repeated(element, (propertyList::largestText - start.size() - end.size()) / element.size()) + end;
+}
+
+/// The dearest file that is still taken: as many map entries of text as a file may hold values.
+std::string mapAtTheBound()
+{
+    std::string xml = "<plist><dict>";
+    for (std::size_t entry = 0; entry + 1 < mostValuesOfAFile; ++entry) {
+        xml += "<key>" + std::to_string(entry) + "</key><string>a text of a few words</string>";
+    }
+    return xml + "</dict></plist>";
+}
+
+std::string jsonMapAtTheBound()
+{
+    std::string text = "{";
+    for (std::size_t entry = 0; entry + 1 < mostValuesOfAFile; ++entry) {
+        text += (entry == 0 ? "\"" : ",\"") + std::to_string(entry) + "\": \"a text of a few words\"";
+    }
+    return text + "}";
+}
+
+struct ReadCase {
+    const char* name;
+    std::function<std::string()> make;
+    std::function<bool(const std::string&)> read;
+};
+
+bool readJson(const std::string& text)
+{
+    return json::parse(text, "the benchmark's file").has_value();
+}
+
+bool readPropertyList(const std::string& text)
+{
+    return !propertyList::parse(text, "the benchmark's file").isNull();
+}
+
+/// The time and the peak of reading one file into values: what the reading adds, and the file's text.
+void readFile(benchmark::State& state, const ReadCase& file)
+{
+    for ([[maybe_unused]] auto round : state) {
+        const std::string text = file.make();
+        // What earlier cases freed would otherwise be taken again without raising the peak.
+        malloc_trim(0);
+        resetPeakMemory();
+        const long before = peakMegabytes();
+        const auto start = std::chrono::steady_clock::now();
+        const bool taken = file.read(text);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto peak = static_cast<double>(peakMegabytes() - before + static_cast<long>(text.size() >> 20));
+        state.counters["seconds"] = seconds;
+        state.counters["peak_MB"] = peak;
+        state.counters["text_MB"] = static_cast<double>(text.size() >> 20);
+        state.SetLabel(taken ? "taken" : "refused");
+        figures::record(std::string(file.name) + ": peak memory", peak, mostMegabytes, "MB");
+    }
+}
+
+const bool registered = [] {
+    static const ReadCase files[]{
+        {"a backup of 11 million empty lists", backupOfEmptyLists, readJson},
+        {"a back list of <true/> at its largest", [] { return backListOf("<true/>"); }, readPropertyList},
+        {"a back list of <a/> at its largest", [] { return backListOf("<a/>"); }, readPropertyList},
+        {"a property list of texts at the bound", mapAtTheBound, readPropertyList},
+        {"a JSON map of texts at the bound", jsonMapAtTheBound, readJson},
+    };
+    for (const ReadCase& file : files) {
+        benchmark::RegisterBenchmark((std::string("reader/") + file.name).c_str(), readFile, file)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
+
+} // namespace
+} // namespace obrin
