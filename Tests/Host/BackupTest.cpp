@@ -1,7 +1,10 @@
+#include "Classes/Catalogue/BackupShape.h"
 #include "Classes/Catalogue/UserDataManager.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Format.h"
+#include "Host/Cloud/CloudFolder.h"
 #include "Tests/Host/HostTest.h"
+#include "Tests/Support/Engine/PeakMemory.h"
 
 namespace obrin {
 namespace {
@@ -109,6 +112,30 @@ TEST_F(BackupTest, AFailedWriteIsReportedWithoutTheUserId)
     EXPECT_FALSE(backUp());
     EXPECT_EQ(user().getBackupCount(), 0);
     EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("Cannot write")));
+    EXPECT_FALSE(logged(id));
+}
+
+// The cloud reads a backup as far as the backup may reach, and the map that holds it.
+static_assert(host::mostCloudValues == backupShape::mostValues + 1);
+
+// A stranger's backup under the cloud's size of a file: every empty list a value. It is refused where it passes the
+// bound, before it is all read.
+TEST_F(BackupTest, ABackupOfManyEmptyListsIsRefusedWhereItPassesTheBound)
+{
+    constexpr long mostGrowthMegabytes = 150;
+    std::string text = R"({"timeStamp": 1, "lists": [)";
+    for (int list = 0; list < 3'000'000; ++list) {
+        text += "[],";
+    }
+    shared.write(backupsFolder() + "1.json", text + "[]]}");
+    text = {};
+    moveToOtherInstallation();
+    clearLog();
+    resetPeakMemory();
+    const long before = peakMegabytes();
+    EXPECT_EQ(restore(id), RestoreError::Failed);
+    EXPECT_LT(peakMegabytes() - before, mostGrowthMegabytes);
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("it holds more than 1000001 values")));
     EXPECT_FALSE(logged(id));
 }
 
