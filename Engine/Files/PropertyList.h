@@ -17,8 +17,8 @@ inline constexpr std::size_t largestText = 64 << 20;
 /// The format has no null: a map leaves it out, and a list holds an empty text in its place.
 std::string serialize(const Value& value);
 
-/// `serialize`, or nothing for a value that would be too large to be parsed again, which is logged under `nameInLog`.
-/// Such a file would read as empty, and the next save would lose what it held.
+/// `serialize`, or nothing for a value that would be too large to be parsed again, by its text or by its values, which
+/// is logged under `nameInLog`. Such a file would read as empty, and the next save would lose what it held.
 std::optional<std::string> serializeReadable(const Value& value, std::string_view nameInLog);
 
 } // namespace obrin::propertyList

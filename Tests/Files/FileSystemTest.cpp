@@ -125,6 +125,16 @@ TEST_F(FileSystemTest, WhatWouldBeTooLargeToReadBackIsNotWritten)
     EXPECT_EQ(files().readMap(path)["count"], Value(1));
     EXPECT_THAT(warnings(), ElementsAre(HasSubstr("too large"), HasSubstr("too large")));
     EXPECT_TRUE(files().writeValue(path, ValueMap{{"note", std::string(1 << 20, '<')}}));
+
+    // The map and its list are values too.
+    ValueMap most{{"list", ValueVector(mostValuesOfAFile - 2, Value(0))}};
+    EXPECT_TRUE(files().writeValue(path, most));
+    EXPECT_EQ(files().readMap(path), most);
+    most.edit("list").editVector().emplace_back(0);
+    clearLog();
+    EXPECT_FALSE(files().writeValue(path, most));
+    EXPECT_THAT(warnings(), ElementsAre(HasSubstr("too large")));
+    EXPECT_EQ(files().readMap(path)["list"].asVector().size(), mostValuesOfAFile - 2);
 }
 
 TEST_F(FileSystemTest, AWriteClearsWhatAKilledWriterLeftAside)
