@@ -32,7 +32,6 @@ public:
     Reader(std::string_view xml, std::size_t mostValues) : text_(xml), mostValues_(mostValues) {}
 
     const std::string& problem() const { return problem_; }
-    std::size_t valuesRead() const { return count_; }
 
     Value readDocument();
 
