@@ -236,24 +236,6 @@ std::string overBudget(std::string_view where, std::size_t count, int most)
                                          : std::string();
 }
 
-/// How many values there are, counting stopped once past `most`.
-void countValues(const Value& value, std::size_t& count, std::size_t most)
-{
-    ++count;
-    for (const auto& [key, entry] : value.asMap()) {
-        if (count > most) {
-            return;
-        }
-        countValues(entry, count, most);
-    }
-    for (const Value& entry : value.asVector()) {
-        if (count > most) {
-            return;
-        }
-        countValues(entry, count, most);
-    }
-}
-
 /// Each list against its budget, and the whole against the most values.
 std::string faultInSize(const ValueMap& backup)
 {

@@ -305,4 +305,21 @@ const Value& valueAt(const ValueVector& list, std::ptrdiff_t index)
     return index >= 0 && index < std::ssize(list) ? list[static_cast<std::size_t>(index)] : Value::null();
 }
 
+void countValues(const Value& value, std::size_t& count, std::size_t most)
+{
+    ++count;
+    for (const auto& [key, entry] : value.asMap()) {
+        if (count > most) {
+            return;
+        }
+        countValues(entry, count, most);
+    }
+    for (const Value& entry : value.asVector()) {
+        if (count > most) {
+            return;
+        }
+        countValues(entry, count, most);
+    }
+}
+
 } // namespace obrin

@@ -124,4 +124,7 @@ private:
 /// The list's entry, or null beyond its ends.
 const Value& valueAt(const ValueVector& list, std::ptrdiff_t index);
 
+/// Adds to `count` the value and every value in its lists and maps, and stops once the count is past `most`.
+void countValues(const Value& value, std::size_t& count, std::size_t most);
+
 } // namespace obrin

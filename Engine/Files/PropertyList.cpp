@@ -493,25 +493,6 @@ Value Reader::readDocument()
     return root.isNull() ? fail("it holds no value") : std::move(root);
 }
 
-/// How many values there are, counting stopped once past what a file may hold.
-std::size_t countValues(const Value& value, std::size_t& count)
-{
-    ++count;
-    for (const auto& [key, entry] : value.asMap()) {
-        if (count > mostValuesOfAFile) {
-            break;
-        }
-        countValues(entry, count);
-    }
-    for (const Value& entry : value.asVector()) {
-        if (count > mostValuesOfAFile) {
-            break;
-        }
-        countValues(entry, count);
-    }
-    return count;
-}
-
 void append(pugi::xml_node parent, const Value& value)
 {
     const auto appendText = [&](const char* tag) { parent.append_child(tag).text().set(value.asString().c_str()); };
@@ -583,7 +564,8 @@ std::string serialize(const Value& value)
 std::optional<std::string> serializeReadable(const Value& value, std::string_view nameInLog)
 {
     std::size_t count = 0;
-    std::string xml = countValues(value, count) <= mostValuesOfAFile ? serialize(value) : std::string();
+    countValues(value, count, mostValuesOfAFile);
+    std::string xml = count <= mostValuesOfAFile ? serialize(value) : std::string();
     if (xml.empty() || xml.size() > largestText) {
         logWarning("Cannot write %s: it would be too large to read again", nameInLog);
         return std::nullopt;
