@@ -4,8 +4,12 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/Device.h"
 
+#include <filesystem>
+
 namespace obrin {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// Where the Linux distributions install it.
 constexpr std::string_view systemFontPaths[] = {
@@ -23,23 +27,37 @@ std::string findSystemFont()
     return {};
 }
 
+/// One key for every name of a file: "fonts//a.ttf", "./fonts/a.ttf" and a link to it alike. A name that finds
+/// nothing is keyed by its plain spelling, which is no file's path.
+std::string fileKey(std::string_view name, const std::string& path)
+{
+    if (path.empty())
+        return fs::path(name).lexically_normal().string();
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    return error ? path : real.string();
+}
+
 } // namespace
 
 std::shared_ptr<OutlineFont> Fonts::font(std::string_view file)
 {
-    if (const auto known = fonts_.find(file); known != fonts_.end())
+    if (const auto known = byName_.find(file); known != byName_.end())
         return known->second;
 
-    std::shared_ptr<OutlineFont> opened = open(file);
-    if (!opened)
-        opened = file.empty() ? std::make_shared<OutlineFont>() : font("");
-    fonts_.emplace(file, opened);
-    return opened;
+    const std::string path = file.empty() ? findSystemFont() : FileSystem::getInstance()->find(file);
+    const auto [entry, isNew] = byFile_.try_emplace(fileKey(file, path));
+    if (isNew) {
+        entry->second = open(file, path);
+        if (!entry->second)
+            entry->second = file.empty() ? std::make_shared<OutlineFont>() : font("");
+    }
+    byName_.emplace(file, entry->second);
+    return entry->second;
 }
 
-std::shared_ptr<OutlineFont> Fonts::open(std::string_view file)
+std::shared_ptr<OutlineFont> Fonts::open(std::string_view file, const std::string& path)
 {
-    const std::string path = file.empty() ? findSystemFont() : FileSystem::getInstance()->find(file);
     if (path.empty()) {
         logWarning("The font %s is missing", file.empty() ? "Noto Sans CJK" : file);
         return nullptr;

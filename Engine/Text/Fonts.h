@@ -11,13 +11,17 @@ namespace obrin {
 class Fonts : public Singleton<Fonts> {
 public:
     /// Never null: a file that is missing or bad is logged once, and the system's font stands in for it, as it does
-    /// for the empty name. Without that too, the font only measures.
+    /// for the empty name. Without that too, the font only measures. Every name that finds one file gives one font,
+    /// opened once.
     std::shared_ptr<OutlineFont> font(std::string_view file);
 
 private:
-    std::shared_ptr<OutlineFont> open(std::string_view file);
+    std::shared_ptr<OutlineFont> open(std::string_view file, const std::string& path);
 
-    std::map<std::string, std::shared_ptr<OutlineFont>, std::less<>> fonts_;
+    /// By the file that the name finds, links followed.
+    std::map<std::string, std::shared_ptr<OutlineFont>, std::less<>> byFile_;
+    /// By the name as spelled, so that a name asked again is not looked for again.
+    std::map<std::string, std::shared_ptr<OutlineFont>, std::less<>> byName_;
 };
 
 } // namespace obrin

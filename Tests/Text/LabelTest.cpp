@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace obrin {
 namespace {
@@ -64,6 +65,47 @@ TEST_F(LabelTest, MissingOrBadFontIsLoggedOnceAndTheSystemFontStandsIn)
         EXPECT_EQ(Label::create("Wim", file, 40)->size(), expected);
         EXPECT_THAT(warnings(), testing::ElementsAre(HasSubstr(file)));
     }
+}
+
+/// The files that the process holds open, by their paths: the font library keeps a font's file open.
+std::vector<std::string> openFiles()
+{
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ignored;
+        files.push_back(std::filesystem::read_symlink(entry.path(), ignored));
+    }
+    return files;
+}
+
+TEST_F(LabelTest, AFontIsOpenedOnceHoweverItsNameIsSpelled)
+{
+    const std::vector<std::string> before = openFiles();
+    Label::create("Wim", systemFont, 20);
+    const std::vector<std::string> after = openFiles();
+    const auto system = std::ranges::find_if(after, [&](const std::string& file) {
+        return file.starts_with("/usr/") && std::ranges::count(after, file) > std::ranges::count(before, file);
+    });
+    ASSERT_NE(system, after.end());
+    const std::string systemFile = *system;
+    const auto timesOpen = [&] { return std::ranges::count(openFiles(), systemFile); };
+    const auto openOnce = timesOpen();
+
+    // The game's own fonts are links to the system's.
+    std::filesystem::create_directories(resources.path("fonts"));
+    std::filesystem::create_symlink(systemFile, resources.path("fonts/Own.TTF"));
+    for (const std::string& file :
+         std::vector<std::string>{"fonts/Own.TTF", "fonts//Own.TTF", "fonts///Own.TTF", "./fonts/Own.TTF",
+                                  "fonts/../fonts/Own.TTF", resources.path("fonts/Own.TTF")}) {
+        Label::create("Wim", file, 20);
+        EXPECT_EQ(timesOpen(), openOnce) << file;
+    }
+
+    clearLog();
+    for (const std::string file : {"none.ttf", "./none.ttf", "fonts/../none.ttf"})
+        Label::create("Wim", file, 20);
+    EXPECT_EQ(warnings().size(), 1u);
+    EXPECT_EQ(timesOpen(), openOnce);
 }
 
 TEST_F(LabelTest, TheFontHasEveryLanguage)
