@@ -95,6 +95,12 @@ void CatalogueLists::addPlaceholders(const Value& emptyInfo)
 
 void CatalogueLists::addRow(CollectionMode mode, ValueMap stage, const std::string& name, StageCondition condition)
 {
+    // Places on screen are counted in whole rows, so one title too many would shift every row after it.
+    const std::size_t columns = EscapeDataManager::getStageColumnCount(mode);
+    if (const ValueVector& titles = stage["titleInfo"].asVector(); titles.size() > columns) {
+        logWarning("The stage %s has %d titles, of which a row shows the first %d", name, titles.size(), columns);
+        stage.set("titleInfo", ValueVector(titles.begin(), titles.begin() + static_cast<std::ptrdiff_t>(columns)));
+    }
     int column = 0;
     for (const Value& title : stage["titleInfo"].asVector()) {
         titleDataVectors[mode].push_back(title);

@@ -162,6 +162,30 @@ TEST_F(CatalogueTest, StagesThatWouldLeadOutOfTheirFolderAreRefused)
     EXPECT_EQ(catalogue().getTitleResourceDir(0), writable.path("Titles/%s%n_0/%s%n_0_resource_7/"));
 }
 
+TEST_F(CatalogueTest, TitlesPastWhatARowHoldsAreLeftOutAndTheOtherRowsStay)
+{
+    const auto withTitles = [](std::string_view name, std::string_view type, int count) {
+        ValueMap stage = stageEntry(name, type);
+        stage.set("titleInfo", ValueVector(count, stage["titleInfo"].asVector().front()));
+        return stage;
+    };
+    writeCatalogue({stageEntry("first"), withTitles("nine", "normal", 9), stageEntry("middle"),
+                    withTitles("fifteen", "normal", 15), stageEntry("last"), withTitles("tough", "hard", 3),
+                    stageEntry("rough", "hard")});
+    EXPECT_THAT(catalogue().getStageNamesVector(Normal), ElementsAre("first", "nine", "middle", "fifteen", "last"));
+    const std::vector<std::string> expected{"first_0",   "first_1",   "first_2",  "nine_0",   "nine_1",
+                                            "nine_2",    "middle_0",  "middle_1", "middle_2", "fifteen_0",
+                                            "fifteen_1", "fifteen_2", "last_0",   "last_1",   "last_2"};
+    ASSERT_EQ(catalogue().getTitleDataVector(Normal).size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index)
+        EXPECT_EQ(catalogue().getTitleNameWithIndex(static_cast<int>(index)), expected[index]);
+    EXPECT_EQ(catalogue().getStageMapWithRowIndex(1)["titleInfo"].asVector().size(), 3u);
+    EXPECT_EQ(catalogue().transformIdxToTitleVectorIdx(0), 12);
+    EXPECT_EQ(catalogue().getTitleNameWithIndex(1, Hard), "rough_0");
+    EXPECT_THAT(warnings(),
+                ElementsAre(testing::HasSubstr("nine"), testing::HasSubstr("fifteen"), testing::HasSubstr("tough")));
+}
+
 TEST_F(CatalogueTest, AWalkIsSeenByItsOwnThreadAlone)
 {
     writeCatalogue({stageEntry("a"), stageEntry("tough", "hard"), stageEntry("june", "special")});

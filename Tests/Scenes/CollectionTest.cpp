@@ -92,6 +92,27 @@ TEST_F(CollectionTest, NormalTitlesOpenOneAfterAnother)
     EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_1");
 }
 
+TEST_F(CollectionTest, ARowWithMoreTitlesThanItHoldsShowsItsFirstThree)
+{
+    const auto withTitles = [](std::string_view name, int count) {
+        ValueMap stage = stageEntry(name);
+        stage.set("titleInfo", ValueVector(count, stage["titleInfo"].asVector().front()));
+        return stage;
+    };
+    writeCatalogue({stageEntry("hut"), withTitles("nine", 9), withTitles("fifteen", 15)});
+    markStagesCleared({"nine"});
+    openCollection();
+    EXPECT_THAT(texts(&grid(Normal)), IsSupersetOf({"hut", "nine", "fifteen"}));
+    EXPECT_THAT(texts(), Contains("6/9"));
+    EXPECT_THAT(lookOf(5), ElementsAre("nine_2_icon.png", "crown_icon.png"));
+    EXPECT_THAT(lookOf(6), ElementsAre("fifteen_0_icon.png", "frame_stage.png"));
+    EXPECT_EQ(cellOf(9), nullptr);
+
+    tap(cellOf(6));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "fifteen_0");
+}
+
 TEST_F(CollectionTest, LimitedTitlesShowTheirPeriodAlsoOnReusedCells)
 {
     writeCatalogue(hutAndMonths());
