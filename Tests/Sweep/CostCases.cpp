@@ -8,6 +8,7 @@
 #include "Engine/Actions/StepBudget.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/MixerAudio.h"
+#include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Widgets/MenuItemToggle.h"
@@ -384,6 +385,22 @@ void CostCases::aThousandPicturesChangingEveryTenMicroseconds()
     picturesChangingEvery(1e-5);
 }
 
+/// Each label names the game's own font, one of the largest files that it has, in a way of its own:
+/// "fonts//HGRSMP.TTF", "fonts///HGRSMP.TTF" and so on.
+void CostCases::theGamesFontByAThousandSpellings()
+{
+    FileSystem::getInstance()->addSearchPath(OBRIN_BUILD_DIR "/Resources/");
+    ValueVector labels;
+    for (int slashes = 1; slashes <= longest; ++slashes) {
+        const std::string font = "fonts" + std::string(static_cast<std::size_t>(slashes), '/') + "HGRSMP.TTF";
+        labels.push_back(ValueMap{{"x", 0.2}, {"y", 0.2}, {"fontPath", font}});
+    }
+    backEntry().set("labelSupplements", ValueMap{{"labels", labels}});
+    enter();
+    pass(2);
+    playOn();
+}
+
 const std::vector<CostCase>& costCases()
 {
     static const std::vector<CostCase> cases{
@@ -397,6 +414,7 @@ const std::vector<CostCase>& costCases()
         {"TheMostLabelsOfTheLargestFontWithOutlines", &CostCases::theMostLabelsOfTheLargestFontWithOutlines},
         {"AThousandPicturesChangingEveryMicrosecond", &CostCases::aThousandPicturesChangingEveryMicrosecond},
         {"AThousandPicturesChangingEveryTenMicroseconds", &CostCases::aThousandPicturesChangingEveryTenMicroseconds},
+        {"TheGamesFontByAThousandSpellings", &CostCases::theGamesFontByAThousandSpellings},
     };
     return cases;
 }

@@ -41,6 +41,7 @@ public:
     void theMostLabelsOfTheLargestFontWithOutlines();
     void aThousandPicturesChangingEveryMicrosecond();
     void aThousandPicturesChangingEveryTenMicroseconds();
+    void theGamesFontByAThousandSpellings();
 
 protected:
     CostCases();

@@ -78,5 +78,10 @@ TEST_F(MultipliedSweepTest, AThousandPicturesChangingEveryTenMicroseconds)
     aThousandPicturesChangingEveryTenMicroseconds();
 }
 
+TEST_F(MultipliedSweepTest, TheGamesFontByAThousandSpellings)
+{
+    theGamesFontByAThousandSpellings();
+}
+
 } // namespace
 } // namespace obrin
