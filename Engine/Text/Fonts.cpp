@@ -56,6 +56,18 @@ std::shared_ptr<OutlineFont> Fonts::font(std::string_view file)
     return entry->second;
 }
 
+std::shared_ptr<const BitmapFont> Fonts::bitmapFont(std::string_view file)
+{
+    if (const auto known = bitmapsByName_.find(file); known != bitmapsByName_.end())
+        return known->second;
+
+    const auto [entry, isNew] = bitmapsByFile_.try_emplace(fileKey(file, FileSystem::getInstance()->find(file)));
+    if (isNew)
+        entry->second = BitmapFont::load(file);
+    bitmapsByName_.emplace(file, entry->second);
+    return entry->second;
+}
+
 std::shared_ptr<OutlineFont> Fonts::open(std::string_view file, const std::string& path)
 {
     if (path.empty()) {

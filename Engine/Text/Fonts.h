@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Singleton.h"
+#include "Engine/Text/BitmapFont.h"
 #include "Engine/Text/OutlineFont.h"
 
 #include <map>
@@ -14,6 +15,9 @@ public:
     /// for the empty name. Without that too, the font only measures. Every name that finds one file gives one font,
     /// opened once.
     std::shared_ptr<OutlineFont> font(std::string_view file);
+    /// Null when the file is missing or bad, which is logged once. Every name that finds one file gives one font, read
+    /// once.
+    std::shared_ptr<const BitmapFont> bitmapFont(std::string_view file);
 
 private:
     std::shared_ptr<OutlineFont> open(std::string_view file, const std::string& path);
@@ -22,6 +26,8 @@ private:
     std::map<std::string, std::shared_ptr<OutlineFont>, std::less<>> byFile_;
     /// By the name as spelled, so that a name asked again is not looked for again.
     std::map<std::string, std::shared_ptr<OutlineFont>, std::less<>> byName_;
+    std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> bitmapsByFile_;
+    std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> bitmapsByName_;
 };
 
 } // namespace obrin

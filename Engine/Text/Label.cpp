@@ -203,7 +203,7 @@ void Label::setFontSize(double fontSize)
 
 bool Label::setBitmapFont(std::string_view fontFile)
 {
-    std::shared_ptr<const BitmapFont> font = BitmapFont::load(fontFile);
+    std::shared_ptr<const BitmapFont> font = Fonts::getInstance()->bitmapFont(fontFile);
     if (!font)
         return false;
     state_->bitmapFont = std::move(font);

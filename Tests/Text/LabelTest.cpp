@@ -1,5 +1,6 @@
 #include "Engine/Text/Label.h"
 
+#include "Engine/Base/Format.h"
 #include "Engine/Graphics/ColorLayer.h"
 #include "Engine/Text/Fonts.h"
 #include "Engine/Text/Utf8.h"
@@ -258,13 +259,36 @@ TEST_F(LabelTest, BadBitmapFontIsLoggedAndChangesNothing)
 {
     Label* label = Label::create("12", systemFont, 40);
     const Size size = label->size();
+    int number = 0;
     for (const char* text : {"", "common lineHeight=9\nchar id=49", "page file=\"none.png", "\xFF= =\"\n\n="}) {
         clearLog();
-        resources.write("bad.fnt", text);
-        EXPECT_FALSE(label->setBitmapFont("bad.fnt"));
-        EXPECT_THAT(warnings(), testing::Contains(HasSubstr("bad.fnt")));
+        const std::string file = formatText("bad%d.fnt", ++number);
+        resources.write(file, text);
+        EXPECT_FALSE(label->setBitmapFont(file));
+        EXPECT_THAT(warnings(), testing::Contains(HasSubstr(file)));
         EXPECT_EQ(label->size(), size);
     }
+}
+
+// Every label of a counter may name it, each in a way of its own.
+TEST_F(LabelTest, ABitmapFontIsReadOnceHoweverItsNameIsSpelled)
+{
+    resources.write("fonts/digits.png", Image({20, 20}, {255, 255, 255, 255}).encodePng());
+    resources.write("fonts/digits.fnt", "common lineHeight=64\npage id=0 file=\"digits.png\"\n"
+                                        "char id=48 x=0 y=0 width=20 height=20 xadvance=30");
+    const Size size = Label::createWithBitmapFont("0", "fonts/digits.fnt")->size();
+    // Read again, it would be another font.
+    resources.write("fonts/digits.fnt", "common lineHeight=9\npage id=0 file=\"digits.png\"\n"
+                                        "char id=48 x=0 y=0 width=20 height=20 xadvance=5");
+    for (const std::string& file :
+         std::vector<std::string>{"fonts//digits.fnt", "./fonts/digits.fnt", resources.path("fonts/digits.fnt")})
+        EXPECT_EQ(Label::createWithBitmapFont("0", file)->size(), size) << file;
+
+    resources.write("bad.fnt", "");
+    clearLog();
+    for (const char* file : {"bad.fnt", "./bad.fnt", "fonts/../bad.fnt"})
+        EXPECT_FALSE(Label::create("0", systemFont, 20)->setBitmapFont(file));
+    EXPECT_EQ(warnings().size(), 1u);
 }
 
 } // namespace
