@@ -401,6 +401,27 @@ void CostCases::theGamesFontByAThousandSpellings()
     playOn();
 }
 
+/// Counters are often of a bitmap font. Here every label is of one, whose file is of the largest size.
+void CostCases::theLargestBitmapFontOnEveryLabel()
+{
+    constexpr std::size_t largestBitmapFont = 8 << 20;
+    std::string font = "common lineHeight=32\npage id=0 file=\"digits.png\"\n";
+    for (int letter = 0;; ++letter) {
+        const std::string line = formatText("char id=%d x=0 y=0 width=8 height=8 xadvance=8\n", letter);
+        if (font.size() + line.size() > largestBitmapFont)
+            break;
+        font += line;
+    }
+    resources.write("digits.png", Image({8, 8}, {255, 255, 255, 255}).encodePng());
+    resources.write("digits.fnt", font);
+    backEntry().set(
+        "labelSupplements",
+        ValueMap{{"useBM", true}, {"fontPath", "digits.fnt"}, {"labels", repeated(ValueMap{{"x", 0.2}, {"y", 0.2}})}});
+    enter();
+    pass(2);
+    playOn();
+}
+
 const std::vector<CostCase>& costCases()
 {
     static const std::vector<CostCase> cases{
@@ -415,6 +436,7 @@ const std::vector<CostCase>& costCases()
         {"AThousandPicturesChangingEveryMicrosecond", &CostCases::aThousandPicturesChangingEveryMicrosecond},
         {"AThousandPicturesChangingEveryTenMicroseconds", &CostCases::aThousandPicturesChangingEveryTenMicroseconds},
         {"TheGamesFontByAThousandSpellings", &CostCases::theGamesFontByAThousandSpellings},
+        {"TheLargestBitmapFontOnEveryLabel", &CostCases::theLargestBitmapFontOnEveryLabel},
     };
     return cases;
 }

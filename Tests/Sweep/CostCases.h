@@ -42,6 +42,7 @@ public:
     void aThousandPicturesChangingEveryMicrosecond();
     void aThousandPicturesChangingEveryTenMicroseconds();
     void theGamesFontByAThousandSpellings();
+    void theLargestBitmapFontOnEveryLabel();
 
 protected:
     CostCases();

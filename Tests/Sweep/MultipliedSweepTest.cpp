@@ -83,5 +83,10 @@ TEST_F(MultipliedSweepTest, TheGamesFontByAThousandSpellings)
     theGamesFontByAThousandSpellings();
 }
 
+TEST_F(MultipliedSweepTest, TheLargestBitmapFontOnEveryLabel)
+{
+    theLargestBitmapFontOnEveryLabel();
+}
+
 } // namespace
 } // namespace obrin
