@@ -68,12 +68,28 @@ long findRegionalFace(const std::string& path, TTF_Font* firstFace, std::string_
 
 } // namespace
 
-/// Two of the same face, because a change of size empties a face's cache.
+/// One face, which measures at `measuringSize` and paints at the size asked. A face of a large collection holds
+/// megabytes of tables, so it is not opened twice: a letter is measured once, and so a change of size to measure it
+/// is rare.
 struct OutlineFont::Faces {
     LibraryUse library;
-    Face measuring{nullptr, TTF_CloseFont};
-    Face painting{nullptr, TTF_CloseFont};
+    Face face{nullptr, TTF_CloseFont};
+    /// The painting size the face is set to, in eighths of a pixel; 0 while it is at the measuring size.
     int paintingSteps = 0;
+
+    TTF_Font* measuring()
+    {
+        if (std::exchange(paintingSteps, 0) != 0)
+            TTF_SetFontSize(face.get(), measuringSize);
+        return face.get();
+    }
+
+    TTF_Font* painting(int steps)
+    {
+        if (std::exchange(paintingSteps, steps) != steps)
+            TTF_SetFontSizeDPI(face.get(), steps, paintingDotsPerInch, paintingDotsPerInch);
+        return face.get();
+    }
 };
 
 OutlineFont::OutlineFont() = default;
@@ -84,24 +100,23 @@ std::shared_ptr<OutlineFont> OutlineFont::open(const std::string& path, std::str
     auto faces = std::make_unique<Faces>();
     if (Face first = openFace(path, 0)) {
         const long index = findRegionalFace(path, first.get(), language);
-        faces->measuring = index == 0 ? std::move(first) : openFace(path, index);
-        faces->painting = openFace(path, index);
+        faces->face = index == 0 ? std::move(first) : openFace(path, index);
     }
-    if (!faces->measuring || !faces->painting) {
+    if (!faces->face) {
         logWarning("The font %s cannot be read: %s", path, TTF_GetError());
         return nullptr;
     }
 
     auto font = std::make_shared<OutlineFont>();
-    font->lineHeight_ = TTF_FontHeight(faces->measuring.get()) / double{measuringSize};
-    font->descent_ = font->lineHeight_ - TTF_FontAscent(faces->measuring.get()) / double{measuringSize};
+    font->lineHeight_ = TTF_FontHeight(faces->face.get()) / double{measuringSize};
+    font->descent_ = font->lineHeight_ - TTF_FontAscent(faces->face.get()) / double{measuringSize};
     font->faces_ = std::move(faces);
     return font;
 }
 
 bool OutlineFont::hasLetter(char32_t letter) const
 {
-    return faces_ && TTF_GlyphIsProvided32(faces_->measuring.get(), letter) != 0;
+    return faces_ && TTF_GlyphIsProvided32(faces_->face.get(), letter) != 0;
 }
 
 double OutlineFont::advance(char32_t letter)
@@ -113,7 +128,7 @@ double OutlineFont::advance(char32_t letter)
     const auto [entry, isNew] = advances_.try_emplace(letter);
     if (isNew) {
         int pixels = 0;
-        TTF_GlyphMetrics32(faces_->measuring.get(), letter, nullptr, nullptr, nullptr, nullptr, &pixels);
+        TTF_GlyphMetrics32(faces_->measuring(), letter, nullptr, nullptr, nullptr, nullptr, &pixels);
         entry->second = pixels / double{measuringSize};
     }
     return entry->second;
@@ -123,10 +138,7 @@ GlyphPicture OutlineFont::paint(char32_t letter, double pixelSize)
 {
     if (!faces_ || pixelSize < 1)
         return {};
-    TTF_Font* face = faces_->painting.get();
-    const int steps = static_cast<int>(std::lround(pixelSize * stepsPerPixel));
-    if (std::exchange(faces_->paintingSteps, steps) != steps)
-        TTF_SetFontSizeDPI(face, steps, paintingDotsPerInch, paintingDotsPerInch);
+    TTF_Font* face = faces_->painting(static_cast<int>(std::lround(pixelSize * stepsPerPixel)));
 
     int left = 0;
     int top = 0;

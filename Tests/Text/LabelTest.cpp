@@ -120,6 +120,44 @@ TEST_F(LabelTest, TheFontHasEveryLanguage)
         EXPECT_TRUE(font->hasLetter(letter)) << encodeUtf8({&letter, 1});
 }
 
+TEST_F(LabelTest, MeasuringAndPaintingInTurnChangeNeitherTheMeasuresNorTheInk)
+{
+    const std::string path = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    if (!std::filesystem::exists(path))
+        GTEST_SKIP() << "no " << path;
+    const auto fresh = [&] { return OutlineFont::open(path, "en"); };
+    const auto font = fresh();
+    ASSERT_TRUE(font);
+
+    const GlyphPicture first = font->paint(U'W', 30);
+    ASSERT_FALSE(first.ink.empty());
+    // Each letter is measured where painting has just set another size, and then painted again.
+    for (const char32_t letter : std::u32string(U"iW部m")) {
+        EXPECT_DOUBLE_EQ(font->advance(letter), fresh()->advance(letter)) << encodeUtf8({&letter, 1});
+        const GlyphPicture again = font->paint(U'W', 30);
+        EXPECT_EQ(again.ink, first.ink);
+        EXPECT_EQ((std::pair{again.width, again.penY}), (std::pair{first.width, first.penY}));
+        font->paint(letter, 11);
+    }
+}
+
+TEST_F(LabelTest, TwoNamesOfOneFontFileOpenItOnce)
+{
+    const auto system = Fonts::getInstance()->font(systemFont);
+    const std::string path = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    if (!std::filesystem::exists(path))
+        GTEST_SKIP() << "no " << path;
+    std::filesystem::create_directories(resources.path("fonts"));
+    std::filesystem::create_symlink(path, resources.path("fonts/plain.otf"));
+    resources.write("fonts/other.ttf", std::string("\0\1\0\0", 4) + std::string(500, 'x'));
+
+    EXPECT_EQ(Fonts::getInstance()->font("fonts/plain.otf"), system);
+    // A bad file is not taken for another one.
+    const auto other = Fonts::getInstance()->font("fonts/other.ttf");
+    EXPECT_EQ(other, system);
+    EXPECT_THAT(warnings(), testing::Contains(HasSubstr("other.ttf")));
+}
+
 TEST_F(LabelTest, PaintsTextColourTimesNodeColourAtItsOpacity)
 {
     OffscreenCanvas canvas;
