@@ -6,6 +6,7 @@
 #include "Classes/Scenes/CorporationScene.h"
 #include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Scenes/GameScreens.h"
+#include "Classes/Scenes/LoadingManager.h"
 #include "Classes/Utils/FireBaseBridge.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Director.h"
@@ -28,6 +29,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     Common::limitPictures();
     Common::addSpriteFrameCacheWithFile("gameAtlas_p", true);
     Common::addSpriteFrameCacheWithFile("gameAtlas_j", false);
+    LoadingManager::manageCollectionPictures(true);
     loadPng_ = true;
     loadJpg_ = true;
     transition();

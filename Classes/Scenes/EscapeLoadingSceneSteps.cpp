@@ -128,6 +128,7 @@ void EscapeLoadingScene::enterGame()
     SupplementsManager::getInstance()->resetNowManager();
     LoadingManager::getInstance()->manageIconsCache(
         false, {CollectionMode::Normal, CollectionMode::Monthly, CollectionMode::Daily, CollectionMode::Hard});
+    LoadingManager::manageCollectionPictures(false);
     addNotification();
     performTask(LoadingTask::FetchTitle, [this] { performTask(LoadingTask::LoadAtlases, [this] { startTitle(); }); });
 }
@@ -338,6 +339,7 @@ void EscapeLoadingScene::loadCollectionData()
         self->isLoadedCondition_ = true;
         self->transitionToCollectionScene();
     });
+    LoadingManager::manageCollectionPictures(true);
     LoadingManager::getInstance()->manageIconsCache(true, {mode}, [this] {
         isLoadedIcons_ = true;
         transitionToCollectionScene();

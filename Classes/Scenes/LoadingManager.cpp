@@ -18,6 +18,7 @@ namespace {
 
 constexpr PerCollection<std::string_view> iconAtlases{
     {"obrin_icons_normal", "obrin_icons_hard", "obrin_icons_monthly", "obrin_icons_daily"}};
+constexpr std::string_view collectionAtlas = "collectionAtlas_p";
 
 } // namespace
 
@@ -62,6 +63,14 @@ void LoadingManager::manageIconsCache(bool load, const std::vector<CollectionMod
     }
     if (done && !modes.empty())
         done();
+}
+
+void LoadingManager::manageCollectionPictures(bool load)
+{
+    if (load)
+        Common::addSpriteFrameCacheWithFile(collectionAtlas, true);
+    else
+        Common::removeSpriteFramesWithFile(collectionAtlas, true);
 }
 
 void LoadingManager::pushCachedFineName(std::string_view name)

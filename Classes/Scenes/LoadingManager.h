@@ -18,6 +18,9 @@ public:
 
     /// Loads or releases the collections' icon atlases. `done` runs before this returns, unless there are no modes.
     void manageIconsCache(bool load, const std::vector<CollectionMode>& modes, const std::function<void()>& done = {});
+    /// Loads or releases the pictures that only the collection and the screens before it show, such as the modes'
+    /// tabs and the stamp card: a title in play has no need of them.
+    static void manageCollectionPictures(bool load);
     void pushCachedFineName(std::string_view name);
     bool isExistCachedFile(std::string_view name) const;
     void removeCachedFile(std::string_view name);

@@ -1,6 +1,7 @@
 #include "Tests/Menus/MenuTest.h"
 
 #include "Classes/Core/Common.h"
+#include "Classes/Scenes/LoadingManager.h"
 #include "Engine/Files/AppSettings.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/Pictures.h"
@@ -49,6 +50,7 @@ void MenuTest::setUpApp()
     AppSettings::getInstance()->set("cloudFolder", cloud.path());
     Common::addSpriteFrameCacheWithFile("gameAtlas_p", true);
     Common::addSpriteFrameCacheWithFile("gameAtlas_j", false);
+    LoadingManager::manageCollectionPictures(true);
     Pictures::getInstance()->setStandIn(titlePictureSize);
 
     Device::getInstance()->urlOpener = [this](const std::string& url) {

@@ -4,6 +4,9 @@
 #include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Scenes/LoadingManager.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Graphics/Pictures.h"
+#include "Engine/Graphics/SpriteFrame.h"
 #include "Tests/Scenes/ScreensTest.h"
 
 namespace obrin {
@@ -45,6 +48,15 @@ protected:
     }
 
     static bool hasIcons(std::string_view atlas) { return LoadingManager::getInstance()->isExistCachedFile(atlas); }
+
+    /// The modes' tabs and the stamp card, which only the collection shows.
+    static bool hasCollectionPictures()
+    {
+        SpriteFrame* tab = Pictures::getInstance()->frameNamed("mode_normal.png");
+        const bool loaded = Pictures::getInstance()->isAtlasLoaded("collectionAtlas_p0.plist");
+        EXPECT_EQ(tab && tab->texture(), loaded);
+        return loaded;
+    }
 };
 
 TEST_F(LoadingTest, CoinsAreTakenOnlyOnceTheTitleIsOnTheDevice)
@@ -91,6 +103,22 @@ TEST_F(LoadingTest, TheNextTitleIsDownloadedAndEnteredWithoutTheIcons)
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
     EXPECT_FALSE(hasIcons("obrin_icons_normal"));
+}
+
+TEST_F(LoadingTest, TheCollectionsOwnPicturesAreLetGoInPlayAndComeBackWithIt)
+{
+    launch();
+    ASSERT_TRUE(reaches<GameScene>());
+    // The game's own pictures, which the stand-ins of the test's titles do not have.
+    FileSystem::getInstance()->addSearchPath(OBRIN_BUILD_DIR "/Resources/");
+    EXPECT_FALSE(hasCollectionPictures());
+
+    Screens::current().goToLoadingScene(LoadingType::GameToCollection, {});
+    ASSERT_TRUE(reaches<EscapeCollectionScene>());
+    EXPECT_TRUE(hasCollectionPictures());
+    tap(cellOf(0));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_FALSE(hasCollectionPictures());
 }
 
 TEST_F(LoadingTest, WithNoTitleAtTheIndexTheCollectionOpens)

@@ -113,7 +113,7 @@ class ContentTest(unittest.TestCase):
         self.assert_all_among(textures, os.listdir(RESOURCES))
 
     def test_every_picture_outside_the_rooms_exists(self):
-        frames = [name for page in RESOURCES.glob("gameAtlas_*.plist") for name in read(page)["frames"]]
+        frames = [name for page in RESOURCES.glob("*Atlas_*.plist") for name in read(page)["frames"]]
         folders = ("Core", "Gadgets", "Menus", "Runtime", "Scenes", "Utils", "Widgets")
         names = set().union(*(named_in_code(r'"([a-zA-Z][\w@]*\.png)"', folder) for folder in folders))
         self.assert_all_among(names, frames + os.listdir(RESOURCES))
