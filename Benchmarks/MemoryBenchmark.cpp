@@ -10,8 +10,8 @@ constexpr int titleEntries = 20;
 constexpr int viewChanges = 1'000;
 constexpr double megabyte = 1024.0 * 1024;
 
-constexpr double mostInPlay = 190;
-constexpr double mostAfterTitles = 198;
+constexpr double mostInPlay = 175;
+constexpr double mostAfterTitles = 182;
 
 double residentMegabytes()
 {
@@ -38,7 +38,7 @@ bool goThroughTitles(RealGame& game)
 }
 
 /// The resident set in play, drawn on the GL at hand, and again in the same view after going through views and
-/// titles. The limits lie about 5% above what the game holds (182 MB in play, 189 MB afterwards), so that a larger
+/// titles. The limits lie about 4% above what the game holds (168 MB in play, 175 MB afterwards), so that a larger
 /// page or a picture kept too long shows; and no more than 5% more afterwards.
 void residentInPlay(benchmark::State& state)
 {
