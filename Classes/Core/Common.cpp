@@ -23,6 +23,19 @@ namespace {
 constexpr double baseDotsPerInch = 160;
 constexpr double fontShrinkFactor = 0.9;
 constexpr double leastFontSize = 6;
+/// A label that does not fit is laid out at most this many times: its width follows its font's size, so the size
+/// that fits is reckoned from the width rather than tried step by step.
+constexpr int mostFitLayouts = 4;
+
+/// The first size of the steps down from this one at which a width that follows it fits, or the least size.
+double fittingSize(double fontSize, double width, double maxWidth)
+{
+    const double fits = maxWidth > 0 && width > 0 ? fontSize * maxWidth / width : 0;
+    double size = fontSize * fontShrinkFactor;
+    while (size > fits && size * fontShrinkFactor >= leastFontSize)
+        size *= fontShrinkFactor;
+    return size;
+}
 
 // The largest starter title decodes to 69 MB and the game's own pictures to 36 MB. This holds six atlas pages of
 // 4096 pixels a side beside them, or twenty-five of 2048: more textures than a phone gives a game. Pages of the
@@ -238,11 +251,24 @@ void Common::setParticleBlendFunc(ParticleSystem* particles, bool additive)
 
 void Common::sizeFit(Label* label, double maxWidth)
 {
-    while (label && label->width() > maxWidth && label->fontSize() * fontShrinkFactor >= leastFontSize) {
-        label->setOutline(colors::black, 0);
-        label->setBold(false);
-        label->setItalic(false);
-        label->setFontSize(label->fontSize() * fontShrinkFactor);
+    if (!label)
+        return;
+    for (int layout = 0; layout < mostFitLayouts && label->width() > maxWidth; ++layout) {
+        const double width = label->width();
+        const double fontSize = label->fontSize();
+        if (fontSize * fontShrinkFactor < leastFontSize)
+            return;
+        const TextStyle& style = label->style();
+        // An outline or bold letters add to the width what a plain text at the same size does not have.
+        const bool isPlain = style.outlineWidth == 0 && !style.bold && !style.italic;
+        const double size = isPlain ? fittingSize(fontSize, width, maxWidth) : fontSize * fontShrinkFactor;
+        const TextStyle plain{.fontSize = size, .color = style.color};
+        label->setStyle(plain);
+        // A label of a fixed width keeps it whatever its size: it gets as small as it may.
+        if (label->width() >= width) {
+            label->setStyle({.fontSize = fittingSize(fontSize, width, 0), .color = plain.color});
+            return;
+        }
     }
 }
 

@@ -53,7 +53,7 @@ void PromoteHintLayer::createLayout()
     const double innerWidth = 0.95 * boxSize_.width;
     cellSize_ = Size{1, pictureRatio} * (innerWidth / (columnCount + 0.3));
 
-    messageLabel_->setFontSize(0.8 * messageLabel_->fontSize());
+    messageLabel_->setFontSize(0.8 * messageFontSize());
     messageLabel_->setFixedWidth(0.85 * innerWidth);
     messageLabel_->setAlignment(TextAlign::Left, VerticalAlign::Center);
     setMessageLineHeight(1.1 * getMessageLineHeight());
@@ -79,8 +79,11 @@ void PromoteHintLayer::layoutMainSprite()
     const double frameHeight = std::min(getCollectionHeight(), mostRowsInSight * cellSize_.height * rowPitch);
     collectionFrame_->setTextureRect({{}, {collectionFrame_->width(), frameHeight}});
 
-    const double heading = 3 * margin_ + messageLabel_->height() - titleLabel_->height() / 2;
-    boxSize_.height = heading + frameHeight + 2 * buttonItems_.front()->position().y;
+    const double buttons = 2 * buttonItems_.front()->position().y;
+    const double titleBand = 3 * margin_ - titleLabel_->height() / 2;
+    fitTextHeight(messageLabel_, mostBoxHeight() - titleBand - frameHeight - buttons);
+    const double heading = titleBand + messageLabel_->height();
+    boxSize_.height = heading + frameHeight + buttons;
     arrange();
 
     const double furtherButtons = (margin_ + buttonSize_.height) * static_cast<double>(buttonItems_.size() - 1);

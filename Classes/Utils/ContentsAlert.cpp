@@ -74,6 +74,7 @@ void ContentsAlert::setSubContentsSprite(Node* contents, Size clipSize, double r
                                                     : contents->boundingBox().size.height;
 
     Label* text = createContentsLabel();
+    fitTextHeight(text, messageRoom() - pictureHeight - margin_);
     const double panelHeight = pictureHeight + text->height() + margin_;
     contentsSprite_->setTextureRect({{}, {panelWidth, panelHeight}});
     if (hasPicture)

@@ -9,11 +9,13 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Text/Label.h"
+#include "Engine/Text/Utf8.h"
 #include "Engine/Widgets/Menu.h"
 #include "Engine/Widgets/MenuItemLabel.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 namespace obrin {
@@ -26,6 +28,27 @@ constexpr double textWidthShare = 0.9;
 /// The "×" as a share of the title's height.
 constexpr double closeMarkShare = 0.9;
 constexpr int popInTag = 0x504F;
+/// Font sizes, as shares of the window's height.
+constexpr double titleFontShare = 0.032;
+constexpr double messageFontShare = 0.8 * titleFontShare;
+/// The least that a message shrinks to before it is cut, 35 points in a window 2,160 high.
+constexpr double leastMessageFontShare = 0.016;
+/// The tallest box, as a share of the window's height: it pops in a little larger than it stays.
+constexpr double mostBoxShare = 0.92;
+/// Sizes a message tries before it is cut, and cuts before it is left as it stands.
+constexpr int mostShrinks = 3;
+constexpr int mostCuts = 3;
+constexpr std::string_view cutMark = "…";
+
+/// The text up to the letter, without the blanks before it.
+std::string headOf(const Label* label, std::size_t letters)
+{
+    const std::string& text = label->text();
+    std::string head = text.substr(0, bytesOfLetters(text, letters));
+    while (!head.empty() && static_cast<unsigned char>(head.back()) <= ' ')
+        head.pop_back();
+    return head;
+}
 
 } // namespace
 
@@ -91,7 +114,7 @@ void CustomAlert::createMain()
     addChild(boxSprite_);
 
     const std::string font = Common::getLocalizeFontPath();
-    const double fontSize = 0.032 * height();
+    const double fontSize = titleFontShare * height();
     titleLabel_ = Label::create(title_, font, fontSize);
     Common::sizeFit(titleLabel_, textWidthShare * boxSize_.width);
     titleLabel_->setBold(true);
@@ -99,7 +122,7 @@ void CustomAlert::createMain()
     titleLabel_->setFixedHeight(0.048 * height());
     boxSprite_->addChild(titleLabel_);
 
-    messageLabel_ = Label::create(message_, font, 0.8 * fontSize);
+    messageLabel_ = Label::create(message_, font, messageFontSize());
     messageLabel_->setFixedWidth(textWidthShare * boxSize_.width);
     messageLabel_->setTextColor(colors::black);
     messageLabel_->setLineHeight(1.05 * messageLabel_->lineHeight());
@@ -129,6 +152,8 @@ void CustomAlert::arrange()
     const int last = static_cast<int>(buttonItems_.size()) - 1;
     const double stackStep = margin_ + buttonSize_.height / 2;
     const double rowStep = buttonSize_.width + buttonSpacing_;
+    if (messageLabel_->isVisible())
+        fitTextHeight(messageLabel_, messageRoom());
     const double messageHeight = messageLabel_->height();
     const double neededHeight = messageHeight + 4 * margin_ + (isVertical_ ? stackStep * std::max(last, 0) : 0);
 
@@ -143,6 +168,41 @@ void CustomAlert::arrange()
     for (int index = 0; index <= last; ++index) {
         buttonItems_[index]->setPosition(isVertical_ ? Vec2{middle, margin_ + stackStep * (last - index)}
                                                      : Vec2{middle + rowStep * (index - last / 2.0), margin_});
+    }
+}
+
+double CustomAlert::messageFontSize() const
+{
+    return messageFontShare * height();
+}
+
+double CustomAlert::mostBoxHeight() const
+{
+    return mostBoxShare * height();
+}
+
+double CustomAlert::messageRoom() const
+{
+    const double stackStep = margin_ + buttonSize_.height / 2;
+    const int furtherButtons = std::max(static_cast<int>(buttonItems_.size()) - 1, 0);
+    return mostBoxHeight() - 4 * margin_ - (isVertical_ ? stackStep * furtherButtons : 0);
+}
+
+void CustomAlert::fitTextHeight(Label* label, double room) const
+{
+    const double leastFontSize = leastMessageFontShare * height();
+    for (int shrink = 0; shrink < mostShrinks && label->height() > room && label->fontSize() > leastFontSize;
+         ++shrink) {
+        // Its lines get shorter as well as fewer, so its height goes with the square of the font's size.
+        constexpr double slack = 0.98;
+        const double wanted = room > 0 ? slack * std::sqrt(room / label->height()) : 0;
+        label->scaleFont(std::max(wanted, leastFontSize / label->fontSize()));
+    }
+    for (int cut = 0; cut < mostCuts && label->height() > room && label->lineCount() > 0; ++cut) {
+        const double lineStep = label->height() / label->lineCount();
+        const int lines = std::max(static_cast<int>(std::floor(room / lineStep)) - cut, 0);
+        const std::size_t kept = label->lettersInLines(lines);
+        label->setText(headOf(label, kept > 0 ? kept - 1 : 0) + std::string(cutMark));
     }
 }
 

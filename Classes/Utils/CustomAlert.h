@@ -85,7 +85,8 @@ public:
     /// Gives every text the language's font again, whichever is passed.
     virtual void setAlertFont(std::string_view font);
 
-    /// Sizes the box for its message, and places the texts and the buttons in it.
+    /// Sizes the box for its message, and places the texts and the buttons in it. However long the message, the box
+    /// stays inside the window, and its buttons and "×" with it (`fitTextHeight`).
     virtual void arrange();
 
 protected:
@@ -94,6 +95,16 @@ protected:
     virtual void createMain();
     void setButtonsEnabled(bool enabled);
     static void setLabelConfig(std::string_view font, Label* label);
+
+    /// The message's font size as the dialog first sets it.
+    double messageFontSize() const;
+    /// The tallest that the box may be, so that it stays inside the window with its buttons and "×".
+    double mostBoxHeight() const;
+    /// Room for the message in a box that stays inside the window, beside the margins and the buttons.
+    double messageRoom() const;
+    /// A wrapping text no taller than the room: its font shrinks, at most to a size still read with ease, and what
+    /// does not fit then is cut after the last line that does, ending in "…".
+    void fitTextHeight(Label* label, double room) const;
 
     std::vector<Handle<TextMenuItem>> buttonItems_;
     Handle<Sprite> boxSprite_;

@@ -1,5 +1,6 @@
 #include "Engine/Text/Label.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Text/BitmapFont.h"
@@ -44,6 +45,14 @@ Color4B multiply(Color4B one, Color4B other)
 double lengthOrZero(double length)
 {
     return std::isfinite(length) && length > 0 ? length : 0;
+}
+
+/// As much of the text as a label holds.
+std::string_view withinLetters(std::string_view text)
+{
+    if (text.size() <= Label::mostLetters || countLetters(text, Label::mostLetters) <= Label::mostLetters)
+        return text;
+    return text.substr(0, bytesOfLetters(text, Label::mostLetters));
 }
 
 } // namespace
@@ -175,10 +184,16 @@ Label::Label() : state_(std::make_unique<State>())
 
 Label::~Label() = default;
 
-void Label::setText(std::string_view text)
+void Label::setText(std::string_view whole)
 {
+    const std::string_view text = withinLetters(whole);
     if (text == text_)
         return;
+    if (text.size() < whole.size()) {
+        constexpr std::size_t lettersShown = 24;
+        logWarning("A text of more than %d letters keeps its first %d: \"%s\"", static_cast<int>(mostLetters),
+                   static_cast<int>(mostLetters), text.substr(0, bytesOfLetters(text, lettersShown)));
+    }
     text_ = text;
     for (const auto& [index, letter] : state_->detachedLetters)
         letter->removeFromParent();
@@ -198,6 +213,26 @@ void Label::setFontSize(double fontSize)
 {
     style_.fontSize = lengthOrZero(fontSize);
     box_.lineHeight = 0;
+    layOut();
+}
+
+void Label::scaleFont(double factor)
+{
+    factor = lengthOrZero(factor);
+    style_.fontSize = lengthOrZero(style_.fontSize * factor);
+    box_.lineHeight *= factor;
+    box_.lineSpacing *= factor;
+    layOut();
+}
+
+void Label::setStyle(const TextStyle& style)
+{
+    const double fontSize = lengthOrZero(style.fontSize);
+    if (fontSize != style_.fontSize)
+        box_.lineHeight = 0;
+    style_ = style;
+    style_.fontSize = fontSize;
+    style_.outlineWidth = lengthOrZero(style.outlineWidth);
     layOut();
 }
 
@@ -283,6 +318,14 @@ void Label::setLineSpacing(double spacing)
 int Label::lineCount() const
 {
     return state_->layout.lineCount;
+}
+
+std::size_t Label::lettersInLines(int lines) const
+{
+    const std::vector<std::size_t>& ends = state_->layout.lineEnds;
+    if (lines <= 0)
+        return 0;
+    return lines < std::ssize(ends) ? ends[lines - 1] : state_->layout.letters.size();
 }
 
 Node* Label::letter(int index)

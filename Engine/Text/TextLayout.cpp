@@ -1,6 +1,7 @@
 #include "Engine/Text/TextLayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -11,6 +12,9 @@ namespace {
 constexpr std::u32string_view neverFirstInLine =
     U"、。，．・：；？！ー〜～…‥）」』】〕〉》］｝”’％々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}%";
 constexpr std::u32string_view neverLastInLine = U"（「『【〔〈《［｛“‘([{";
+
+std::atomic<std::uint64_t> layoutsSoFar;
+std::atomic<std::uint64_t> lettersSoFar;
 
 /// So that a text fits a width that was measured from it.
 constexpr double roundingSlack = 1e-6;
@@ -96,9 +100,18 @@ bool isBlank(char32_t letter)
     return letter <= U' ' || letter == U'\u3000';
 }
 
+LayoutCount layoutCountSoFar()
+{
+    return {layoutsSoFar.load(std::memory_order_relaxed), lettersSoFar.load(std::memory_order_relaxed)};
+}
+
 TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const TextBox& box)
 {
+    layoutsSoFar.fetch_add(1, std::memory_order_relaxed);
+    lettersSoFar.fetch_add(text.size(), std::memory_order_relaxed);
+
     std::vector<double> advances;
+    advances.reserve(text.size());
     for (const char32_t letter : text)
         advances.push_back(letter < U' ' ? 0 : font.advance(letter));
 
@@ -118,6 +131,8 @@ TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const T
     TextLayout layout;
     layout.size = {fixed.width > 0 ? fixed.width : needed.width, fixed.height > 0 ? fixed.height : needed.height};
     layout.lineCount = static_cast<int>(lines.size());
+    layout.letters.reserve(text.size());
+    layout.lineEnds.reserve(lines.size());
 
     const double top = layout.size.height - (layout.size.height - needed.height) * leadingShare(box.verticalAlign);
     double y = top - font.border - (lineHeight + font.lineHeight) / 2;
@@ -127,6 +142,7 @@ TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const T
             layout.letters.push_back({text[index], {{x, y}, {advances[index], font.lineHeight}}});
             x += advances[index];
         }
+        layout.lineEnds.push_back(layout.letters.size());
         y -= lineStep;
     }
     return layout;

@@ -2,6 +2,7 @@
 
 #include "Engine/Text/TextStyle.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,16 @@ struct TextLayout {
     int lineCount = 0;
     /// One for each letter of the text, blanks and line breaks too.
     std::vector<PlacedLetter> letters;
+    /// For each line, the index in `letters` just past its last letter.
+    std::vector<std::size_t> lineEnds;
 };
+
+/// What laying out texts has cost since the game started, over every text, so that the cost can be counted.
+struct LayoutCount {
+    std::uint64_t layouts = 0;
+    std::uint64_t letters = 0;
+};
+LayoutCount layoutCountSoFar();
 
 /// Breaks the text into lines and places its letters. An empty text has no lines.
 TextLayout layOutText(std::u32string_view text, const FontMetrics& font, const TextBox& box);

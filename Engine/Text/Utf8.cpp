@@ -35,7 +35,30 @@ std::optional<char32_t> firstLetter(std::string_view text)
     return letter;
 }
 
+/// The bytes that `decodeUtf8` takes for the text's first letter, or for the byte that stands for one.
+std::size_t firstLetterBytes(std::string_view text)
+{
+    const std::optional<char32_t> letter = firstLetter(text);
+    return letter ? encodedLength(*letter) : 1;
+}
+
 } // namespace
+
+std::size_t countLetters(std::string_view text, std::size_t most)
+{
+    std::size_t count = 0;
+    for (; !text.empty() && count <= most; ++count)
+        text.remove_prefix(firstLetterBytes(text));
+    return count;
+}
+
+std::size_t bytesOfLetters(std::string_view text, std::size_t letters)
+{
+    std::size_t bytes = 0;
+    for (; bytes < text.size() && letters > 0; --letters)
+        bytes += firstLetterBytes(text.substr(bytes));
+    return bytes;
+}
 
 std::u32string decodeUtf8(std::string_view text)
 {

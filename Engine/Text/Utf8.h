@@ -11,4 +11,9 @@ inline constexpr char32_t replacementLetter = U'\uFFFD';
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view letters);
 
+/// Letters as `decodeUtf8` counts them, without decoding them: it stops counting once there are more than `most`.
+std::size_t countLetters(std::string_view text, std::size_t most);
+/// The bytes of the first `letters` letters of the text, as `decodeUtf8` counts them.
+std::size_t bytesOfLetters(std::string_view text, std::size_t letters);
+
 } // namespace obrin

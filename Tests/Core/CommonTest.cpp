@@ -1,10 +1,12 @@
 #include "Classes/Core/Common.h"
 
 #include "Classes/Core/DebugManager.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Files/AppSettings.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Text/Label.h"
+#include "Engine/Text/TextLayout.h"
 #include "Tests/Support/Game/GameTest.h"
 
 #include <thread>
@@ -84,6 +86,41 @@ TEST_F(CommonTest, ALabelShrinksUntilItFitsButNotForEver)
 
     Common::sizeFit(label, 0);
     EXPECT_GT(label->fontSize(), 1);
+}
+
+TEST_F(CommonTest, FittingALongLabelLaysItOutAFewTimesAndStopsAtTheFirstSizeThatFits)
+{
+    enum class Look { Plain, BoldWithOutline, FixedWidth };
+    const std::string text(1000, 'W');
+    const std::string font = Common::getLocalizeFontPath();
+    for (const Look look : {Look::Plain, Look::BoldWithOutline, Look::FixedWidth}) {
+        for (const double maxWidth : {20'000.0, 400.0, 0.0}) {
+            Label* label = Label::create(text, font, 100);
+            if (look == Look::BoldWithOutline) {
+                label->setBold(true);
+                label->setOutline(colors::black, 4);
+            }
+            if (look == Look::FixedWidth)
+                label->setFixedWidth(2 * maxWidth + 10);
+
+            const LayoutCount before = layoutCountSoFar();
+            Common::sizeFit(label, maxWidth);
+            const std::uint64_t layouts = layoutCountSoFar().layouts - before.layouts;
+            const std::string what = formatText("look %d in %g", static_cast<int>(look), maxWidth);
+            EXPECT_LE(layouts, 4U) << what;
+            EXPECT_FALSE(label->style().bold || label->style().outlineWidth > 0) << what;
+
+            // One step of 0.9 larger would not fit, or would be below the least size.
+            const double size = label->fontSize();
+            if (label->width() <= maxWidth) {
+                Label* larger = Label::create(text, font, size / 0.9);
+                EXPECT_GT(larger->width(), maxWidth) << what;
+            } else {
+                EXPECT_LT(size * 0.9, 6) << what;
+                EXPECT_GE(size, 6) << what;
+            }
+        }
+    }
 }
 
 TEST_F(CommonTest, TheSupportMailGoesToTheConfiguredAddress)

@@ -7,6 +7,7 @@
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Classes/Utils/RewardMovieManager.h"
 #include "Classes/Widgets/ProgressBar.h"
+#include "Classes/Widgets/TextMenuItem.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Text/Label.h"
 #include "Host/Overlay/RewardPanel.h"
@@ -365,6 +366,27 @@ TEST_F(HintsTest, AnEmptyListAndAVeryLongOneCanBothBeClosed)
     EXPECT_EQ(cellCount(), 20);
     press("CLOSE");
     EXPECT_EQ(timesClosed, 2);
+}
+
+TEST_F(HintsTest, AHintOfAMillionLettersKeepsEveryDialogAndItsCloseInTheWindow)
+{
+    const auto isOnScreen = [](const Node* node) {
+        const Rect drawn = node->toWorldTransform().apply(Rect{{}, node->size()});
+        return drawn.bottom() >= 0 && drawn.top() <= windowSize.height;
+    };
+    const std::string text(1'000'000, 'x');
+    play(formatText(R"([{"id": 1, "text": {"en": "%s"}}, {"id": 1, "text": {"en": "%s"}}])", text, text), 2);
+    openList();
+    for (const char* dialog : {"the list", "the hint"}) {
+        EXPECT_TRUE(isOnScreen(front()->getBoxSprite())) << dialog;
+        EXPECT_TRUE(isOnScreen(front()->getButton(0))) << dialog;
+        EXPECT_EQ(labelsIn(front()->getButton(0)).front()->text(), "CLOSE");
+        if (front() == list)
+            pressCell(1);
+    }
+    press("CLOSE");
+    press("CLOSE");
+    EXPECT_EQ(timesClosed, 1);
 }
 
 } // namespace

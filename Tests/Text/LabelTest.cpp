@@ -3,6 +3,7 @@
 #include "Engine/Base/Format.h"
 #include "Engine/Graphics/ColorLayer.h"
 #include "Engine/Text/Fonts.h"
+#include "Engine/Text/TextLayout.h"
 #include "Engine/Text/Utf8.h"
 #include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
@@ -327,6 +328,51 @@ TEST_F(LabelTest, ABitmapFontIsReadOnceHoweverItsNameIsSpelled)
     for (const char* file : {"bad.fnt", "./bad.fnt", "fonts/../bad.fnt"})
         EXPECT_FALSE(Label::create("0", systemFont, 20)->setBitmapFont(file));
     EXPECT_EQ(warnings().size(), 1u);
+}
+
+TEST_F(LabelTest, ATextLongerThanALabelHoldsKeepsItsFirstLettersWithALineInTheLog)
+{
+    // The last letter kept is two bytes long, and the cut falls after it.
+    const std::string kept = std::string(Label::mostLetters - 1, 'a') + "é";
+    const std::string text = kept + std::string(1'000'000, 'b');
+
+    const LayoutCount before = layoutCountSoFar();
+    Label* label = Label::create(text, systemFont, 20);
+    label->setFixedWidth(300);
+    label->setText(text);
+    const LayoutCount after = layoutCountSoFar();
+
+    EXPECT_EQ(label->text(), kept);
+    EXPECT_LE(after.letters - before.letters, 2 * Label::mostLetters);
+    EXPECT_THAT(warnings(), testing::ElementsAre(HasSubstr("10000 letters")));
+
+    clearLog();
+    label->setText(kept);
+    EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(LabelTest, TellsHowManyLettersItsFirstLinesHold)
+{
+    Label* label = Label::create("ab cd\nef", systemFont, 20);
+    label->setFixedWidth(label->width() * 0.6);
+    ASSERT_EQ(label->lineCount(), 3);
+    const std::pair<int, std::size_t> cases[] = {{-1, 0}, {0, 0}, {1, 3}, {2, 6}, {3, 8}, {9, 8}};
+    for (const auto& [lines, letters] : cases)
+        EXPECT_EQ(label->lettersInLines(lines), letters) << lines << " lines";
+}
+
+TEST_F(LabelTest, ScalingTheFontScalesItsLinesAsOneChange)
+{
+    Label* label = Label::create("one two three four five six", systemFont, 40);
+    label->setFixedWidth(300);
+    label->setLineHeight(2 * label->lineHeight());
+    const double lineHeight = label->lineHeight();
+
+    const LayoutCount before = layoutCountSoFar();
+    label->scaleFont(0.5);
+    EXPECT_EQ(layoutCountSoFar().layouts - before.layouts, 1U);
+    EXPECT_DOUBLE_EQ(label->fontSize(), 20);
+    EXPECT_DOUBLE_EQ(label->lineHeight(), lineHeight / 2);
 }
 
 } // namespace

@@ -74,5 +74,22 @@ TEST(Utf8, KeepsGoodTextAndReplacesBadBytes)
     EXPECT_EQ(decodeUtf8("\xFFz"), U"\uFFFDz");
 }
 
+TEST(Utf8, CountsAndCutsLettersAsDecodingReadsThem)
+{
+    for (const std::string_view text : {"", "abc", "éあ😀z", "\xE3\x81",
+                                        "a\xFF\xE3\x81\x82\xC0\x80"
+                                        "b",
+                                        "\xF0\x9F\x98"}) {
+        const std::u32string letters = decodeUtf8(text);
+        EXPECT_EQ(countLetters(text, 100), letters.size()) << text;
+        for (std::size_t count = 0; count <= letters.size() + 1; ++count) {
+            const std::size_t bytes = bytesOfLetters(text, count);
+            EXPECT_EQ(decodeUtf8(text.substr(0, bytes)), letters.substr(0, count)) << text << " cut at " << count;
+        }
+    }
+    // Counting stops just past the bound, so a long text costs no more than the bound to count.
+    EXPECT_EQ(countLetters(std::string(1'000'000, 'a'), 10), 11U);
+}
+
 } // namespace
 } // namespace obrin

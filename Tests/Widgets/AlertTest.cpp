@@ -2,6 +2,7 @@
 #include "Classes/Utils/ContentsAlert.h"
 #include "Classes/Utils/TextFieldAlert.h"
 #include "Classes/Widgets/TextMenuItem.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Graphics/ClippingNode.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Text/Label.h"
@@ -34,6 +35,24 @@ protected:
     }
 
     static Node* closeButton(CustomAlert* alert) { return alert->descendantNamed(CustomAlert::closeButtonName); }
+
+    /// Whether the node lies wholly in the window, as it is drawn.
+    static bool isOnScreen(const Node* node)
+    {
+        const Rect drawn = node->toWorldTransform().apply(Rect{{}, node->size()});
+        constexpr double slack = 1e-6;
+        return drawn.left() >= -slack && drawn.bottom() >= -slack && drawn.right() <= windowSize.width + slack &&
+               drawn.top() <= windowSize.height + slack;
+    }
+
+    /// The box, every button and the "×" are in the window.
+    static void expectOnScreen(CustomAlert* alert, std::string_view what)
+    {
+        EXPECT_TRUE(isOnScreen(alert->getBoxSprite())) << what;
+        EXPECT_TRUE(isOnScreen(closeButton(alert))) << what;
+        for (int index = 0; alert->getButton(index); ++index)
+            EXPECT_TRUE(isOnScreen(alert->getButton(index))) << what << ", button " << index;
+    }
 };
 
 TEST_F(AlertTest, ButtonsShareTheWidthAndEmptyTitlesCountForIt)
@@ -67,6 +86,52 @@ TEST_F(AlertTest, TheBoxGrowsForALongMessageAndAStackOfButtons)
 
     alert->setMessage(std::string(9, '\n'), true);
     EXPECT_NEAR(alert->getBoxSprite()->height(), 10 * alert->getMessageLineHeight() + 4 * margin + 142.56, 0.01);
+}
+
+TEST_F(AlertTest, AMessageTooTallForTheWindowShrinksAndThenIsCut)
+{
+    constexpr double leastFontSize = 0.016 * 2160;
+    const auto lines = [](int count) {
+        std::string text;
+        for (int line = 0; line < count; ++line)
+            text += formatText("line %d\n", line);
+        return text;
+    };
+    struct Case {
+        std::string message;
+        bool isVertical;
+        bool isCut;
+    };
+    const Case cases[] = {
+        {lines(20), false, false},
+        {lines(20), true, false},
+        {lines(500), true, true},
+        {std::string(1'000'000, 'W'), false, true},
+        {std::string(1'000'000, ' '), true, false},
+    };
+    for (const auto& [message, isVertical, isCut] : cases) {
+        const std::string what = formatText("%d letters, stacked %d", static_cast<int>(message.size()), isVertical);
+        CustomAlert* alert = open(CustomAlert::create("Title", message, {"A", "B", "C"}, {.isVertical = isVertical}));
+        alert->displayCloseButton();
+        expectOnScreen(alert, what);
+
+        const Label* text = alert->getMessageLabel();
+        EXPECT_GE(text->fontSize(), leastFontSize - 1e-9) << what;
+        EXPECT_EQ(text->text().ends_with("…"), isCut) << what;
+        if (!isCut && message.front() != ' ') {
+            EXPECT_EQ(text->text(), message) << what;
+        }
+        alert->removeFromParent();
+    }
+}
+
+TEST_F(AlertTest, ALongTextUnderAPictureKeepsTheDialogInTheWindow)
+{
+    ContentsAlert* alert =
+        open(ContentsAlert::create(Sprite::createRectangle({200, 220}), "Hint", std::string(1'000'000, 'a'), {"OK"}));
+    alert->displayCloseButton();
+    expectOnScreen(alert, "under a picture");
+    EXPECT_TRUE(dynamic_cast<Label*>(alert->getContentsSprite()->childTagged(1))->text().ends_with("…"));
 }
 
 TEST_F(AlertTest, ALongTitleStaysInTheBox)
