@@ -9,6 +9,8 @@
 #include "Engine/Base/Clock.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Engine/Graphics/SpriteFrame.h"
+#include "Engine/Text/Label.h"
+#include "Engine/Text/TextLayout.h"
 #include "Tests/Scenes/ScreensTest.h"
 
 namespace obrin {
@@ -197,6 +199,21 @@ TEST_F(CollectionTest, AnEmptyCollectionShowsNoProgressAndHardWaitsToBeOpened)
     selectMode(Hard);
     EXPECT_TRUE(asks(formatText(appText("hardLockAlert"), "VeviDuvi")));
     EXPECT_EQ(catalogue()->getSelectedCollectionMode(), Daily);
+}
+
+TEST_F(CollectionTest, ARowNamedWithAMillionLettersCostsAFewLabelsOfTheLongestText)
+{
+    const std::string name(1'000'000, 'n');
+    writeCatalogue({stageEntry("hut"), stageEntry("attic", "normal", {{"localized_name", ValueMap{{"en", name}}}}),
+                    stageEntry("cellar")});
+    const LayoutCount before = layoutCountSoFar();
+    openCollection();
+    // The name shows on the row's plate and in what opens the next row, each laid out a few times, beside the other
+    // texts of the screen.
+    EXPECT_LT(layoutCountSoFar().letters - before.letters, 50 * Label::mostLetters)
+        << (layoutCountSoFar().letters - before.letters);
+    EXPECT_THAT(texts(), Contains(std::string(Label::mostLetters, 'n')));
+    EXPECT_THAT(lookOf(0), Contains("hut_0_icon.png"));
 }
 
 TEST_F(CollectionTest, PlaceholdersAndStagesForANewerAppOnlyExplainThemselves)

@@ -422,6 +422,20 @@ void CostCases::theLargestBitmapFontOnEveryLabel()
     playOn();
 }
 
+void CostCases::aLabelOfThirtyMillionLetters()
+{
+    constexpr std::size_t letters = 30'000'000;
+    backEntry().set(
+        "labelSupplements",
+        ValueMap{{"labels",
+                  ValueVector{ValueMap{{"x", 0.5}, {"y", 0.5}, {"strings", ValueVector{std::string(letters, 'W')}}}}}});
+    enter();
+    EXPECT_TRUE(logged("keeps its first")) << "the text never reached its label";
+    pass(framesToFill);
+    playOn();
+    pass(framesToFill);
+}
+
 const std::vector<CostCase>& costCases()
 {
     static const std::vector<CostCase> cases{
@@ -437,6 +451,7 @@ const std::vector<CostCase>& costCases()
         {"AThousandPicturesChangingEveryTenMicroseconds", &CostCases::aThousandPicturesChangingEveryTenMicroseconds},
         {"TheGamesFontByAThousandSpellings", &CostCases::theGamesFontByAThousandSpellings},
         {"TheLargestBitmapFontOnEveryLabel", &CostCases::theLargestBitmapFontOnEveryLabel},
+        {"ALabelOfThirtyMillionLetters", &CostCases::aLabelOfThirtyMillionLetters},
     };
     return cases;
 }

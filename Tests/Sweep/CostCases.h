@@ -43,6 +43,7 @@ public:
     void aThousandPicturesChangingEveryTenMicroseconds();
     void theGamesFontByAThousandSpellings();
     void theLargestBitmapFontOnEveryLabel();
+    void aLabelOfThirtyMillionLetters();
 
 protected:
     CostCases();

@@ -88,5 +88,10 @@ TEST_F(MultipliedSweepTest, TheLargestBitmapFontOnEveryLabel)
     theLargestBitmapFontOnEveryLabel();
 }
 
+TEST_F(MultipliedSweepTest, ALabelOfThirtyMillionLetters)
+{
+    aLabelOfThirtyMillionLetters();
+}
+
 } // namespace
 } // namespace obrin

@@ -342,7 +342,7 @@ TEST_F(LabelTest, ATextLongerThanALabelHoldsKeepsItsFirstLettersWithALineInTheLo
     label->setText(text);
     const LayoutCount after = layoutCountSoFar();
 
-    EXPECT_EQ(label->text(), kept);
+    EXPECT_TRUE(label->text() == kept) << label->text().size() << " bytes";
     EXPECT_LE(after.letters - before.letters, 2 * Label::mostLetters);
     EXPECT_THAT(warnings(), testing::ElementsAre(HasSubstr("10000 letters")));
 
