@@ -39,6 +39,8 @@ constexpr double mostBoxShare = 0.92;
 constexpr int mostShrinks = 3;
 constexpr int mostCuts = 3;
 constexpr std::string_view cutMark = "…";
+/// Letters that make way for the mark at the end of the last line, so that it does not wrap onto a line of its own.
+constexpr std::size_t roomForTheMark = 3;
 
 /// The text up to the letter, without the blanks before it.
 std::string headOf(const Label* label, std::size_t letters)
@@ -202,7 +204,7 @@ void CustomAlert::fitTextHeight(Label* label, double room) const
         const double lineStep = label->height() / label->lineCount();
         const int lines = std::max(static_cast<int>(std::floor(room / lineStep)) - cut, 0);
         const std::size_t kept = label->lettersInLines(lines);
-        label->setText(headOf(label, kept > 0 ? kept - 1 : 0) + std::string(cutMark));
+        label->setText(headOf(label, kept > roomForTheMark ? kept - roomForTheMark : 0) + std::string(cutMark));
     }
 }
 
