@@ -58,9 +58,31 @@ std::function<void()> coverWhileLoading(Node* parent)
 
 void fitInto(Label* label, Size room)
 {
+    constexpr double step = 0.95;
     label->setFixedWidth(room.width);
-    while (label->height() > room.height && label->fontSize() > leastFontSize)
-        label->setFontSize(0.95 * label->fontSize());
+    const double first = label->fontSize();
+    if (label->height() <= room.height || first <= leastFontSize)
+        return;
+
+    // The sizes step down by 5% until one fits or the least is passed. A smaller size is never higher, so the first
+    // that fits is found by halving the steps: a long text is laid out a few times, not once for every step.
+    const auto sizeAfter = [first](int steps) {
+        double size = first;
+        for (int done = 0; done < steps; ++done)
+            size *= step;
+        return size;
+    };
+    int lastStep = 1;
+    while (sizeAfter(lastStep) > leastFontSize)
+        ++lastStep;
+    int fits = lastStep;
+    for (int tooHigh = 0; fits - tooHigh > 1;) {
+        const int middle = (tooHigh + fits) / 2;
+        label->setFontSize(sizeAfter(middle));
+        (label->height() > room.height ? tooHigh : fits) = middle;
+    }
+    if (label->fontSize() != sizeAfter(fits))
+        label->setFontSize(sizeAfter(fits));
 }
 
 } // namespace obrin

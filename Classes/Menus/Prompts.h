@@ -32,7 +32,8 @@ CustomAlert* showStackedChoices(Node* parent, std::string_view title, std::strin
 /// parent alive, so whoever waits for the cloud may go on using it.
 std::function<void()> coverWhileLoading(Node* parent);
 
-/// Lets the text wrap at the room's width, and shrinks its font until it is no higher than the room.
+/// Lets the text wrap at the room's width, and shrinks its font in steps of 5% until it is no higher than the room, or
+/// until it reaches the least size. It is laid out a few times, however many steps that takes.
 void fitInto(Label* label, Size room);
 
 } // namespace obrin
