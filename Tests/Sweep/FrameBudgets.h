@@ -7,7 +7,8 @@ namespace obrin {
 class Renderer;
 
 /// What the stage draws outside its views, whatever the title holds: its background, bars, arrows and their labels, and
-/// a close-up's shade and frame, together under three windows and 310,000 pixel steps of text.
+/// a close-up's shade and frame. They take under three windows and 310,000 pixel steps of text, and the bound leaves
+/// room above that.
 inline constexpr DrawingBudget::Limits stageFrame{.windows = 4, .textWork = 1'000'000};
 
 /// Counts what the budgets take from the moment it is made: what the renderer fills and paints outside the views,
