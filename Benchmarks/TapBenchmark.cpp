@@ -13,8 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
+#include <vector>
 
 namespace obrin {
 namespace {
@@ -57,23 +60,19 @@ void enterStage(const FixtureTitle& title, const TemporaryFolder& resources, con
     Director::getInstance()->tick(0);
 }
 
-void recordTap(int backs, double milliseconds)
-{
-    static std::map<int, double> byBacks;
-    byBacks[backs] = milliseconds;
-    figures::record(formatText("Tap to rebuilt view, %d backs", backs), milliseconds, 2, "ms");
-    if (byBacks.size() > 1)
-        figures::record(formatText("Tap with %d backs / with %d", byBacks.rbegin()->first, byBacks.begin()->first),
-                        byBacks.rbegin()->second / byBacks.begin()->second, 1.2, "x");
-}
+constexpr int fewBacks = 10;
+constexpr int manyBacks = 300;
+/// Each title is entered this many times, in turns with the other, so that a busy spell of the machine falls on both.
+constexpr int rounds = 15;
+constexpr int batchesInARound = 40;
+constexpr int tapsInABatch = 25;
 
-/// From the touch to the end of the frame in which the view was rebuilt, without drawing. The argument is the number of
-/// backs. The aim: under 2 ms, and with 300 backs at most 1.2 times as long as with 10.
-void tapToRebuiltView(benchmark::State& state)
+/// Milliseconds a tap, from the touch to the end of the frame in which the view was rebuilt, without drawing: one for
+/// each batch of taps of a round, in a title of as many backs. Empty when the taps did not rebuild the view.
+std::vector<double> tapsOfARound(int backs)
 {
     const TemporaryFolder resources;
     const TemporaryFolder saves;
-    const auto backs = static_cast<int>(state.range(0));
     enterStage(ringOfBacks(backs), resources, saves);
 
     const MainSprite* view = GameScene::running()->mainSprite();
@@ -86,20 +85,55 @@ void tapToRebuiltView(benchmark::State& state)
     // One round first, so that every picture is loaded: what is measured is the tap, not the first look at a back.
     for (int back = 0; back < backs; ++back)
         tapDoor();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts the runs
-        tapDoor();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    std::vector<double> batches;
+    for (int batch = 0; batch < batchesInARound; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int tap = 0; tap < tapsInABatch; ++tap)
+            tapDoor();
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        batches.push_back(spent.count() / tapsInABatch);
+    }
 
-    const bool everyTapWarped = DataManager::sharedManager()->getNowBack() == state.iterations() % backs + 1;
+    const int taps = batchesInARound * tapsInABatch;
+    const bool everyTapWarped = DataManager::sharedManager()->getNowBack() == taps % backs + 1;
     if (!everyTapWarped || std::ssize(view->children()) != supplementsOnABack)
-        state.SkipWithError("the taps did not rebuild the view");
-    else
-        recordTap(backs, spent.count() / static_cast<double>(state.iterations()));
+        batches.clear();
     resetSingletons();
+    return batches;
 }
 
-BENCHMARK(tapToRebuiltView)->Arg(10)->Arg(300)->Unit(benchmark::kMicrosecond);
+/// The aim: a tap under 2 ms, and with 300 backs at most 1.2 times as long as with 10. A round counts with its least
+/// batch, which is what a tap costs when nothing else on the machine breaks into it, as a busy machine only adds time.
+/// The ratio is the median of the rounds' own: the titles take turns, and a round's two are measured moments apart.
+void tapToRebuiltView(benchmark::State& state)
+{
+    std::map<int, double> least{{fewBacks, std::numeric_limits<double>::infinity()},
+                                {manyBacks, std::numeric_limits<double>::infinity()}};
+    std::vector<double> ratios;
+    for ([[maybe_unused]] auto round : state) {
+        std::map<int, double> ofTheRound;
+        for (auto& [backs, milliseconds] : least) {
+            const std::vector<double> batches = tapsOfARound(backs);
+            if (batches.empty()) {
+                state.SkipWithError("the taps did not rebuild the view");
+                return;
+            }
+            ofTheRound[backs] = std::ranges::min(batches);
+            milliseconds = std::min(milliseconds, ofTheRound[backs]);
+        }
+        ratios.push_back(ofTheRound[manyBacks] / ofTheRound[fewBacks]);
+    }
+    std::ranges::sort(ratios);
+    const double ratio = ratios[ratios.size() / 2];
+    state.counters["us_10_backs"] = least[fewBacks] * 1000;
+    state.counters["us_300_backs"] = least[manyBacks] * 1000;
+    state.counters["ratio"] = ratio;
+    for (const auto& [backs, milliseconds] : least)
+        figures::record(formatText("Tap to rebuilt view, %d backs", backs), milliseconds, 2, "ms");
+    figures::record(formatText("Tap with %d backs / with %d", manyBacks, fewBacks), ratio, 1.2, "x");
+}
+
+BENCHMARK(tapToRebuiltView)->Iterations(rounds)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace obrin
