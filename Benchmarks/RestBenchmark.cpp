@@ -8,8 +8,10 @@
 #include "Engine/Scene/Director.h"
 #include "Launcher/Program.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <ctime>
 
 namespace obrin {
@@ -40,22 +42,52 @@ Seconds runFor(MainLoop& loop, Seconds time)
     return std::chrono::steady_clock::now() - start;
 }
 
-/// Measures after `settling`, once what the scene does on entering is over.
-void measureRest(benchmark::State& state, MainLoop& loop, const std::string& figure, Seconds settling)
+/// The share of one core that a stretch of this long took, from the processor time before it.
+double percentOfCore(std::clock_t processorBefore, Seconds passed)
 {
-    runFor(loop, settling);
-    for ([[maybe_unused]] auto round : state) {
-        const long long framesBefore = loop.framesDrawn();
-        const std::clock_t processorBefore = std::clock();
-        const Seconds passed = runFor(loop, Seconds(3));
-        const double busy = static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC;
-        state.counters["frames_drawn"] = static_cast<double>(loop.framesDrawn() - framesBefore);
-        state.counters["percent_of_core"] = 100 * busy / passed.count();
-        figures::record(figure, 100 * busy / passed.count(), 2, "%");
+    return 100 * static_cast<double>(std::clock() - processorBefore) / CLOCKS_PER_SEC / passed.count();
+}
+
+/// What the window library alone takes to wait for events that long. On a display that cannot wait for them, as off
+/// screen, it looks for them every millisecond, which costs a busy machine 2% of a core by itself.
+Seconds waitForEvents(Seconds time)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (SDL_Event event{};;) {
+        const Seconds passed = std::chrono::steady_clock::now() - start;
+        if (passed >= time)
+            return passed;
+        SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil((time - passed).count() * 1000)));
     }
 }
 
-/// A still scene should draw no frames and use less than 2% of one core.
+/// Measures after `settling`, once what the scene does on entering is over, in turns with the window library waiting
+/// alone: what counts is what the loop takes beyond that, and that it draws no frame.
+void measureRest(benchmark::State& state, MainLoop& loop, const std::string& what, Seconds settling)
+{
+    constexpr int turns = 3;
+    constexpr Seconds turn{1};
+    runFor(loop, settling);
+    for ([[maybe_unused]] auto round : state) {
+        const long long framesBefore = loop.framesDrawn();
+        double inTheLoop = 0;
+        double waiting = 0;
+        for (int count = 0; count < turns; ++count) {
+            std::clock_t processorBefore = std::clock();
+            inTheLoop += percentOfCore(processorBefore, runFor(loop, turn)) / turns;
+            processorBefore = std::clock();
+            waiting += percentOfCore(processorBefore, waitForEvents(turn)) / turns;
+        }
+        const auto frames = static_cast<double>(loop.framesDrawn() - framesBefore);
+        state.counters["frames_drawn"] = frames;
+        state.counters["percent_of_core"] = inTheLoop;
+        state.counters["percent_waiting_alone"] = waiting;
+        figures::record("Core used by " + what + ", beyond waiting for events", inTheLoop - waiting, 2, "%");
+        figures::record("Frames drawn by " + what, frames, 0, "frames");
+    }
+}
+
+/// A still scene should draw no frames, and its loop take less than 2% of one core beyond waiting for events.
 void stillScene(benchmark::State& state)
 {
     const auto window = Window::open({.title = "Rest"});
@@ -63,7 +95,7 @@ void stillScene(benchmark::State& state)
         StillLife application;
         application.applicationDidFinishLaunching();
         MainLoop loop(*window, application);
-        measureRest(state, loop, "Core used by a still scene", Seconds(0.5));
+        measureRest(state, loop, "a still scene", Seconds(0.5));
     } else
         state.SkipWithError("no window");
     resetSingletons();
@@ -83,7 +115,7 @@ void roomAtRest(benchmark::State& state)
     Program& program = game.player().program();
     MainLoop loop(program.window(), program.application());
     // The title's name shows for four seconds after entering.
-    measureRest(state, loop, formatText("Core used by a room at rest (%s)", title), Seconds(5));
+    measureRest(state, loop, formatText("a room at rest (%s)", title), Seconds(5));
     state.SetLabel(std::string(title));
 }
 
