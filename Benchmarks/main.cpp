@@ -130,6 +130,9 @@ int runEachAlone(const std::vector<std::string>& arguments)
         std::cerr << "The benchmarks cannot be listed.\n";
         return 1;
     }
+    // A filter that matches no benchmark, as the library has just said, measured nothing.
+    if (names.find_first_not_of('\n') == std::string::npos)
+        return 1;
     std::istringstream lines(names);
     bool first = true;
     const obrin::TemporaryFolder folder;
