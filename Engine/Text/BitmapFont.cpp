@@ -1,6 +1,7 @@
 #include "Engine/Text/BitmapFont.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Files/FileNames.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/Pictures.h"
 
@@ -58,7 +59,11 @@ std::string_view read(std::string_view text, const std::string& folder, BitmapFo
         if (kind == "common") {
             font.lineHeight = fields["lineHeight"].asInt();
         } else if (kind == "page") {
-            Texture* page = Pictures::getInstance()->texture(folder + fields["file"].asString());
+            // Beside the font, by its name alone: a path could open any file of the machine.
+            const std::string file = fields["file"].asString();
+            if (!isPlainName(file))
+                return "a page is not named by its file alone";
+            Texture* page = Pictures::getInstance()->texture(folder + file);
             if (!page)
                 return "a page is missing or bad";
             pages[fields["id"].asInt()] = page;
