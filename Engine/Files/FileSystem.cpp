@@ -206,13 +206,18 @@ std::vector<std::string> FileSystem::listDirectory(std::string_view name)
 
 std::optional<std::string> FileSystem::readBytes(std::string_view name)
 {
+    return readBytes(name, largestFile);
+}
+
+std::optional<std::string> FileSystem::readBytes(std::string_view name, std::uintmax_t largest)
+{
     const std::string path = find(name);
     if (path.empty()) {
         return std::nullopt;
     }
     std::error_code error;
     const RegularFile file = RegularFile::open(path, error);
-    if (!error && file.size() > largestFile) {
+    if (!error && file.size() > std::min(largest, largestFile)) {
         error = std::make_error_code(std::errc::file_too_large);
     }
     std::string bytes;

@@ -43,6 +43,8 @@ public:
     std::vector<std::string> listDirectory(std::string_view name);
 
     std::optional<std::string> readBytes(std::string_view name);
+    /// Refuses a file of more bytes than `largest` before any of it is read.
+    std::optional<std::string> readBytes(std::string_view name, std::uintmax_t largest);
     /// A property list of any root type; null when the file is absent (which is not logged) or bad.
     Value readValue(std::string_view name);
     ValueMap readMap(std::string_view name);

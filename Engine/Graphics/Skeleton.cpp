@@ -80,8 +80,8 @@ std::optional<FramesByName> readAtlas(std::string_view file)
 
 Skeleton* Skeleton::create(std::string_view skeletonFile, std::string_view atlasFile)
 {
-    const std::string text = FileSystem::getInstance()->readBytes(skeletonFile).value_or("");
-    const Json figure = text.size() <= largestFile ? Json::parse(text, nullptr, false) : Json();
+    const std::string text = FileSystem::getInstance()->readBytes(skeletonFile, largestFile).value_or("");
+    const Json figure = Json::parse(text, nullptr, false);
     if (!hasList(figure, "bones") || !hasList(figure, "pieces")) {
         logWarning("The skeleton %s is missing, too large or no JSON with bones and pieces", skeletonFile);
         return nullptr;

@@ -46,9 +46,6 @@ BitmapFont::Glyph readGlyph(const ValueMap& fields, Texture* page)
 /// Answers what is wrong with the text, or nothing.
 std::string_view read(std::string_view text, const std::string& folder, BitmapFont& font)
 {
-    if (text.size() > largestFileBytes)
-        return "it is too large";
-
     std::map<int, Texture*> pages;
     while (!text.empty()) {
         std::string_view line = takeUntil(text, '\n');
@@ -82,9 +79,10 @@ std::string_view read(std::string_view text, const std::string& folder, BitmapFo
 std::shared_ptr<const BitmapFont> BitmapFont::load(std::string_view file)
 {
     auto font = std::make_shared<BitmapFont>();
-    const std::optional<std::string> text = FileSystem::getInstance()->readBytes(file);
+    // Measured before it is read: any font file may be named, and outline fonts are far larger.
+    const std::optional<std::string> text = FileSystem::getInstance()->readBytes(file, largestFileBytes);
     const std::string folder(file.substr(0, file.rfind('/') + 1));
-    const std::string_view fault = text ? read(*text, folder, *font) : "it is missing";
+    const std::string_view fault = text ? read(*text, folder, *font) : "it is missing, too large or no file";
     if (!fault.empty()) {
         logWarning("The bitmap font %s cannot be read: %s", file, fault);
         return nullptr;
