@@ -42,6 +42,9 @@ std::string titleFontFile(const std::string& name)
                    where, name);
         return "";
     }
+    // A path can lie only among the resources, where the fonts look for it themselves, once for each name.
+    if (!isPlainName(name))
+        return name;
     const std::string found =
         FileSystem::getInstance()->findFromOutside(name, EscapeDataManager::getInstance()->getPlayTitleResourceDir());
     // A name that finds nothing is left for the fonts to report as missing.
