@@ -54,6 +54,12 @@ std::error_code replaceFolder(const fs::path& from, const fs::path& to)
     return error;
 }
 
+class CutShort final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "cut short"; }
+    std::string message(int) const override { return "it grew shorter while it was read"; }
+};
+
 /// The file's bytes, read straight into the string's storage. A string grows only by writing what it grows by, so it
 /// grows a piece at a time just before each piece is read into it: that write stays in the cache, and the memory sees
 /// each byte once, as if nothing were written before the read.
@@ -73,7 +79,8 @@ std::string readWhole(const RegularFile& file, std::error_code& error)
         }
         if (got < wanted) {
             // Cut short by another writer meanwhile: what was read is neither the old file nor the new one.
-            error = std::make_error_code(std::errc::io_error);
+            static const CutShort cutShort;
+            error = std::error_code(1, cutShort);
             return {};
         }
     }
