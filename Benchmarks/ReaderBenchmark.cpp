@@ -134,6 +134,9 @@ void readFromDisk(benchmark::State& state)
                         fileMegabytes + 4, "MB");
         figures::record("reader/a property list at the bound from the disk: peak memory", valuesPeak, mostMegabytes,
                         "MB");
+        // A file that is refused would cost little, and pass for one that is read cheaply.
+        figures::record("reader/a property list at the bound from the disk: taken", bytesTaken && valuesTaken ? 1 : 0,
+                        1, "", true);
     }
 }
 

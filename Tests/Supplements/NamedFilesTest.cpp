@@ -61,7 +61,8 @@ protected:
     /// The labels of a group with this font, built on a new view.
     SupplementsManager::List<CountUpLabel>& labelsWith(const std::string& font, bool useBM = false)
     {
-        const ValueMap labels{{"fontPath", font}, {"useBM", useBM}, {"labels", ValueVector{ValueMap{}}}};
+        const ValueMap labels{
+            {"fontPath", font}, {"useBM", useBM}, {"fontSize", 0.05}, {"labels", ValueVector{ValueMap{}}}};
         supplements().addLabelSupplement(newView(), back, false, ValueMap{{"labelSupplements", labels}},
                                          ShowType::Live);
         return supplements().getlabelSupplements(false);
