@@ -1,14 +1,20 @@
 #include "Benchmarks/Figures.h"
+#include "Engine/Files/FileSystem.h"
 #include "Engine/Files/Json.h"
 #include "Engine/Files/PropertyList.h"
+#include "Engine/Text/Fonts.h"
+#include "Tests/Support/Engine/OpenWatch.h"
 #include "Tests/Support/Engine/PeakMemory.h"
+#include "Tests/Support/Engine/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace obrin {
 namespace {
@@ -97,7 +103,70 @@ void readFile(benchmark::State& state, const ReadCase& file)
     }
 }
 
+/// The dearest property list that is still taken, read from the disk: first its bytes alone, which the reading holds
+/// once and fills once, then the whole reading into values.
+void readFromDisk(benchmark::State& state)
+{
+    const TemporaryFolder folder;
+    const std::string text = mapAtTheBound();
+    const std::string path = folder.write("back.plist", text);
+    const double fileMegabytes = static_cast<double>(text.size() >> 20);
+    for ([[maybe_unused]] auto round : state) {
+        const auto measured = [](const std::function<bool()>& read) {
+            malloc_trim(0);
+            resetPeakMemory();
+            const long before = peakMegabytes();
+            const auto start = std::chrono::steady_clock::now();
+            const bool taken = read();
+            return std::tuple{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                              static_cast<double>(peakMegabytes() - before), taken};
+        };
+        FileSystem* files = FileSystem::getInstance();
+        const auto [bytesSeconds, bytesPeak, bytesTaken] = measured([&] { return files->readBytes(path).has_value(); });
+        const auto [valuesSeconds, valuesPeak, valuesTaken] = measured([&] { return files->readValue(path).isMap(); });
+        state.counters["bytes_s"] = bytesSeconds;
+        state.counters["bytes_peak_MB"] = bytesPeak;
+        state.counters["values_s"] = valuesSeconds;
+        state.counters["values_peak_MB"] = valuesPeak;
+        state.SetLabel(bytesTaken && valuesTaken ? "taken" : "refused");
+        // Its bytes, and no more than a few pieces of the allocator's beyond them.
+        figures::record("reader/the bytes of a property list at the bound from the disk: peak memory", bytesPeak,
+                        fileMegabytes + 4, "MB");
+        figures::record("reader/a property list at the bound from the disk: peak memory", valuesPeak, mostMegabytes,
+                        "MB");
+        // A file that is refused would cost little, and pass for one that is read cheaply.
+        figures::record("reader/a property list at the bound from the disk: taken", bytesTaken && valuesTaken ? 1 : 0,
+                        1, "", true);
+    }
+}
+
+/// A font that is a pipe is refused at once, without opening it. A writer waits at the other end, so that a reader
+/// that opens it anyway is let go and counted, instead of holding the benchmark.
+void fontThatIsAPipe(benchmark::State& state)
+{
+    const TemporaryFolder folder;
+    const std::string pipe = folder.path("font.ttf");
+    ::mkfifo(pipe.c_str(), 0600);
+    // The system's font stands in for it, and is opened once for all.
+    Fonts::getInstance()->font("");
+    for ([[maybe_unused]] auto round : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool opened = opensPipe(pipe, [&] { Fonts::getInstance()->font(pipe); });
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["seconds"] = seconds;
+        state.SetLabel(opened ? "opened" : "refused");
+        figures::record("reader/a font that is a pipe: times opened", opened ? 1 : 0, 0, "");
+        figures::record("reader/a font that is a pipe: seconds", seconds, 0.1, "s");
+    }
+}
+
 const bool registered = [] {
+    benchmark::RegisterBenchmark("reader/a property list at the bound from the disk", readFromDisk)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("reader/a font that is a pipe", fontThatIsAPipe)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     static const ReadCase files[]{
         {"a backup of 11 million empty lists", backupOfEmptyLists, readJson},
         {"a back list of <true/> at its largest", [] { return backListOf("<true/>"); }, readPropertyList},

@@ -1,5 +1,6 @@
 #include "Classes/Gadgets/CountUpLabel.h"
 
+#include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/TitleRange.h"
@@ -7,6 +8,9 @@
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Base/Format.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Files/FileNames.h"
+#include "Engine/Files/FileSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +30,25 @@ Color3B textColorOf(const ValueMap& entry)
     if (entry.has("textColor"))
         return gadgetData::namedColor(entry["textColor"].asString());
     return entry.has("textColorV") ? Common::getColorFromHex(entry["textColorV"].asString()) : colors::black;
+}
+
+/// A title names one of the game's fonts by its path among the resources, or one of its own files by its name alone.
+/// Another name finds nothing, and the system's font stands in.
+std::string titleFontFile(const std::string& name)
+{
+    if (!isContainedPath(name)) {
+        logWarning("%s: the font %s is not used: a title names a font of the game's by its path among the resources, "
+                   "or one of its own by its file alone",
+                   where, name);
+        return "";
+    }
+    // A path can lie only among the resources, where the fonts look for it themselves, once for each name.
+    if (!isPlainName(name))
+        return name;
+    const std::string found =
+        FileSystem::getInstance()->findFromOutside(name, EscapeDataManager::getInstance()->getPlayTitleResourceDir());
+    // A name that finds nothing is left for the fonts to report as missing.
+    return found.empty() ? name : found;
 }
 
 bool isFlagSet(const Value& condition)
@@ -97,9 +120,9 @@ void CountUpLabel::applyFont(const ValueMap& entry, const Group& group)
         titleRange::numberIn(entry, "fontSize", titleFields::fraction, 0, where) * group.viewSize.width;
     const double fontSize = ownSize != 0 ? ownSize : group.fontSize;
     const std::string font =
-        gadgetData::textOr(entry, "fontPath", group.fontPath.empty() ? defaultFont : group.fontPath);
+        titleFontFile(gadgetData::textOr(entry, "fontPath", group.fontPath.empty() ? defaultFont : group.fontPath));
 
-    if (group.useBM && setBitmapFont(font))
+    if (group.useBM && !font.empty() && setBitmapFont(font))
         setScale(fontSize / bitmapFontSize);
     else
         setFont(font, fontSize);

@@ -7,6 +7,7 @@
 #include "Classes/Gadgets/GadgetData.h"
 #include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Files/FileNames.h"
 #include "Engine/Graphics/ClippingNode.h"
 #include "Engine/Graphics/Skeleton.h"
 
@@ -197,6 +198,11 @@ Skeleton* SupplementsManager::addSpine(Node* node, std::string_view name)
 {
     if (!node)
         return nullptr;
+    // The title's own files, by their stem alone: a path could open any file of the machine.
+    if (!isPlainName(name)) {
+        logWarning("The skeleton %s is not shown: a skeleton is named by its files' stem alone", name);
+        return nullptr;
+    }
 
     const std::string path = EscapeDataManager::getInstance()->getPlayTitleResourceDirWithFile(name);
     Skeleton* skeleton = Skeleton::create(path + ".json", path + ".atlas");

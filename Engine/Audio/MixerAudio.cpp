@@ -3,6 +3,7 @@
 #include "Engine/Audio/SoundFile.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/RegularFile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -51,6 +52,21 @@ std::string pathOf(const std::string& name)
 {
     FileSystem* files = FileSystem::getInstance();
     return files->fileExists(name) ? files->find(name) : "";
+}
+
+/// The mixer keeps the file open while it streams it. It is opened here, so that only a regular file is.
+Mix_Music* openStream(const std::string& path)
+{
+    std::error_code error;
+    std::FILE* file = RegularFile::open(path, error).releaseAsStream();
+    SDL_RWops* source = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+    if (!source) {
+        if (file)
+            std::fclose(file);
+        Mix_SetError("%s", error ? error.message().c_str() : SDL_GetError());
+        return nullptr;
+    }
+    return Mix_LoadMUS_RW(source, /*freesrc=*/1);
 }
 
 /// Decodes clips one after another on a thread of its own, so that no frame waits for one. The main thread collects
@@ -241,7 +257,7 @@ private:
 
     bool startStream(SoundId id, const std::string& path, int repeats, double volume)
     {
-        stream_.reset(Mix_LoadMUS(path.c_str()));
+        stream_.reset(openStream(path));
         voices_[id] = {.channel = streamChannel};
         setVolume(id, volume);
         if (!stream_ || Mix_PlayMusic(stream_.get(), repeats) != 0) {

@@ -2,12 +2,13 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/AtomicFile.h"
+#include "Engine/Files/FileNames.h"
 #include "Engine/Files/PropertyList.h"
+#include "Engine/Files/RegularFile.h"
 #include "Engine/Files/WriteQueue.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 namespace obrin {
@@ -51,6 +52,39 @@ std::error_code replaceFolder(const fs::path& from, const fs::path& to)
         fs::remove_all(aside, ignored);
     }
     return error;
+}
+
+class CutShort final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "cut short"; }
+    std::string message(int) const override { return "it grew shorter while it was read"; }
+};
+
+/// The file's bytes, read straight into the string's storage. A string grows only by writing what it grows by, so it
+/// grows a piece at a time just before each piece is read into it: that write stays in the cache, and the memory sees
+/// each byte once, as if nothing were written before the read.
+std::string readWhole(const RegularFile& file, std::error_code& error)
+{
+    constexpr std::size_t piece = 64 << 10;
+    std::string bytes;
+    bytes.reserve(file.size());
+    while (bytes.size() < file.size()) {
+        const std::size_t done = bytes.size();
+        const std::size_t wanted = std::min<std::uintmax_t>(piece, file.size() - done);
+        bytes.resize(done + wanted);
+        const std::size_t got = file.read(bytes.data() + done, wanted, error);
+        bytes.resize(done + got);
+        if (error) {
+            return {};
+        }
+        if (got < wanted) {
+            // Cut short by another writer meanwhile: what was read is neither the old file nor the new one.
+            static const CutShort cutShort;
+            error = std::error_code(1, cutShort);
+            return {};
+        }
+    }
+    return bytes;
 }
 
 } // namespace
@@ -143,6 +177,17 @@ std::string FileSystem::find(std::string_view name)
     return {};
 }
 
+std::string FileSystem::findFromOutside(std::string_view name, std::string_view ownFolder)
+{
+    // The folder itself is found as any name is: a title that comes with the game lies among the resources.
+    if (!ownFolder.empty() && !name.empty() && isPlainName(name)) {
+        if (std::string own = find((fs::path(ownFolder) / name).string()); !own.empty()) {
+            return own;
+        }
+    }
+    return isContainedPath(name) ? find(name) : std::string();
+}
+
 bool FileSystem::fileExists(std::string_view name)
 {
     std::error_code ignored;
@@ -168,23 +213,25 @@ std::vector<std::string> FileSystem::listDirectory(std::string_view name)
 
 std::optional<std::string> FileSystem::readBytes(std::string_view name)
 {
+    return readBytes(name, largestFile);
+}
+
+std::optional<std::string> FileSystem::readBytes(std::string_view name, std::uintmax_t largest)
+{
     const std::string path = find(name);
     if (path.empty()) {
         return std::nullopt;
     }
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error); // Also refuses a pipe, which could block for ever.
-    if (!error && size > largestFile) {
+    const RegularFile file = RegularFile::open(path, error);
+    if (!error && file.size() > std::min(largest, largestFile)) {
         error = std::make_error_code(std::errc::file_too_large);
     }
-    if (!succeeded(error, "read", path)) {
-        return std::nullopt;
+    std::string bytes;
+    if (!error) {
+        bytes = readWhole(file, error);
     }
-    // Measured again once open: another thread may have replaced the file meanwhile.
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::string bytes(file ? std::min(static_cast<std::uintmax_t>(file.tellg()), largestFile) : 0, '\0');
-    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) {
-        logWarning("Cannot read %s: %s", path, std::generic_category().message(errno));
+    if (!succeeded(error, "read", path)) {
         return std::nullopt;
     }
     return bytes;

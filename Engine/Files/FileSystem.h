@@ -12,9 +12,10 @@ namespace obrin {
 /// The game's files: resources found along the search paths, and the writable folder. Safe on any thread.
 ///
 /// A name is an absolute path or is looked for in each search path in turn; a relative path to change lies in the
-/// writable folder. Every write goes to a temporary file that
-/// is flushed and renamed, and creates missing folders. Queued writes keep their order and are finished before any
-/// read, query, move or removal. A bad file gives a logged reason and an empty result.
+/// writable folder. A name that comes from outside the game is looked for with `findFromOutside`. Only regular files
+/// are read: a pipe, a device or a socket is refused without waiting for it (see `RegularFile`). Every write goes to
+/// a temporary file that is flushed and renamed, and creates missing folders. Queued writes keep their order and are
+/// finished before any read, query, move or removal. A bad file gives a logged reason and an empty result.
 class FileSystem : public Singleton<FileSystem> {
 public:
     FileSystem();
@@ -32,12 +33,18 @@ public:
 
     /// The absolute path of the file or folder; empty when there is none.
     std::string find(std::string_view name);
+    /// What a name that outside data gives (a title, for one) may find: by its name alone a file of `ownFolder`, and
+    /// else one of the resources by its path among them. An absolute path, a ".." step or a backslash finds nothing,
+    /// whatever is there; so does a name that lies nowhere.
+    std::string findFromOutside(std::string_view name, std::string_view ownFolder = {});
     bool fileExists(std::string_view name);
     bool directoryExists(std::string_view name);
     /// The names in the folder, sorted.
     std::vector<std::string> listDirectory(std::string_view name);
 
     std::optional<std::string> readBytes(std::string_view name);
+    /// Refuses a file of more bytes than `largest` before any of it is read.
+    std::optional<std::string> readBytes(std::string_view name, std::uintmax_t largest);
     /// A property list of any root type; null when the file is absent (which is not logged) or bad.
     Value readValue(std::string_view name);
     ValueMap readMap(std::string_view name);

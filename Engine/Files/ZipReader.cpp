@@ -2,11 +2,11 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/RegularFile.h"
 
 #include <zip.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace obrin {
 
@@ -102,15 +102,21 @@ std::unique_ptr<ZipReader> ZipReader::open(const std::string& path)
         report(path, "there is no such file");
         return nullptr;
     }
-    const std::string found = files->find(path);
-    std::error_code sizeError;
-    const std::uintmax_t archiveBytes = std::filesystem::file_size(found, sizeError);
-    int error = 0;
-    Archive archive(zip_open(found.c_str(), ZIP_RDONLY, &error), &zip_discard);
-    if (!archive || sizeError) {
-        report(path, archive ? sizeError.message() : describeError(error));
+    std::error_code openError;
+    RegularFile file = RegularFile::open(files->find(path), openError);
+    if (!file) {
+        report(path, openError.message());
         return nullptr;
     }
+    const std::uintmax_t archiveBytes = file.size();
+    int error = 0;
+    Archive archive(zip_fdopen(file.descriptor(), 0, &error), &zip_discard);
+    if (!archive) {
+        report(path, describeError(error));
+        return nullptr;
+    }
+    // The archive closes it now.
+    file.release();
     auto reader = std::make_unique<OpenArchive>(path, std::move(archive));
     return reader->readDirectory(archiveBytes) ? std::move(reader) : nullptr;
 }

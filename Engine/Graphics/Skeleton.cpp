@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Skeleton.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Files/FileNames.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/FrameList.h"
 #include "Engine/Graphics/Renderer.h"
@@ -63,10 +64,10 @@ std::optional<FramesByName> readAtlas(std::string_view file)
 {
     const ValueMap contents = FileSystem::getInstance()->readMap(file);
     const std::string folder(file.substr(0, file.rfind('/') + 1));
+    // Beside the atlas, by its name alone: a path could open any file of the machine.
     const std::string pageName = contents["page"].asString();
-    const bool liesBeside = pageName.find('/') == std::string::npos;
-    auto bytes =
-        liesBeside && !pageName.empty() ? FileSystem::getInstance()->readBytes(folder + pageName) : std::nullopt;
+    const bool liesBeside = !pageName.empty() && isPlainName(pageName);
+    auto bytes = liesBeside ? FileSystem::getInstance()->readBytes(folder + pageName) : std::nullopt;
     Texture* page = bytes ? Texture::createWithEncoded(std::move(*bytes), pageName) : nullptr;
     if (!page) {
         logWarning("The skeleton's atlas %s or its page cannot be read", file);
@@ -79,8 +80,8 @@ std::optional<FramesByName> readAtlas(std::string_view file)
 
 Skeleton* Skeleton::create(std::string_view skeletonFile, std::string_view atlasFile)
 {
-    const std::string text = FileSystem::getInstance()->readBytes(skeletonFile).value_or("");
-    const Json figure = text.size() <= largestFile ? Json::parse(text, nullptr, false) : Json();
+    const std::string text = FileSystem::getInstance()->readBytes(skeletonFile, largestFile).value_or("");
+    const Json figure = Json::parse(text, nullptr, false);
     if (!hasList(figure, "bones") || !hasList(figure, "pieces")) {
         logWarning("The skeleton %s is missing, too large or no JSON with bones and pieces", skeletonFile);
         return nullptr;

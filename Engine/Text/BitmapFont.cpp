@@ -1,6 +1,7 @@
 #include "Engine/Text/BitmapFont.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Files/FileNames.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/Pictures.h"
 
@@ -45,9 +46,6 @@ BitmapFont::Glyph readGlyph(const ValueMap& fields, Texture* page)
 /// Answers what is wrong with the text, or nothing.
 std::string_view read(std::string_view text, const std::string& folder, BitmapFont& font)
 {
-    if (text.size() > largestFileBytes)
-        return "it is too large";
-
     std::map<int, Texture*> pages;
     while (!text.empty()) {
         std::string_view line = takeUntil(text, '\n');
@@ -58,7 +56,11 @@ std::string_view read(std::string_view text, const std::string& folder, BitmapFo
         if (kind == "common") {
             font.lineHeight = fields["lineHeight"].asInt();
         } else if (kind == "page") {
-            Texture* page = Pictures::getInstance()->texture(folder + fields["file"].asString());
+            // Beside the font, by its name alone: a path could open any file of the machine.
+            const std::string file = fields["file"].asString();
+            if (!isPlainName(file))
+                return "a page is not named by its file alone";
+            Texture* page = Pictures::getInstance()->texture(folder + file);
             if (!page)
                 return "a page is missing or bad";
             pages[fields["id"].asInt()] = page;
@@ -77,9 +79,10 @@ std::string_view read(std::string_view text, const std::string& folder, BitmapFo
 std::shared_ptr<const BitmapFont> BitmapFont::load(std::string_view file)
 {
     auto font = std::make_shared<BitmapFont>();
-    const std::optional<std::string> text = FileSystem::getInstance()->readBytes(file);
+    // Measured before it is read: any font file may be named, and outline fonts are far larger.
+    const std::optional<std::string> text = FileSystem::getInstance()->readBytes(file, largestFileBytes);
     const std::string folder(file.substr(0, file.rfind('/') + 1));
-    const std::string_view fault = text ? read(*text, folder, *font) : "it is missing";
+    const std::string_view fault = text ? read(*text, folder, *font) : "it is missing, too large or no file";
     if (!fault.empty()) {
         logWarning("The bitmap font %s cannot be read: %s", file, fault);
         return nullptr;

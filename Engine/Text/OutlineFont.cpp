@@ -1,6 +1,7 @@
 #include "Engine/Text/OutlineFont.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Files/RegularFile.h"
 
 #include <SDL_ttf.h>
 
@@ -30,9 +31,19 @@ struct LibraryUse {
     ~LibraryUse() { TTF_Quit(); }
 };
 
+/// The library keeps the file open while the face lives. It is opened here, so that only a regular file is.
 Face openFace(const std::string& path, long index)
 {
-    Face face{TTF_OpenFontIndex(path.c_str(), measuringSize, index), TTF_CloseFont};
+    std::error_code error;
+    std::FILE* stream = RegularFile::open(path, error).releaseAsStream();
+    SDL_RWops* source = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+    if (!source) {
+        if (stream)
+            std::fclose(stream);
+        TTF_SetError("%s", error ? error.message().c_str() : SDL_GetError());
+        return {nullptr, TTF_CloseFont};
+    }
+    Face face{TTF_OpenFontIndexRW(source, /*freesrc=*/1, measuringSize, index), TTF_CloseFont};
     if (face)
         TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;

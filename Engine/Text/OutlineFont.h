@@ -22,7 +22,8 @@ struct GlyphPicture {
 /// A TrueType or OpenType font. Its measures are fractions of the font size, and so the same at every size.
 class OutlineFont {
 public:
-    /// Null, with a logged reason, when the file is bad. Of a collection it takes the face for the language.
+    /// Null, with a logged reason, when the file is bad or no regular file: a pipe is never opened, so it cannot hold
+    /// the game. Of a collection it takes the face for the language.
     static std::shared_ptr<OutlineFont> open(const std::string& path, std::string_view language);
 
     /// A font of plausible measures that draws nothing.

@@ -5,6 +5,7 @@
 #include "Engine/Files/AtomicFile.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/Json.h"
+#include "Engine/Files/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 namespace obrin::host {
@@ -30,24 +30,20 @@ std::string nameInLog(const std::string& file)
 
 std::optional<Value> readJson(const std::string& path, const std::string& name, std::uintmax_t largest)
 {
+    // Another installation may have put anything there: only a regular file is opened, and never waited for.
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > largest) {
-        logWarning("Cannot read %s: it holds %d bytes, more than %d", name, size, largest);
+    const RegularFile file = RegularFile::open(path, error);
+    if (file && file.size() > largest) {
+        logWarning("Cannot read %s: it holds %d bytes, more than %d", name, file.size(), largest);
         return std::nullopt;
     }
-    std::ifstream stream;
-    if (!error) {
-        stream.open(path, std::ios::binary);
-    }
     // Read only as far as the size allows: another installation may have replaced the file meanwhile.
-    std::string text(static_cast<std::size_t>(error ? 0 : size) + 1, '\0');
-    stream.read(text.data(), std::ssize(text));
-    if (!stream.is_open() || stream.bad() || std::cmp_greater(stream.gcount(), size)) {
+    std::string text(static_cast<std::size_t>(file.size()) + 1, '\0');
+    text.resize(file ? file.read(text.data(), text.size(), error) : 0);
+    if (!file || error || text.size() > file.size()) {
         logWarning("Cannot read %s", name);
         return std::nullopt;
     }
-    text.resize(static_cast<std::size_t>(stream.gcount()));
     return json::parse(text, name, mostCloudValues);
 }
 

@@ -1,10 +1,12 @@
 #include "Host/Cloud/Transfer.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Files/RegularFile.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 
 namespace obrin::host {
@@ -67,6 +69,39 @@ void configure(CURL* curl, Running& running)
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &running);
 }
 
+/// The path of a `file://` address, with its escapes undone; empty for any other address.
+std::string localPath(std::string_view url)
+{
+    constexpr std::string_view scheme = "file://";
+    if (!url.starts_with(scheme))
+        return {};
+    std::string path;
+    for (std::size_t at = scheme.size(); at < url.size(); ++at) {
+        unsigned letter = 0;
+        const char* escape = url.data() + at + 1;
+        if (url[at] == '%' && at + 2 < url.size() &&
+            std::from_chars(escape, escape + 2, letter, 16).ptr == escape + 2) {
+            path += static_cast<char>(letter);
+            at += 2;
+        } else {
+            path += url[at];
+        }
+    }
+    return path;
+}
+
+/// The library would wait in its opening of a pipe in a bucket that is a folder until a writer came, and a device is
+/// no archive: only a regular file is handed to it.
+bool isLocalButNoFile(std::string_view url)
+{
+    const std::string path = localPath(url);
+    std::error_code error;
+    if (path.empty() || RegularFile::open(path, error) || error == std::errc::no_such_file_or_directory)
+        return false;
+    logWarning("Cannot download %s: %s", url.substr(url.rfind('/') + 1), error.message());
+    return true;
+}
+
 TransferResult resultOf(CURLcode code, long httpStatus)
 {
     constexpr long httpNotFound = 404;
@@ -96,6 +131,9 @@ TransferResult Transfer::run(std::stop_token stop) const
                                                                    &curl_easy_cleanup);
     if (!curl) {
         return TransferResult::Unreachable;
+    }
+    if (isLocalButNoFile(url)) {
+        return TransferResult::NotFound;
     }
     Running running{*this, std::move(stop)};
     configure(curl.get(), running);

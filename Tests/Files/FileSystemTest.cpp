@@ -52,6 +52,37 @@ TEST_F(FileSystemTest, LooksAlongTheSearchPathsInOrder)
     EXPECT_THAT(files().listDirectory("Title"), ElementsAre("door.png", "key.png"));
 }
 
+TEST_F(FileSystemTest, ANameFromOutsideFindsItsOwnFolderOrTheResourcesAndNoMore)
+{
+    resources.write("fonts/a.ttf", "game's");
+    resources.write("b.ttf", "game's");
+    resources.write("Title/b.ttf", "own");
+    resources.write("Title/fonts/a.ttf", "not by a path");
+    const TemporaryFolder elsewhere;
+    elsewhere.write("c.ttf", "another's");
+    const std::string up = std::filesystem::path(elsewhere.path("c.ttf")).lexically_relative(resources.path());
+
+    const struct {
+        std::string name;
+        std::string found;
+    } names[]{
+        {"b.ttf", resources.path("Title/b.ttf")},
+        {"fonts/a.ttf", resources.path("fonts/a.ttf")},
+        {"fonts//./a.ttf", resources.path("fonts/a.ttf")},
+        {"c.ttf", ""},
+        {elsewhere.path("c.ttf"), ""},
+        {up, ""},
+        {"fonts/../b.ttf", ""},
+        {"fonts\\a.ttf", ""},
+        {"", ""},
+    };
+    for (const auto& [name, found] : names) {
+        EXPECT_EQ(files().findFromOutside(name, "Title/"), found) << name;
+        EXPECT_EQ(files().findFromOutside(name, resources.path("Title")), found) << name;
+    }
+    EXPECT_EQ(files().findFromOutside("b.ttf"), resources.path("b.ttf")) << "without a folder of its own";
+}
+
 TEST_F(FileSystemTest, QueuedWritesComeBeforeWhateverFollowsThem)
 {
     const std::string path = writable.path("Play/flags.plist");
@@ -183,7 +214,7 @@ TEST_F(FileSystemTest, ABadFileReadsAsEmptyAndIsReportedByName)
     resources.write("folder.plist/x", "");
     std::filesystem::resize_file(resources.write("huge.plist", ""), 1ULL << 32);
     ASSERT_EQ(::mkfifo(resources.path("pipe.plist").c_str(), 0600), 0);
-    for (const char* name : {"list.plist", "folder.plist", "huge.plist", "pipe.plist"}) {
+    for (const char* name : {"list.plist", "folder.plist", "huge.plist", "pipe.plist", "/dev/zero"}) {
         clearLog();
         EXPECT_TRUE(files().readMap(name).empty());
         EXPECT_THAT(warnings(), ElementsAre(HasSubstr(name)));

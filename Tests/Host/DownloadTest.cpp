@@ -6,10 +6,14 @@
 #include "Host/DesktopHost.h"
 #include "Tests/Host/HostTest.h"
 #include "Tests/Support/Engine/LoopbackServer.h"
+#include "Tests/Support/Engine/OpenWatch.h"
 #include "Tests/Support/Engine/ZipWriter.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace obrin {
@@ -131,6 +135,15 @@ TEST_P(DownloadRoadTest, GivesAFilesBytesAndAddressButNothingOutsideTheBucket)
         EXPECT_FALSE(bytesOf(path).ok) << path;
         EXPECT_FALSE(urlOf(path).ok) << path;
     }
+}
+
+TEST_F(DownloadTest, APipeInABucketFolderIsNeverOpened)
+{
+    useBucket(resources.path("Bucket"));
+    const std::string pipe = resources.path("Bucket/" + archivePath);
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(opensPipe(pipe, [&] { expectFailureWithoutHarm(); }));
 }
 
 TEST_F(DownloadTest, ABrokenConnectionFailsAndARetrySucceeds)

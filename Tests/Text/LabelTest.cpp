@@ -7,6 +7,9 @@
 #include "Engine/Text/Utf8.h"
 #include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
+#include "Tests/Support/Engine/OpenWatch.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +70,15 @@ TEST_F(LabelTest, MissingOrBadFontIsLoggedOnceAndTheSystemFontStandsIn)
         EXPECT_EQ(Label::create("Wim", file, 40)->size(), expected);
         EXPECT_THAT(warnings(), testing::ElementsAre(HasSubstr(file)));
     }
+}
+
+TEST_F(LabelTest, APipeNamedAsAFontIsNeverOpened)
+{
+    const std::string pipe = resources.path("pipe.ttf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const Size expected = Label::create("Wim", systemFont, 40)->size();
+    EXPECT_FALSE(opensPipe(pipe, [&] { EXPECT_EQ(Label::create("Wim", "pipe.ttf", 40)->size(), expected); }));
+    EXPECT_THAT(warnings(), testing::ElementsAre(HasSubstr("pipe.ttf")));
 }
 
 /// The files that the process holds open, by their paths: the font library keeps a font's file open.
