@@ -57,23 +57,27 @@ std::size_t utf8Size(std::uint32_t letter)
     return letter < 0x80 ? 1 : letter < 0x800 ? 2 : letter < 0x10000 ? 3 : 4;
 }
 
+std::size_t writeUtf8(char* bytes, std::uint32_t letter)
+{
+    const std::size_t size = utf8Size(letter);
+    if (size == 1) {
+        bytes[0] = static_cast<char>(letter);
+        return 1;
+    }
+    // The first byte marks the length, and each byte after it carries six bits, the last ones last.
+    constexpr unsigned char marks[]{0, 0, 0xc0, 0xe0, 0xf0};
+    for (std::size_t byte = size - 1; byte > 0; --byte) {
+        bytes[byte] = static_cast<char>(0x80 | (letter & 0x3f));
+        letter >>= 6;
+    }
+    bytes[0] = static_cast<char>(marks[size] | letter);
+    return size;
+}
+
 void appendUtf8(std::string& text, std::uint32_t letter)
 {
-    if (letter < 0x80) {
-        text += static_cast<char>(letter);
-    } else if (letter < 0x800) {
-        text += static_cast<char>(0xc0 | (letter >> 6));
-        text += static_cast<char>(0x80 | (letter & 0x3f));
-    } else if (letter < 0x10000) {
-        text += static_cast<char>(0xe0 | (letter >> 12));
-        text += static_cast<char>(0x80 | ((letter >> 6) & 0x3f));
-        text += static_cast<char>(0x80 | (letter & 0x3f));
-    } else {
-        text += static_cast<char>(0xf0 | (letter >> 18));
-        text += static_cast<char>(0x80 | ((letter >> 12) & 0x3f));
-        text += static_cast<char>(0x80 | ((letter >> 6) & 0x3f));
-        text += static_cast<char>(0x80 | (letter & 0x3f));
-    }
+    char bytes[4];
+    text.append(bytes, writeUtf8(bytes, letter));
 }
 
 /// By the byte-order mark, else by how the first `<` is written, else by the declaration; UTF-8 when nothing says.

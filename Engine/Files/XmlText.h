@@ -20,6 +20,8 @@ bool continuesName(std::uint32_t letter);
 void appendUtf8(std::string& text, std::uint32_t letter);
 /// The bytes that `appendUtf8` writes for the letter.
 std::size_t utf8Size(std::uint32_t letter);
+/// Writes the letter as `appendUtf8` does, at `bytes`, which has room for four; gives the bytes written.
+std::size_t writeUtf8(char* bytes, std::uint32_t letter);
 
 enum class Encoding { Utf8, Latin1, Utf16LittleEnd, Utf16BigEnd, Utf32LittleEnd, Utf32BigEnd };
 
@@ -116,6 +118,19 @@ public:
             }
             return to - from;
         } else {
+            if constexpr (encoding == Encoding::Latin1) {
+                if (text == nullptr) {
+                    // Each letter from 128 on takes two bytes.
+                    std::size_t size = to - from;
+                    for (std::size_t at = from; at < to; ++at) {
+                        size += static_cast<unsigned char>(bytes_[at]) >> 7;
+                    }
+                    return size;
+                }
+            }
+            // Written a stretch at a time: a letter at a time would cost more than the reading.
+            char stretch[4096];
+            std::size_t filled = 0;
             std::size_t size = 0;
             for (std::size_t at = from; at < to; ++at) {
                 std::uint32_t letter = (*this)[at];
@@ -129,10 +144,20 @@ public:
                         continue;
                     }
                 }
-                size += utf8Size(letter);
-                if (text != nullptr) {
-                    appendUtf8(*text, letter);
+                if (text == nullptr) {
+                    size += utf8Size(letter);
+                    continue;
                 }
+                if (filled + 4 > sizeof stretch) {
+                    text->append(stretch, filled);
+                    filled = 0;
+                }
+                const std::size_t written = writeUtf8(stretch + filled, letter);
+                filled += written;
+                size += written;
+            }
+            if (text != nullptr) {
+                text->append(stretch, filled);
             }
             return size;
         }
