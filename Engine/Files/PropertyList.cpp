@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ranges>
 
 namespace obrin::propertyList {
 
@@ -433,8 +432,10 @@ std::optional<std::size_t> Reader<encoding>::walkText(Span tag, int depth, std::
         const std::size_t start = at_;
         const std::size_t open = text_.find('<', at_);
         at_ = open == npos ? text_.size() : open;
-        const bool isBlankRun =
-            std::ranges::all_of(std::views::iota(start, at_), [&](std::size_t at) { return isBlank(text_[at]); });
+        bool isBlankRun = true;
+        for (std::size_t at = start; isBlankRun && at < at_; ++at) {
+            isBlankRun = isBlank(text_[at]);
+        }
         if (!isBlankRun || (!afterElement && !aheadIsElement() && !atEnd())) {
             size += characterData(start, at_, true, text);
         }
