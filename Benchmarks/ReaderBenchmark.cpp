@@ -1,4 +1,5 @@
 #include "Benchmarks/Figures.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/Json.h"
 #include "Engine/Files/PropertyList.h"
@@ -45,6 +46,40 @@ std::string backListOf(std::string_view element)
     const std::string start = "<plist><array>";
     const std::string end = "</array></plist>";
     return start + repeated(element, (propertyList::largestText - start.size() - end.size()) / element.size()) + end;
+}
+
+/// The letters in Latin-1 or UTF-8 (a width of 1: the letter must suit both), or in UTF-16 or UTF-32 (2 or 4), the
+/// little end first.
+std::string encoded(std::u32string_view letters, int width)
+{
+    std::string bytes;
+    const auto put = [&](char32_t unit) {
+        for (int byte = 0; byte < width; ++byte) {
+            bytes += static_cast<char>(unit >> (8 * byte));
+        }
+    };
+    for (const char32_t letter : letters) {
+        if (width == 2 && letter >= 0x10000) {
+            put(0xd800 + ((letter - 0x10000) >> 10));
+            put(0xdc00 + ((letter - 0x10000) & 0x3ff));
+        } else {
+            put(letter);
+        }
+    }
+    return bytes;
+}
+
+/// A title's back list at the largest size of a property list, in an encoding of its own: one back, and a padding text
+/// under a key that no one reads, of a letter that grows in UTF-8 as much as any can from that encoding.
+std::string paddedBackList(std::string_view encoding, int width, std::u32string_view letter)
+{
+    const std::string start = (width == 1 ? formatText("<?xml version=\"1.0\" encoding=\"%s\"?>", encoding) : "") +
+                              encoded(U"<plist><dict><key>1</key><dict><key>fileName</key><string>back_1.png</string>"
+                                      U"</dict><key>padding</key><string>",
+                                      width);
+    const std::string end = encoded(U"</string></dict></plist>", width);
+    const std::string padding = encoded(letter, width);
+    return start + repeated(padding, (propertyList::largestText - start.size() - end.size()) / padding.size()) + end;
 }
 
 /// The dearest file that is still taken: as many map entries of text as a file may hold values.
@@ -172,6 +207,14 @@ const bool registered = [] {
         {"a back list of <true/> at its largest", [] { return backListOf("<true/>"); }, readPropertyList},
         {"a back list of <a/> at its largest", [] { return backListOf("<a/>"); }, readPropertyList},
         {"a property list of texts at the bound", mapAtTheBound, readPropertyList},
+        {"a back list at its largest in UTF-8, padded with letters of one byte",
+         [] { return paddedBackList("UTF-8", 1, U"x"); }, readPropertyList},
+        {"a back list at its largest in Latin-1, padded with letters of two bytes in UTF-8",
+         [] { return paddedBackList("ISO-8859-1", 1, U"\u00e9"); }, readPropertyList},
+        {"a back list at its largest in UTF-16, padded with letters of three bytes in UTF-8",
+         [] { return paddedBackList("", 2, U"\u3042"); }, readPropertyList},
+        {"a back list at its largest in UTF-32, padded with letters of four bytes in UTF-8",
+         [] { return paddedBackList("", 4, U"\U0001F511"); }, readPropertyList},
         {"a JSON map of texts at the bound", jsonMapAtTheBound, readJson},
     };
     for (const ReadCase& file : files) {

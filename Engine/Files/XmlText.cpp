@@ -8,8 +8,6 @@ namespace obrin::xmlText {
 
 namespace {
 
-enum class Encoding { Utf8, Utf16LittleEnd, Utf16BigEnd, Utf32LittleEnd, Utf32BigEnd, Latin1 };
-
 /// What the declaration at the start of the text names as its encoding; empty when it names none.
 std::string declaredEncoding(std::string_view xml)
 {
@@ -36,6 +34,52 @@ bool isLatin1(std::string encoding)
     return encoding == "iso-8859-1" || encoding == "latin1" || encoding == "latin-1";
 }
 
+} // namespace
+
+bool isBlank(std::uint32_t letter)
+{
+    return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
+}
+
+bool startsName(std::uint32_t letter)
+{
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || letter == '_' || letter == ':' ||
+           letter >= 0x80;
+}
+
+bool continuesName(std::uint32_t letter)
+{
+    return startsName(letter) || (letter >= '0' && letter <= '9') || letter == '-' || letter == '.';
+}
+
+std::size_t utf8Size(std::uint32_t letter)
+{
+    return letter < 0x80 ? 1 : letter < 0x800 ? 2 : letter < 0x10000 ? 3 : 4;
+}
+
+std::size_t writeUtf8(char* bytes, std::uint32_t letter)
+{
+    const std::size_t size = utf8Size(letter);
+    if (size == 1) {
+        bytes[0] = static_cast<char>(letter);
+        return 1;
+    }
+    // The first byte marks the length, and each byte after it carries six bits, the last ones last.
+    constexpr unsigned char marks[]{0, 0, 0xc0, 0xe0, 0xf0};
+    for (std::size_t byte = size - 1; byte > 0; --byte) {
+        bytes[byte] = static_cast<char>(0x80 | (letter & 0x3f));
+        letter >>= 6;
+    }
+    bytes[0] = static_cast<char>(marks[size] | letter);
+    return size;
+}
+
+void appendUtf8(std::string& text, std::uint32_t letter)
+{
+    char bytes[4];
+    text.append(bytes, writeUtf8(bytes, letter));
+}
+
 /// By the byte-order mark, else by how the first `<` is written, else by the declaration; UTF-8 when nothing says.
 Encoding encodingOf(std::string_view xml)
 {
@@ -51,82 +95,6 @@ Encoding encodingOf(std::string_view xml)
         }
     }
     return isLatin1(declaredEncoding(xml)) ? Encoding::Latin1 : Encoding::Utf8;
-}
-
-/// The text in UTF-8. Half of a pair of UTF-16 that has no other half is left out.
-std::string converted(std::string_view xml, Encoding encoding)
-{
-    const bool isNarrow = encoding == Encoding::Latin1;
-    const bool isWide = encoding == Encoding::Utf32BigEnd || encoding == Encoding::Utf32LittleEnd;
-    const bool isBigEnd = encoding == Encoding::Utf32BigEnd || encoding == Encoding::Utf16BigEnd;
-    const std::size_t width = isNarrow ? 1 : isWide ? 4 : 2;
-    const auto unitAt = [&](std::size_t at) {
-        std::uint32_t unit = 0;
-        for (std::size_t byte = 0; byte < width; ++byte) {
-            const auto part = static_cast<unsigned char>(xml[at + (isBigEnd ? byte : width - 1 - byte)]);
-            unit = unit << 8 | part;
-        }
-        return unit;
-    };
-    std::string text;
-    text.reserve(xml.size());
-    for (std::size_t at = 0; at + width <= xml.size(); at += width) {
-        std::uint32_t letter = unitAt(at);
-        const bool isHigh = !isWide && !isNarrow && letter >= 0xd800 && letter < 0xdc00;
-        if (isHigh && at + 2 * width <= xml.size() && unitAt(at + width) >= 0xdc00 && unitAt(at + width) < 0xe000) {
-            letter = 0x10000 + ((letter - 0xd800) << 10) + (unitAt(at + width) - 0xdc00);
-            at += width;
-        } else if (!isWide && !isNarrow && letter >= 0xd800 && letter < 0xe000) {
-            continue;
-        }
-        if (at > 0 || letter != 0xfeff) {
-            appendUtf8(text, letter);
-        }
-    }
-    return text;
-}
-
-} // namespace
-
-bool isBlank(char letter)
-{
-    return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
-}
-
-bool startsName(char letter)
-{
-    const auto byte = static_cast<unsigned char>(letter);
-    return std::isalpha(byte) || letter == '_' || letter == ':' || byte >= 0x80;
-}
-
-bool continuesName(char letter)
-{
-    return startsName(letter) || std::isdigit(static_cast<unsigned char>(letter)) || letter == '-' || letter == '.';
-}
-
-void appendUtf8(std::string& text, std::uint32_t letter)
-{
-    if (letter < 0x80) {
-        text += static_cast<char>(letter);
-    } else if (letter < 0x800) {
-        text += static_cast<char>(0xc0 | (letter >> 6));
-        text += static_cast<char>(0x80 | (letter & 0x3f));
-    } else if (letter < 0x10000) {
-        text += static_cast<char>(0xe0 | (letter >> 12));
-        text += static_cast<char>(0x80 | ((letter >> 6) & 0x3f));
-        text += static_cast<char>(0x80 | (letter & 0x3f));
-    } else {
-        text += static_cast<char>(0xf0 | (letter >> 18));
-        text += static_cast<char>(0x80 | ((letter >> 12) & 0x3f));
-        text += static_cast<char>(0x80 | ((letter >> 6) & 0x3f));
-        text += static_cast<char>(0x80 | (letter & 0x3f));
-    }
-}
-
-std::optional<std::string> inUtf8(std::string_view xml)
-{
-    const Encoding encoding = encodingOf(xml);
-    return encoding == Encoding::Utf8 ? std::nullopt : std::optional(converted(xml, encoding));
 }
 
 } // namespace obrin::xmlText

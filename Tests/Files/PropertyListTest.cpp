@@ -1,20 +1,24 @@
 #include "Engine/Files/PropertyList.h"
+#include "Engine/Base/Format.h"
 
 #include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/PeakMemory.h"
+
+#include <malloc.h>
 
 namespace obrin {
 namespace {
 
 using PropertyListTest = EngineTest;
 
-std::string repeated(std::string_view text, int count)
+std::string repeated(std::string_view text, std::size_t count)
 {
-    std::string result;
-    while (count-- > 0) {
-        result += text;
+    std::string result(text);
+    result.reserve(text.size() * count);
+    while (result.size() < text.size() * count) {
+        result.append(result, 0, std::min(result.size(), text.size() * count - result.size()));
     }
-    return result;
+    return count == 0 ? std::string() : result;
 }
 
 TEST_F(PropertyListTest, EveryValueSurvivesExactly)
@@ -97,21 +101,100 @@ TEST_F(PropertyListTest, ReadsTextsInTheirOwnEncoding)
               Value("café"));
 }
 
-// Texts keep what is written between their tags, and only that.
-TEST_F(PropertyListTest, TextsAreReadAsTheyWereWritten)
+// Texts keep what is written between their tags, and only that, as XML reads it: every line ends in a line feed, and
+// the blanks beside a note are text.
+TEST_F(PropertyListTest, TextsAreReadAsXmlReadsThem)
 {
     const std::pair<std::string, std::string> cases[]{
         {"<string> </string>", " "},
-        {"<string> <!-- a note --> </string>", " "},
+        {"<string> <!-- a note --> </string>", "  "},
+        {"<string>\t<?note?> <![CDATA[]]>\n</string>", "\t \n"},
+        {"<string><![CDATA[a]]> </string>", "a "},
         {"<string> <b/> </string>", ""},
         {"<string>a<b>hidden</b>c</string>", "ac"},
         {"<string>a<?note?>b<![CDATA[ <&> ]]>c</string>", "ab <&> c"},
         {"<string>&lt;&#65;&#x42;&amp&unknown;&#x;</string>", "<AB&amp&unknown;&#x;"},
-        {"<string>a\r\nb</string>", "a\r\nb"},
+        {"<string>a&#0;b<!-- c -->d</string>", "ad"},
+        {"<string>a\r\nb\rc\n\rd\r</string>", "a\nb\nc\n\nd\n"},
+        {"<string><![CDATA[a\r\nb\r]]></string>", "a\nb\n"},
+        {"<string>&#13;&#10;a&#xD;</string>", "\r\na\r"},
         {"<string/>", ""},
     };
     for (const auto& [element, text] : cases) {
         EXPECT_EQ(propertyList::parse("<plist>" + element + "</plist>", "text.plist"), Value(text)) << element;
+    }
+    EXPECT_EQ(propertyList::parse("<plist><dict><key>a\r\nb <!---->\t</key><true/></dict></plist>", "key.plist"),
+              Value(ValueMap{{"a\nb \t", true}}));
+}
+
+// A letter 0 may not stand in XML, but a title's hint that holds one has always been shown: the letters around it are
+// read, and the log says where it stood.
+TEST_F(PropertyListTest, ALetterZeroInATextIsLeftOutAndNamed)
+{
+    const std::string xml =
+        std::string("<plist><dict><key>3</key><dict><key>hintArray</key><array><dict><key>en</key>") +
+        "<string>Look under" + '\0' + " the mat</string></dict></array></dict></dict></plist>";
+    const Value expected =
+        ValueMap{{"3", ValueMap{{"hintArray", ValueVector{ValueMap{{"en", "Look under the mat"}}}}}}};
+    EXPECT_EQ(propertyList::parse(xml, "flag.plist"), expected);
+    EXPECT_THAT(warnings(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("flag.plist"), testing::HasSubstr("letter 0"),
+                                                    testing::HasSubstr(std::to_string(xml.find('\0'))))));
+}
+
+/// The letters in Latin-1 (a width of 1), or in UTF-16 or UTF-32 (2 or 4), the little end first.
+std::string encoded(std::u32string_view letters, int width)
+{
+    std::string bytes;
+    const auto put = [&](char32_t unit) {
+        for (int byte = 0; byte < width; ++byte) {
+            bytes += static_cast<char>(unit >> (8 * byte));
+        }
+    };
+    for (const char32_t letter : letters) {
+        if (width == 2 && letter >= 0x10000) {
+            put(0xd800 + ((letter - 0x10000) >> 10));
+            put(0xdc00 + ((letter - 0x10000) & 0x3ff));
+        } else {
+            put(letter);
+        }
+    }
+    return bytes;
+}
+
+// A padding text under a key that no one reads, of the letters that grow most in UTF-8 from each encoding: reading it
+// makes the text once, and no other copy of it.
+TEST_F(PropertyListTest, ReadsEveryEncodingWithOneCopyOfItsTexts)
+{
+    constexpr std::size_t fileBytes = 8 << 20;
+    const struct {
+        const char* encoding;
+        int width;
+        std::u32string_view letter;
+        std::string_view inUtf8;
+    } cases[]{
+        {"UTF-8", 1, U"x", "x"},
+        {"ISO-8859-1", 1, U"\u00e9", "\u00e9"},
+        {"UTF-16", 2, U"\u3042", "\u3042"},
+        {"UTF-32", 4, U"\U0001F511", "\U0001F511"},
+    };
+    for (const auto& [encoding, width, letter, inUtf8] : cases) {
+        SCOPED_TRACE(encoding);
+        const std::string declaration = width == 1 ? formatText("<?xml version='1.0' encoding='%s'?>", encoding) : "";
+        const std::string padding = encoded(letter, width);
+        const std::size_t count = fileBytes / padding.size();
+        const std::string xml = declaration + encoded(U"<plist><dict><key>padding</key><string>", width) +
+                                repeated(padding, count) + encoded(U"</string></dict></plist>", width);
+        malloc_trim(0);
+        resetPeakMemory();
+        const long before = peakMegabytes();
+        const Value value = propertyList::parse(xml, "back.plist");
+        const long growth = peakMegabytes() - before;
+        const std::string& text = value["padding"].asString();
+        EXPECT_EQ(text.size(), count * inUtf8.size());
+        EXPECT_TRUE(text.starts_with(inUtf8) && text.ends_with(inUtf8));
+        EXPECT_LE(growth, static_cast<long>(text.size() >> 20) * 5 / 4 + 2);
+        EXPECT_THAT(warnings(), testing::IsEmpty());
     }
 }
 
