@@ -1,11 +1,11 @@
 #include "Launcher/Options.h"
 
 #include "Engine/Base/Log.h"
+#include "Host/DesktopHost.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
 
 namespace obrin {
 namespace {
@@ -127,11 +127,8 @@ std::string_view version()
 
 std::string defaultDataFolder()
 {
-    // The desktop's convention ignores a relative path here.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return formatText("%s/obrin", data);
-    const char* home = std::getenv("HOME");
-    return home && *home ? formatText("%s/.local/share/obrin", home) : "";
+    const std::string home = host::userDataHome();
+    return home.empty() ? "" : home + "/obrin";
 }
 
 } // namespace obrin
