@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Host/DesktopHost.h"
+#include "Launcher/UsageText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,20 +10,6 @@
 
 namespace obrin {
 namespace {
-
-constexpr std::string_view usageText = R"(Usage: obrin [OPTION]...
-A room-escape puzzle game.
-
-  --data-dir DIR    where progress is kept (default: $XDG_DATA_HOME/obrin)
-  --settings FILE   a JSON file laid over the built-in settings
-  --window WxH      the window's size in pixels (default: what fits the screen)
-  --language TAG    en, ja, zh, zh-TW, ko, id or vi (default: the desktop's)
-  --verbose         show the game's log
-  --version         show the version
-  --help            show this text
-
-Click to touch, turn the wheel in lists, and press S to shake.
-)";
 
 std::optional<int> parseSide(std::string_view text)
 {
