@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace obrin {
 namespace {
 
@@ -14,6 +16,9 @@ namespace {
 void launchToFirstFrame(benchmark::State& state)
 {
     double slowest = 0;
+    // The cloud lies in the user's own folders, which a new player has too.
+    const TemporaryFolder dataHome;
+    setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
     for ([[maybe_unused]] auto round : state) {
         const TemporaryFolder data;
         const auto start = std::chrono::steady_clock::now();

@@ -14,7 +14,18 @@
 #include "Host/System/Notifications.h"
 #include "Host/System/SystemAlerts.h"
 
+#include <cstdlib>
+
 namespace obrin::host {
+
+std::string userDataHome()
+{
+    // The desktop's convention ignores a relative path here.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return data;
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) + "/.local/share" : "";
+}
 
 struct DesktopHost::Services {
     CloudFolder folder;

@@ -3,14 +3,19 @@
 #include "Engine/Base/Singleton.h"
 
 #include <memory>
+#include <string>
 
 namespace obrin::host {
+
+/// The desktop's folder for the user's own data, in which each program keeps a folder of its own: $XDG_DATA_HOME, or
+/// ~/.local/share. Empty when the user has no home.
+std::string userDataHome();
 
 /// The desktop's answer to everything the game's bridges ask of their host.
 ///
 /// It follows these entries of AppSettings. "storageBucket" is the URL or folder that titles are downloaded from;
 /// empty, it is the resources' "Bucket" folder. "cloudFolder" is an existing folder for backups, statistics and the
-/// remote configuration; empty, it is the data folder's "Cloud". A download that stays below
+/// remote configuration; empty, it is the user's own (`defaultCloudFolder`). A download that stays below
 /// "downloadLeastBytesPerSecond" (1024) for "downloadSlowSeconds" (30) fails as an unreachable bucket does.
 class DesktopHost : public Singleton<DesktopHost> {
 public:

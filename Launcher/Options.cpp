@@ -1,28 +1,15 @@
 #include "Launcher/Options.h"
 
 #include "Engine/Base/Log.h"
+#include "Host/DesktopHost.h"
+#include "Launcher/UsageText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
 
 namespace obrin {
 namespace {
-
-constexpr std::string_view usageText = R"(Usage: obrin [OPTION]...
-A room-escape puzzle game.
-
-  --data-dir DIR    where progress is kept (default: $XDG_DATA_HOME/obrin)
-  --settings FILE   a JSON file laid over the built-in settings
-  --window WxH      the window's size in pixels (default: what fits the screen)
-  --language TAG    en, ja, zh, zh-TW, ko, id or vi (default: the desktop's)
-  --verbose         show the game's log
-  --version         show the version
-  --help            show this text
-
-Click to touch, turn the wheel in lists, and press S to shake.
-)";
 
 std::optional<int> parseSide(std::string_view text)
 {
@@ -127,11 +114,8 @@ std::string_view version()
 
 std::string defaultDataFolder()
 {
-    // The desktop's convention ignores a relative path here.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return formatText("%s/obrin", data);
-    const char* home = std::getenv("HOME");
-    return home && *home ? formatText("%s/.local/share/obrin", home) : "";
+    const std::string home = host::userDataHome();
+    return home.empty() ? "" : home + "/obrin";
 }
 
 } // namespace obrin

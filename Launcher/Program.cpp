@@ -11,6 +11,7 @@
 #include "Engine/Platform/Window.h"
 #include "Launcher/Game.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <unistd.h>
@@ -142,6 +143,25 @@ std::unique_ptr<Program> Program::open(const Options& options)
         Audio::getInstance()->setBackend(std::move(speakers));
     program->application_ = createGame();
     return program;
+}
+
+int Program::play(const Options& options, const Notice& notice)
+{
+    std::string reasons;
+    setLogSink([&reasons](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            reasons.append(reasons.empty() ? "" : "\n").append(line);
+        logToTerminal(level, line);
+    });
+    std::unique_ptr<Program> program = open(options);
+    setLogSink({});
+
+    if (!program) {
+        if (!reasons.empty())
+            notice(reasons);
+        return EXIT_FAILURE;
+    }
+    return program->run() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 Program::Program() = default;

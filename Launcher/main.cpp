@@ -1,3 +1,4 @@
+#include "Engine/Platform/Desktop.h"
 #include "Launcher/Options.h"
 #include "Launcher/Program.h"
 
@@ -22,6 +23,6 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
 
-    const auto program = obrin::Program::open(*options);
-    return program && program->run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return obrin::Program::play(*options,
+                                [](const std::string& reasons) { obrin::desktop::showMessage("Obrin", reasons); });
 }

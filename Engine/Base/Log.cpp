@@ -30,15 +30,23 @@ void setLogSink(LogSink sink)
     currentSink() = std::move(sink);
 }
 
+void logToTerminal(LogLevel level, std::string_view line)
+{
+    const int length = static_cast<int>(line.size());
+    if (level == LogLevel::Warning) {
+        std::fprintf(stderr, "warning: %.*s\n", length, line.data());
+    } else if (isVerbose) {
+        std::fprintf(stderr, "%.*s\n", length, line.data());
+    }
+}
+
 void logList(LogLevel level, std::string_view format, std::initializer_list<FormatArgument> arguments)
 {
     const std::lock_guard lock(logMutex);
     if (const LogSink& sink = currentSink()) {
         sink(level, formatList(format, arguments));
-    } else if (level == LogLevel::Warning) {
-        std::fprintf(stderr, "warning: %s\n", formatList(format, arguments).c_str());
-    } else if (isVerbose) {
-        std::fprintf(stderr, "%s\n", formatList(format, arguments).c_str());
+    } else if (level == LogLevel::Warning || isVerbose) {
+        logToTerminal(level, formatList(format, arguments));
     }
 }
 

@@ -14,6 +14,8 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 void setLogVerbose(bool verbose);
 /// Sends every line to the sink instead of the standard error stream; an empty sink undoes that.
 void setLogSink(LogSink sink);
+/// Writes a line to the standard error stream as the log does without a sink, for a sink that passes lines on.
+void logToTerminal(LogLevel level, std::string_view line);
 void logList(LogLevel level, std::string_view format, std::initializer_list<FormatArgument> arguments);
 
 template <class... Arguments>

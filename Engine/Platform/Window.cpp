@@ -3,6 +3,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/GlRenderer.h"
+#include "Engine/Platform/Desktop.h"
 #include "Engine/Platform/Viewport.h"
 #include "Engine/Scene/Director.h"
 
@@ -14,25 +15,6 @@ namespace {
 
 constexpr PixelSize smallestWindow{90, 180};
 constexpr PixelSize commonScreen{1920, 1080};
-
-bool isSet(const char* variable)
-{
-    const char* value = SDL_getenv(variable);
-    return value && *value;
-}
-
-/// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
-bool chooseVideoDriver()
-{
-    if (isSet("SDL_VIDEODRIVER"))
-        return true;
-    const bool x11 = isSet("DISPLAY");
-    const bool wayland = isSet("WAYLAND_DISPLAY");
-    if (!x11 && !wayland)
-        return false;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
-    return true;
-}
 
 void behaveLikeAnOrdinaryWindow()
 {
@@ -106,7 +88,7 @@ Window::~Window()
 
 bool Window::create(const WindowSettings& settings)
 {
-    if (!chooseVideoDriver()) {
+    if (!desktop::chooseVideoDriver()) {
         logWarning("There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
         return false;
     }

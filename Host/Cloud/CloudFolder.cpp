@@ -6,6 +6,7 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/Json.h"
 #include "Engine/Files/RegularFile.h"
+#include "Host/DesktopHost.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,6 +23,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view bundledFile = "appInfo.json";
+/// Within the data folder, where the cloud was kept by default before it became the user's.
+constexpr std::string_view olderFolder = "Cloud";
+
+std::string dataFolderCloud()
+{
+    return FileSystem::getInstance()->writablePath() + std::string(olderFolder);
+}
 
 std::string nameInLog(const std::string& file)
 {
@@ -47,6 +55,22 @@ std::optional<Value> readJson(const std::string& path, const std::string& name, 
     return json::parse(text, name, mostCloudValues);
 }
 
+/// Adds the JSON files of a folder of the cloud to the list, as paths for `read`. False when it cannot be listed.
+bool listInto(std::vector<std::string>& files, const std::string& top, const std::string& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(top + folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == ".json") {
+            files.push_back(folder / entry->path().filename());
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        logWarning("Cannot list %s: %s", nameInLog(folder), error.message());
+        return false;
+    }
+    return true;
+}
+
 /// Keeps other threads and other installations waiting, where the file system can.
 class FolderLock {
 public:
@@ -64,6 +88,13 @@ private:
 
 } // namespace
 
+std::string defaultCloudFolder()
+{
+    // Beside the default data folder, which is the data home's "obrin".
+    const std::string home = userDataHome();
+    return home.empty() ? dataFolderCloud() : home + "/obrin-cloud";
+}
+
 CloudFolder::CloudFolder()
 {
     if (const auto text = FileSystem::getInstance()->readBytes(bundledFile)) {
@@ -77,10 +108,21 @@ std::string CloudFolder::root() const
     std::string folder = appSetting("cloudFolder");
     // Only our own is created: a named one that is not there may be on a drive that is unplugged.
     if (folder.empty()) {
-        folder = FileSystem::getInstance()->writablePath() + "Cloud";
+        folder = defaultCloudFolder();
         fs::create_directories(folder, ignored);
     }
     return fs::is_directory(folder, ignored) ? folder + '/' : "";
+}
+
+std::string CloudFolder::olderRoot(const std::string& root) const
+{
+    std::error_code ignored;
+    const std::string older = dataFolderCloud();
+    const bool isDefault = appSetting("cloudFolder").empty();
+    if (!isDefault || !fs::is_directory(older, ignored) || fs::equivalent(older, root, ignored)) {
+        return {};
+    }
+    return older + '/';
 }
 
 std::optional<Value> CloudFolder::read(const std::string& file, const Value& seed, std::uintmax_t largest) const
@@ -91,6 +133,11 @@ std::optional<Value> CloudFolder::read(const std::string& file, const Value& see
     }
     if (std::error_code error; fs::exists(folder + file, error) || error) {
         return readJson(folder + file, nameInLog(file), largest);
+    }
+    // The backups made while the cloud lay in the data folder.
+    const std::string older = olderRoot(folder);
+    if (std::error_code ignored; !older.empty() && fs::exists(older + file, ignored)) {
+        return readJson(older + file, nameInLog(file), largest);
     }
     if (!seed.isNull()) {
         write(file, seed);
@@ -128,17 +175,16 @@ std::optional<std::vector<std::string>> CloudFolder::list(const std::string& fol
         return std::nullopt;
     }
     std::vector<std::string> files;
-    std::error_code error;
-    for (fs::directory_iterator entry(top + folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->path().extension() == ".json") {
-            files.push_back(folder / entry->path().filename());
-        }
+    if (!listInto(files, top, folder)) {
+        return std::nullopt;
     }
-    if (error && error != std::errc::no_such_file_or_directory) {
-        logWarning("Cannot list %s: %s", nameInLog(folder), error.message());
+    // What lies in both is read from the root.
+    if (const std::string older = olderRoot(top); !older.empty() && !listInto(files, older, folder)) {
         return std::nullopt;
     }
     std::ranges::sort(files);
+    const auto repeated = std::ranges::unique(files);
+    files.erase(repeated.begin(), repeated.end());
     return files;
 }
 

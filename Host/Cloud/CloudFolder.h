@@ -16,10 +16,19 @@ inline constexpr std::uintmax_t largestAppInformation = 64 << 10;
 /// The most values a file of the cloud may hold, counted as it is read: a whole backup's, and the map that holds them.
 inline constexpr std::size_t mostCloudValues = 1'000'001;
 
+/// The cloud folder unless a setting names another: the user's own, beside the data folders and in none of them, so
+/// that a backup outlives the data folder that made it, as a phone's remote store outlives the phone, and a fresh data
+/// folder finds it by the user id alone. Without a home, the data folder's "Cloud". Ends with no slash.
+std::string defaultCloudFolder();
+
 /// The folder of JSON files that stands for the cloud. Several installations may share it. Safe on any thread.
 ///
 /// While it is out of reach everything fails. A file's path can hold a user id, which is all it takes to restore
 /// that user's backup, so only the path's first step is ever logged.
+///
+/// Earlier, the default folder was the data folder's "Cloud". What the default folder lacks is read from there, so
+/// that the backups made then are still found; everything is written to the default folder, which outlives the data
+/// folder. A folder named by the setting is read alone, as it always was.
 class CloudFolder {
 public:
     CloudFolder();
@@ -43,6 +52,9 @@ public:
     std::optional<std::vector<std::string>> list(const std::string& folder) const;
 
 private:
+    /// The data folder's "Cloud", when the root is the default folder and it is another one; otherwise empty.
+    std::string olderRoot(const std::string& root) const;
+
     Value bundled_;
 };
 

@@ -1,4 +1,6 @@
 #include "Classes/Catalogue/AnalyticsManager.h"
+#include "Classes/Catalogue/UserDataManager.h"
+#include "Engine/Base/Clock.h"
 #include "Engine/Base/Format.h"
 #include "Host/Cloud/CloudFolder.h"
 #include "Tests/Host/HostTest.h"
@@ -9,6 +11,7 @@
 namespace obrin {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using Amounts = FireBaseBridge::Amounts;
 
@@ -50,6 +53,10 @@ protected:
     {
         return answerTo([](auto done) { cloud().fetchAndActivate(done); }).ok;
     }
+
+    /// A file of the cloud folder that the host has unless a setting names another.
+    static std::string inCloud(std::string_view name) { return "obrin-cloud/" + std::string(name); }
+    static UserDataManager& user() { return *UserDataManager::getInstance(); }
 };
 
 TEST_F(CloudTest, ANewFolderIsSeededAndThenHasTheSay)
@@ -60,10 +67,10 @@ TEST_F(CloudTest, ANewFolderIsSeededAndThenHasTheSay)
     EXPECT_TRUE(appInfo.value["NeedAppVersion"].asMap().has("android"));
     EXPECT_EQ(load("Debug/AppInfo").value, appInfo.value);
     EXPECT_TRUE(fetchConfiguration());
-    EXPECT_THAT(writable.read("Cloud/RemoteConfig.json"), testing::HasSubstr("rectangleAD"));
+    EXPECT_THAT(dataHome.read(inCloud("RemoteConfig.json")), testing::HasSubstr("rectangleAD"));
 
-    writable.write("Cloud/Documents/Modes/Release/AppInfo/AppInfo.json", R"({"Version": {"android": 9}})");
-    writable.write("Cloud/RemoteConfig.json", R"({"rectangleAD": 1})");
+    dataHome.write(inCloud("Documents/Modes/Release/AppInfo/AppInfo.json"), R"({"Version": {"android": 9}})");
+    dataHome.write(inCloud("RemoteConfig.json"), R"({"rectangleAD": 1})");
     EXPECT_EQ(readDocument("Modes/Release/AppInfo", "AppInfo").value["Version"]["android"].asInt(), 9);
     EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 0);
     EXPECT_TRUE(fetchConfiguration());
@@ -106,13 +113,69 @@ TEST_F(CloudTest, DocumentsKeepTheirValuesAndAreOrderedByAField)
     EXPECT_TRUE(absent.ok && absent.value.isNull());
 }
 
+TEST_F(CloudTest, ABackupOutlivesItsDataFolderAndIsRestoredByTheIdAlone)
+{
+    playTitle();
+    data().addNewItem(3);
+    const std::string id = user().getUserID();
+    wallClock::advance(60);
+    ASSERT_TRUE(answerTo([](auto done) { user().postUserDataToFireStore(false, true, done); }).ok);
+    EXPECT_TRUE(dataHome.contains(inCloud(formatText("Documents/Modes/Release/Users/%s/Backups_Release", id))));
+    EXPECT_FALSE(writable.contains("Cloud"));
+
+    // The data folder is lost, and the game starts afresh with a new player.
+    fs::remove_all(writable.path());
+    fs::create_directory(writable.path());
+    restart();
+    enterTitle();
+    ASSERT_NE(user().getUserID(), id);
+    ASSERT_TRUE(data().getOwnedItems().empty());
+
+    std::optional<RestoreError> result;
+    user().restoreUserData(id, [&](RestoreError error) { result = error; });
+    finishHostWork();
+    EXPECT_EQ(result, RestoreError::None);
+    restart();
+    enterTitle();
+    EXPECT_EQ(user().getUserID(), id);
+    EXPECT_THAT(data().getOwnedItems(), ElementsAre(3));
+}
+
+TEST_F(CloudTest, WhatTheDataFolderOnceHeldIsStillReadAndNeverWritten)
+{
+    const std::string collection = "Modes/Release/Users/u/Backups_Release";
+    const std::string older = "Cloud/Documents/" + collection + "/20240101000000.json";
+    writable.write(older, R"({"t": 1})");
+    writable.write("Cloud/Database.json", R"({"Release": {"ClearData": {"Room_0": {"players": 4}}}})");
+
+    ASSERT_TRUE(writeDocument(collection, "20250101000000", ValueMap{{"t", 2}}));
+    EXPECT_TRUE(dataHome.contains(inCloud("Documents/" + collection + "/20250101000000.json")));
+    EXPECT_EQ(query(collection, true, 9).value.describe(), "[{t: 2}, {t: 1}]");
+    EXPECT_EQ(readDocument(collection, "20240101000000").value.describe(), "{t: 1}");
+
+    // What lies in both is the user's folder's, and the data folder keeps what it had.
+    ASSERT_TRUE(writeDocument(collection, "20240101000000", ValueMap{{"t", 3}}));
+    EXPECT_EQ(query(collection, true, 9).value.describe(), "[{t: 3}, {t: 2}]");
+    EXPECT_EQ(writable.read(older), R"({"t": 1})");
+    cloud().transactionPost("Release/ClearData/Room_0/", {{"players", 1}}, {});
+    finishHostWork();
+    EXPECT_EQ(load("Release/ClearData").value.describe(), "{Room_0: {players: 5}}");
+    EXPECT_THAT(writable.read("Cloud/Database.json"), testing::HasSubstr("4"));
+
+    // A folder that the settings name is read alone, as it always was.
+    const TemporaryFolder named;
+    installHost({{"cloudFolder", named.path()}});
+    EXPECT_EQ(query(collection, true, 9).value.describe(), "[]");
+    EXPECT_TRUE(load("Release/ClearData").value.isNull());
+}
+
 TEST_F(CloudTest, AQueryReadsNoMoreDocumentsThanItAnswersWith)
 {
     ASSERT_TRUE(writeDocument("c", "20240101000000", ValueMap{{"t", 1}}));
     ASSERT_TRUE(writeDocument("c", "20250101000000", ValueMap{{"t", 2}}));
     // Older ones too large to be read, which a query that read them all would complain of
     for (const char* id : {"20230101000000", "20220101000000"}) {
-        std::filesystem::resize_file(writable.write(formatText("Cloud/Documents/c/%s.json", id), "{}"),
+        std::filesystem::resize_file(dataHome.write(inCloud(formatText("Documents/c/%s.json", id)), "{}"),
                                      host::largestCloudFile + 1);
     }
     EXPECT_EQ(query("c", true, 1).value.describe(), "[{t: 2}]");
@@ -121,10 +184,10 @@ TEST_F(CloudTest, AQueryReadsNoMoreDocumentsThanItAnswersWith)
 
     // Damaged ones in the way are passed over, a few of them, and then the query fails rather than find none.
     for (const char* id : {"20260101000000", "20260102000000", "20260103000000"}) {
-        writable.write(formatText("Cloud/Documents/c/%s.json", id), "{");
+        dataHome.write(inCloud(formatText("Documents/c/%s.json", id)), "{");
     }
     EXPECT_EQ(query("c", true, 1).value.describe(), "[{t: 2}]");
-    writable.write("Cloud/Documents/c/20260104000000.json", R"({"without": "the field"})");
+    dataHome.write(inCloud("Documents/c/20260104000000.json"), R"({"without": "the field"})");
     EXPECT_FALSE(query("c", true, 1).ok);
 }
 
@@ -136,15 +199,15 @@ TEST_F(CloudTest, TheAppInformationIsReadOnlyAtTheSizeItReallyHas)
 
     const std::string large =
         R"({"Version": {"android": 9}, "pad": ")" + std::string(host::largestAppInformation, 'x') + R"("})";
-    writable.write("Cloud/Documents/Modes/Release/AppInfo/AppInfo.json", large);
-    writable.write("Cloud/RemoteConfig.json", R"({"rectangleAD": 1, "pad": ")" + large.substr(30));
+    dataHome.write(inCloud("Documents/Modes/Release/AppInfo/AppInfo.json"), large);
+    dataHome.write(inCloud("RemoteConfig.json"), R"({"rectangleAD": 1, "pad": ")" + large.substr(30));
     EXPECT_FALSE(readDocument("Modes/Release/AppInfo", "AppInfo").ok);
     EXPECT_FALSE(fetchConfiguration());
     EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 0);
     EXPECT_THAT(warnings(), ElementsAre(testing::HasSubstr("Documents"), testing::HasSubstr("RemoteConfig")));
 
     // Any other document may be as large.
-    writable.write("Cloud/Documents/Modes/Release/Other/Large.json", large);
+    dataHome.write(inCloud("Documents/Modes/Release/Other/Large.json"), large);
     EXPECT_TRUE(readDocument("Modes/Release/Other", "Large").ok);
 }
 
@@ -161,10 +224,10 @@ TEST_F(CloudTest, NoPathLeadsOutOfTheFolder)
 TEST_F(CloudTest, ADamagedDatabaseFailsAndIsLeftAsItIs)
 {
     for (const std::string& text : {std::string(R"({"a": )"), std::string(9999, '[') + std::string(9999, ']'), {}}) {
-        writable.write("Cloud/Database.json", text);
+        dataHome.write(inCloud("Database.json"), text);
         EXPECT_FALSE(load("a").ok);
         EXPECT_FALSE(store("a", 1));
-        EXPECT_TRUE(writable.read("Cloud/Database.json") == text);
+        EXPECT_TRUE(dataHome.read(inCloud("Database.json")) == text);
     }
 }
 
@@ -192,7 +255,7 @@ TEST_F(CloudTest, InstallationsThatCountAtOnceLoseNothing)
         const std::jthread first(count);
         const std::jthread second(count);
     }
-    EXPECT_EQ(writable.read("Cloud/count.json"), "40\n");
+    EXPECT_EQ(dataHome.read(inCloud("count.json")), "40\n");
 }
 
 TEST_F(CloudTest, AnObserverHearsOfEachChangeUntilItIsRemoved)

@@ -42,7 +42,9 @@ protected:
     void start(std::string_view environment, std::string_view arguments, const std::string& program = builtProgram,
                std::string_view output = "output")
     {
-        const std::string command = formatText("cd '%s' && exec env -u XDG_DATA_HOME HOME=\"$PWD\" %s '%s' %s >%s 2>&1",
+        // Off screen unless a case says otherwise, so that no box of the desktop waits for anyone.
+        const std::string command = formatText("cd '%s' && exec env -u XDG_DATA_HOME HOME=\"$PWD\" "
+                                               "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy %s '%s' %s >%s 2>&1",
                                                home.path(), environment, program, arguments, output);
         process = fork();
         if (process == 0) {
@@ -114,6 +116,34 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay)
         EXPECT_EQ(exitCode(), 0);
         EXPECT_THAT(home.read("output"), HasSubstr(expected));
     }
+}
+
+TEST_F(ProgramTest, PlayAnswersTheHelpAndTheVersionAtOnceWithoutABuild)
+{
+    // A fresh clone, as far as ./play reads it, with a build that only says it was asked for.
+    const std::string clone = home.path("clone/");
+    for (const char* file : {"play", "CMakeLists.txt", "Launcher/usage.txt"}) {
+        fs::create_directories(fs::path(clone + file).parent_path());
+        fs::copy_file(OBRIN_SOURCE_DIR "/" + std::string(file), clone + file);
+    }
+    home.write("clone/Tools/build", "#!/bin/sh\necho \"$@\" >>\"$HOME/built\"\nexit 3\n");
+    fs::permissions(clone + "Tools/build", fs::perms::owner_exec, fs::perm_options::add);
+    const auto before = filesUnder(clone);
+
+    for (const char* arguments : {"--help", "--version", "--window 300x600 --help", "--version --verbose"}) {
+        start("", arguments, builtProgram, "game");
+        ASSERT_EQ(exitCode(), 0) << arguments;
+        start("", arguments, clone + "play", "play");
+        EXPECT_EQ(exitCode(), 0) << arguments;
+        EXPECT_EQ(home.read("play"), home.read("game")) << arguments;
+        EXPECT_FALSE(home.contains("built")) << arguments;
+    }
+    EXPECT_EQ(filesUnder(clone), before);
+
+    // Anything else is for the game, which is built first.
+    start("", "--window 300x600", clone + "play", "play");
+    EXPECT_EQ(exitCode(), 3);
+    EXPECT_EQ(home.read("built"), "release obrin\n");
 }
 
 TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)

@@ -82,7 +82,7 @@ void ScreensTest::publishTitle(const std::string& key) const
 
 void ScreensTest::writeAppInfo(std::string_view neededAppVersion, int catalogueVersion) const
 {
-    writable.write("Cloud/Documents/Modes/Release/AppInfo/AppInfo.json",
+    dataHome.write("obrin-cloud/Documents/Modes/Release/AppInfo/AppInfo.json",
                    json::serialize(ValueMap{{"NeedAppVersion", ValueMap{{"android", neededAppVersion}}},
                                             {"Version", ValueMap{{"version", 1}, {"android", catalogueVersion}}}}));
 }

@@ -76,6 +76,8 @@ Player::Player(bool echoesLog) : complaints_(echoesLog), date_(firstDate)
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("TZ", "UTC", 1);
+    // The user's own folders, where the cloud is by default, are the scratch's: every installation shares them.
+    setenv("XDG_DATA_HOME", scratch_.path(".local/share").c_str(), 1);
     installation_.dataFolder = scratch_.path("first");
 }
 

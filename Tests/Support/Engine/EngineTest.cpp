@@ -53,6 +53,7 @@ EngineTest::EngineTest()
     // Which day the set clock shows must not depend on where the tests run.
     setenv("TZ", "UTC0", 1);
     tzset();
+    setenv("XDG_DATA_HOME", dataHome.path().substr(0, dataHome.path().size() - 1).c_str(), 1);
     wallClock::set(startTime);
     seedRandom(1);
     start();

@@ -66,6 +66,9 @@ protected:
     const TemporaryFolder writable;
     /// The only search path.
     const TemporaryFolder resources;
+    /// The desktop's folder for the user's data ($XDG_DATA_HOME) while the test runs, so that none touches the real
+    /// one.
+    const TemporaryFolder dataHome;
 
 private:
     void start();

@@ -30,7 +30,7 @@ protected:
     void enterTitle(std::string_view key = defaultTitle);
 
     /// Puts the real host behind the bridges, also after a restart, with these entries laid over the app's settings.
-    /// Unless they say otherwise, the bucket is the resources' "Bucket/" and the cloud the writable "Cloud/".
+    /// Unless they say otherwise, the bucket is the resources' "Bucket/" and the cloud "obrin-cloud/" in the data home.
     void installHost(const ValueMap& settings = {});
     /// Waits for the host's downloads and requests and the game's worker tasks, and delivers their answers.
     void finishHostWork();
