@@ -18,9 +18,9 @@ constexpr double italicSlant = 0.2;
 constexpr double longestPictureSide = 4096;
 constexpr double largestLetterPixels = 1024;
 constexpr double widestOutlinePixels = 32;
-/// Of a bitmap font's letter: the corners that are mapped and counted against the budgets, and the triangles that the
-/// renderer sets up, as many steps as they take time on the software renderer.
-constexpr double stepsOfABitmapLetter = 24;
+/// Of a bitmap font's letter: the corners that are mapped and counted against the budgets, and the two triangles that
+/// the renderer sets up and rasterises, as many steps as they take time on the software renderer (about 0.6 us).
+constexpr double stepsOfABitmapLetter = 72;
 
 std::atomic<std::uint64_t> lettersLookedAt;
 

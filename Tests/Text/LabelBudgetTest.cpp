@@ -8,7 +8,7 @@
 namespace obrin {
 namespace {
 
-/// Counts the triangles that reach the screen, a call at a time.
+/// Counts the quads that reach the screen, of two triangles each.
 class CountingRenderer final : public Renderer {
 public:
     double pixelsPerPoint() const override { return 0.5; }
@@ -20,10 +20,13 @@ public:
     void clipToRect(const Rect&, const Drawing& content) override { content(); }
     void distort(std::span<const Vertex>, const Drawing& content) override { content(); }
 
-    int calls = 0;
+    int quads = 0;
 
 protected:
-    void fillTriangles(std::span<const Vertex>, const Material&) override { ++calls; }
+    void fillTriangles(std::span<const Vertex> vertices, const Material&) override
+    {
+        quads += static_cast<int>(vertices.size() / 6);
+    }
 };
 
 /// One letter under accents that paint where it stands: the most letters that a label holds, in a small picture.
@@ -52,12 +55,12 @@ protected:
         return label;
     }
 
-    /// Draws a frame; answers the calls that reached the screen.
+    /// Draws a frame; answers the quads that reached the screen.
     static int draw(Node* root)
     {
         CountingRenderer renderer;
         root->visit(renderer);
-        return renderer.calls;
+        return renderer.quads;
     }
 
     /// What painting one accented label takes, as a view of no bounds counts it.
