@@ -41,6 +41,7 @@ void DrawingBudget::startFrame(const Rect& place)
     place_ = place.overlap({{0, 0}, windowSize});
     areaSpent_ = 0;
     workSpent_ = 0;
+    everyFrameBefore_ = std::exchange(everyFrameSpent_, 0);
     isFull_ = false;
 }
 
@@ -78,10 +79,16 @@ bool DrawingBudget::fitsTextWork(double work) const
     return workSpent_ + work <= limits_.textWork;
 }
 
-bool DrawingBudget::takeTextWork(double work)
+bool DrawingBudget::fitsTextWorkOfAFrame(double work) const
+{
+    return work <= limits_.textWork - std::max(everyFrameSpent_, everyFrameBefore_);
+}
+
+bool DrawingBudget::takeTextWork(double work, bool everyFrame)
 {
     if (fitsTextWork(work)) {
         workSpent_ += work;
+        everyFrameSpent_ += everyFrame ? work : 0;
         mostTextWork_ = std::max(mostTextWork_, workSpent_);
         return true;
     }

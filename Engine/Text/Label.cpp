@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace obrin {
 namespace {
@@ -94,6 +95,7 @@ struct Label::State {
         pixelsPerPoint = 0;
         estimate.reset();
         bitmapLetters.reset();
+        askedForRoom = false;
     }
 
     FontMetrics metrics(const TextStyle& style) const
@@ -181,7 +183,7 @@ struct Label::State {
 
     /// Drawn letter by letter in every frame, and so charged to the painting of texts in every frame, as the pixels
     /// that it fills on the screen and the letters that it hands over. One without room this frame asks once for a
-    /// later frame, which may have it.
+    /// later frame, which may have it; then it waits for a change.
     Painting drawBitmapText(Renderer& renderer, Color4B tint)
     {
         if (!bitmapLetters) {
@@ -196,10 +198,9 @@ struct Label::State {
         const Transform& map = renderer.transform();
         const double pixelsPerArea = std::abs(map.a * map.d - map.b * map.c) * std::pow(renderer.pixelsPerPoint(), 2);
         const double work = bitmapDrawingWork(bitmapLetters->count, bitmapLetters->area * pixelsPerArea);
-        if (!renderer.takeTextWork(work)) {
-            const bool mayFit = renderer.fitsTextWorkOfAFrame(work) && !askedForRoom;
-            askedForRoom = true;
-            return mayFit ? Painting::Later : Painting::Never;
+        if (!renderer.takeTextWork(work, true)) {
+            // The frame may have gone to a text painted once; the next, if it is not the same, has the room.
+            return std::exchange(askedForRoom, true) ? Painting::Never : Painting::Later;
         }
         askedForRoom = false;
         for (std::size_t index = 0; index < layout.letters.size(); ++index) {

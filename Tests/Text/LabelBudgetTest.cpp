@@ -1,5 +1,6 @@
 #include "Engine/Graphics/DrawingBudget.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Text/TextPainter.h"
@@ -154,6 +155,30 @@ TEST_F(LabelBudgetTest, ABitmapFontsLettersAreChargedToThePaintingInEveryFrameTh
     Handle<Node> tooSmall = view(0.5 * one);
     tooSmall->addChild(digits(100));
     EXPECT_EQ(draw(tooSmall), 0);
+}
+
+// Otherwise the text would ask for frame after frame, each as dear as the one before, and the game would never rest.
+TEST_F(LabelBudgetTest, ATextThatTheBitmapFontTextsOfEveryFrameLeaveNoRoomForWaitsForAChange)
+{
+    writeBitmapFont();
+    const double text = workOfAnAccentedLabel();
+    Handle<Node> measured = view(1e15);
+    measured->addChild(digits(Label::mostLetters));
+    draw(measured);
+    const double letters = measured->drawingBudget()->mostTextWork();
+    // So that a frame's budget alone would have room for a text.
+    ASSERT_GT(letters, text / 2);
+
+    for (const bool hasRoom : {false, true}) {
+        Node* root = view(letters + (hasRoom ? 1.5 : 0.5) * text);
+        root->addChild(digits(Label::mostLetters));
+        root->addChild(accented());
+        root->addChild(accented());
+        showScene(root);
+        CountingRenderer renderer;
+        Director::getInstance()->draw(renderer);
+        EXPECT_EQ(Director::getInstance()->needsDrawing(), hasRoom) << (hasRoom ? "room for one" : "no room");
+    }
 }
 
 } // namespace
