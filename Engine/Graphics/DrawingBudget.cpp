@@ -94,7 +94,7 @@ bool DrawingBudget::takeTextWork(double work, bool everyFrame)
     }
     if (!std::exchange(workLogged_, true))
         logWarning("The texts of %s take more than %g pixel steps to paint in a frame; the rest wait for later frames, "
-                   "and one that takes more alone is left out",
+                   "those of bitmap fonts are left out of the frame, and one that takes more alone is left out",
                    what_, limits_.textWork);
     return false;
 }
