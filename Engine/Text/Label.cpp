@@ -191,7 +191,7 @@ struct Label::State {
             for (std::size_t index = 0; index < layout.letters.size(); ++index) {
                 if (const BitmapFont::Glyph* glyph = bitmapGlyph(index)) {
                     ++bitmapLetters->count;
-                    bitmapLetters->area += glyph->source.size.width * glyph->source.size.height;
+                    bitmapLetters->area += std::abs(glyph->source.size.width * glyph->source.size.height);
                 }
             }
         }
