@@ -15,6 +15,7 @@
 #include "Classes/Runtime/ViewBudget.h"
 #include "Engine/Base/Backwards.h"
 #include "Engine/Base/Format.h"
+#include "Engine/Text/Utf8.h"
 
 namespace obrin {
 
@@ -141,11 +142,18 @@ void SupplementsManager::addLabelSupplement(Node* node, int id, bool onPopUp, co
     const AnswerFlags answerFlags(group, view);
 
     auto labels = buildEach<CountUpLabel>("labelSupplements", group, "labels", [&](const ValueMap& item, int number) {
+        // Once a label has been refused, the rest would be laid out only to be refused in turn.
+        if (ViewBudget::lettersSpent())
+            return static_cast<CountUpLabel*>(nullptr);
         CountUpLabel* label = CountUpLabel::create(item, group["answer"], number, shared, view);
         applyGroupLooks(*label, group, item);
         node->addChild(label);
         if (const auto answer = answerText(group, view))
             label->setText(ValueHelper::substr(*answer, number));
+        if (!ViewBudget::takeLetters(countLetters(label->text(), Label::mostLetters))) {
+            label->removeFromParent();
+            return static_cast<CountUpLabel*>(nullptr);
+        }
         return label;
     });
     if (view == ShowType::Live)

@@ -16,8 +16,10 @@ struct Spending {
     int outside = 0;
     int pictures = 0;
     int particles = 0;
+    std::size_t letters = 0;
     bool picturesLogged = false;
     bool particlesLogged = false;
+    bool lettersRefused = false;
 };
 
 Spending spending;
@@ -76,6 +78,24 @@ bool ViewBudget::takeParticles(int count)
     if (!std::exchange(spending.particlesLogged, true))
         logWarning("The view asks for more than %d particles; the systems beyond them are left out", maxParticles);
     return false;
+}
+
+bool ViewBudget::takeLetters(std::size_t count)
+{
+    if (!counting())
+        return true;
+    if (!spending.lettersRefused && count <= maxLetters - spending.letters) {
+        spending.letters += count;
+        return true;
+    }
+    if (!std::exchange(spending.lettersRefused, true))
+        logWarning("The view asks for more than %d letters of labels; the labels beyond them are left out", maxLetters);
+    return false;
+}
+
+bool ViewBudget::lettersSpent()
+{
+    return counting() && spending.lettersRefused;
 }
 
 bool ViewBudget::picturesSpent()

@@ -2,6 +2,8 @@
 
 #include "Engine/Graphics/DrawingBudget.h"
 
+#include <cstddef>
+
 namespace obrin {
 
 class Node;
@@ -23,6 +25,9 @@ public:
     /// Particles alive at once. The starter titles' heaviest view has 240; this is five systems of the most that one
     /// system keeps, 10,000.
     static constexpr int maxParticles = 50'000;
+    /// Letters of the view's labels, as they are made. The starter titles' heaviest view has a few dozen; this is a
+    /// hundred labels of the most letters that one holds, laid out in a tenth of a second and held in 40 MB.
+    static constexpr int maxLetters = 1'000'000;
 
     /// The area that a view's pictures, particles and texts fill in a frame, in whole windows (`DrawingBudget`). The
     /// starter titles' heaviest view fills 1.5; this draws in about a third of a second on the software renderer at
@@ -53,6 +58,11 @@ public:
     static bool takePicture();
     /// Takes room for this many particles; false, and nothing taken, when they no longer fit.
     static bool takeParticles(int count);
+    /// Takes the letters of a label just made; false, and nothing taken, when they no longer fit. From then on the
+    /// letters are spent.
+    static bool takeLetters(std::size_t count);
+    /// Whether a label was refused its letters, so that a builder that is about to make one may stop.
+    static bool lettersSpent();
     /// Whether the open budget has no picture left, so that a builder that is about to make one may stop walking its
     /// lists.
     static bool picturesSpent();

@@ -41,6 +41,7 @@ void DrawingBudget::startFrame(const Rect& place)
     place_ = place.overlap({{0, 0}, windowSize});
     areaSpent_ = 0;
     workSpent_ = 0;
+    everyFrameBefore_ = std::exchange(everyFrameSpent_, 0);
     isFull_ = false;
 }
 
@@ -78,16 +79,22 @@ bool DrawingBudget::fitsTextWork(double work) const
     return workSpent_ + work <= limits_.textWork;
 }
 
-bool DrawingBudget::takeTextWork(double work)
+bool DrawingBudget::fitsTextWorkOfAFrame(double work) const
+{
+    return work <= limits_.textWork - std::max(everyFrameSpent_, everyFrameBefore_);
+}
+
+bool DrawingBudget::takeTextWork(double work, bool everyFrame)
 {
     if (fitsTextWork(work)) {
         workSpent_ += work;
+        everyFrameSpent_ += everyFrame ? work : 0;
         mostTextWork_ = std::max(mostTextWork_, workSpent_);
         return true;
     }
     if (!std::exchange(workLogged_, true))
         logWarning("The texts of %s take more than %g pixel steps to paint in a frame; the rest wait for later frames, "
-                   "and one that takes more alone is left out",
+                   "those of bitmap fonts are left out of the frame, and one that takes more alone is left out",
                    what_, limits_.textWork);
     return false;
 }

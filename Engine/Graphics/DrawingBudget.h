@@ -43,8 +43,11 @@ public:
     bool fitsArea(double area) const;
     bool fitsTextWork(double work) const;
     /// Takes painting work; false, and nothing taken, when it does not fit what is left of this frame's. A text that
-    /// needs more than a whole frame's is never painted.
-    bool takeTextWork(double work);
+    /// needs more than a whole frame's is never painted. Work that comes back in every frame, such as a bitmap font's
+    /// letters, is `everyFrame`.
+    bool takeTextWork(double work, bool everyFrame = false);
+    /// Whether a later frame may paint so much: what the texts that come back in every frame leave of one.
+    bool fitsTextWorkOfAFrame(double work) const;
 
     /// The most that one frame has filled, in whole windows, and painted, since the budget was made.
     double mostWindows() const;
@@ -56,6 +59,9 @@ private:
     Rect place_;
     double areaSpent_ = 0;
     double workSpent_ = 0;
+    /// Of what comes back in every frame: in this frame, and in the frame before.
+    double everyFrameSpent_ = 0;
+    double everyFrameBefore_ = 0;
     double mostArea_ = 0;
     double mostTextWork_ = 0;
     bool isFull_ = false;

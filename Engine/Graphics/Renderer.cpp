@@ -75,23 +75,23 @@ bool Renderer::fits(const Rect& place) const
     });
 }
 
-bool Renderer::takeTextWork(double work)
+bool Renderer::takeTextWork(double work, bool everyFrame)
 {
     if (budgets_.empty())
         textWorkOutside_ += work;
     const auto full =
         std::ranges::find_if_not(budgets_, [work](const DrawingBudget* budget) { return budget->fitsTextWork(work); });
     if (full != budgets_.end())
-        return (*full)->takeTextWork(work);
+        return (*full)->takeTextWork(work, everyFrame);
     for (DrawingBudget* budget : budgets_)
-        budget->takeTextWork(work);
+        budget->takeTextWork(work, everyFrame);
     return true;
 }
 
 bool Renderer::fitsTextWorkOfAFrame(double work) const
 {
     return std::ranges::all_of(budgets_,
-                               [work](const DrawingBudget* budget) { return work <= budget->limits().textWork; });
+                               [work](const DrawingBudget* budget) { return budget->fitsTextWorkOfAFrame(work); });
 }
 
 void Renderer::drawQuad(const Rect& place, const Rect& source, Color4B color, const Material& material)

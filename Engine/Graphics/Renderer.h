@@ -87,9 +87,10 @@ public:
     void drawTriangles(std::span<const Vertex> vertices, const Material& material);
     /// Whether a quad filling `place`, in the current space, would fit the open budgets.
     bool fits(const Rect& place) const;
-    /// Takes the work of painting a text from the open budgets; false, and nothing taken, when it does not fit.
-    bool takeTextWork(double work);
-    /// Whether the open budgets let a frame paint so much, however little else it paints.
+    /// Takes the work of painting a text from the open budgets; false, and nothing taken, when it does not fit. Work
+    /// that comes back in every frame, such as drawing a bitmap font's letters, is `everyFrame`.
+    bool takeTextWork(double work, bool everyFrame = false);
+    /// Whether the open budgets let a later frame paint so much: what the texts drawn in every frame leave of it.
     bool fitsTextWorkOfAFrame(double work) const;
 
     /// What was filled, in the window's points, and painted of texts while no budget was open, since the renderer was

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace obrin {
 namespace {
@@ -72,6 +74,30 @@ struct Label::State {
     double zoom = 0;
     std::uint64_t paintedFor = 0;
 
+    /// What painting the text takes at `estimatedDensity`, so that a text that waits for room is not looked at again
+    /// in every frame it waits. Until something changes.
+    std::optional<PaintingEstimate> estimate;
+    double estimatedDensity = 0;
+
+    /// Of a bitmap font: the letters drawn, and the area of their pictures in the label's space. Until something
+    /// changes.
+    struct BitmapLetters {
+        std::size_t count = 0;
+        double area = 0;
+    };
+    std::optional<BitmapLetters> bitmapLetters;
+    /// Whether a bitmap text left out for want of room has asked for a frame since it was last drawn.
+    bool askedForRoom = false;
+
+    void forget()
+    {
+        picture = nullptr;
+        pixelsPerPoint = 0;
+        estimate.reset();
+        bitmapLetters.reset();
+        askedForRoom = false;
+    }
+
     FontMetrics metrics(const TextStyle& style) const
     {
         if (bitmapFont) {
@@ -122,40 +148,71 @@ struct Label::State {
         picture = nullptr;
         pixelsPerPoint = 0;
         const double density = renderer.pixelsPerPoint() * neededZoom;
-        const std::vector<PlacedLetter> letters = inkedLetters();
-        const PixelSize pixels = paintedPixels(letters, style, density);
+        if (!estimate || estimatedDensity != density) {
+            estimate = estimatePainting(inkedLetters(), style, density);
+            estimatedDensity = density;
+        }
         PictureBudget::Share share;
-        if (pixels.width > 0 && pixels.height > 0) {
+        if (estimate->pixels.width > 0 && estimate->pixels.height > 0) {
             // What fills the view before it fills it as much in every frame, until something changes.
-            if (!renderer.fits(paintedPlace(letters, style, density)))
+            if (!renderer.fits(estimate->place))
                 return Painting::Never;
-            share = PictureBudget::getInstance()->hold(pixels, "a text");
+            share = PictureBudget::getInstance()->hold(estimate->pixels, "a text");
             if (!share.held())
                 return Painting::Never;
-            const double work = paintingWork(letters, style, density);
-            if (!renderer.takeTextWork(work))
-                return renderer.fitsTextWorkOfAFrame(work) ? Painting::Later : Painting::Never;
+            if (!renderer.takeTextWork(estimate->work))
+                return renderer.fitsTextWorkOfAFrame(estimate->work) ? Painting::Later : Painting::Never;
         }
         pixelsPerPoint = renderer.pixelsPerPoint();
         zoom = neededZoom;
         paintedFor = renderer.serial();
-        TextPicture painted = paintText(letters, *outlineFont, style, density);
+        TextPicture painted = paintText(inkedLetters(), *outlineFont, style, density);
         if (!painted.image.empty())
             picture = Texture::createForOneUpload(std::move(painted.image), std::move(share));
         picturePlace = painted.place;
         return Painting::Shown;
     }
 
-    void drawBitmapText(Renderer& renderer, Color4B tint) const
+    const BitmapFont::Glyph* bitmapGlyph(std::size_t index) const
     {
-        for (const PlacedLetter& letter : inkedLetters()) {
-            const BitmapFont::Glyph* glyph = bitmapFont->find(letter.code);
+        const PlacedLetter& letter = layout.letters[index];
+        if (isBlank(letter.code) || detachedLetters.contains(static_cast<int>(index)))
+            return nullptr;
+        return bitmapFont->find(letter.code);
+    }
+
+    /// Drawn letter by letter in every frame, and so charged to the painting of texts in every frame, as the pixels
+    /// that it fills on the screen and the letters that it hands over. One without room this frame asks once for a
+    /// later frame, which may have it; then it waits for a change.
+    Painting drawBitmapText(Renderer& renderer, Color4B tint)
+    {
+        if (!bitmapLetters) {
+            bitmapLetters.emplace();
+            for (std::size_t index = 0; index < layout.letters.size(); ++index) {
+                if (const BitmapFont::Glyph* glyph = bitmapGlyph(index)) {
+                    ++bitmapLetters->count;
+                    bitmapLetters->area += std::abs(glyph->source.size.width * glyph->source.size.height);
+                }
+            }
+        }
+        const Transform& map = renderer.transform();
+        const double pixelsPerArea = std::abs(map.a * map.d - map.b * map.c) * std::pow(renderer.pixelsPerPoint(), 2);
+        const double work = bitmapDrawingWork(bitmapLetters->count, bitmapLetters->area * pixelsPerArea);
+        if (!renderer.takeTextWork(work, true)) {
+            // The frame may have gone to a text painted once; the next, if it is not the same, has the room.
+            return std::exchange(askedForRoom, true) ? Painting::Never : Painting::Later;
+        }
+        askedForRoom = false;
+        for (std::size_t index = 0; index < layout.letters.size(); ++index) {
+            const BitmapFont::Glyph* glyph = bitmapGlyph(index);
             if (!glyph)
                 continue;
+            const Rect& cell = layout.letters[index].cell;
             const Size size = glyph->source.size;
-            const Vec2 corner{letter.cell.left() + glyph->offset.x, letter.cell.top() - glyph->offset.y - size.height};
+            const Vec2 corner{cell.left() + glyph->offset.x, cell.top() - glyph->offset.y - size.height};
             renderer.drawQuad({corner, size}, glyph->source, tint, {.texture = glyph->page});
         }
+        return Painting::Shown;
     }
 };
 
@@ -351,9 +408,12 @@ void Label::draw(Renderer& renderer)
     const Color4B tint = displayedTint();
     if (tint.a == 0)
         return;
+    State::Painting painting = State::Painting::Shown;
     if (state_->bitmapFont)
-        state_->drawBitmapText(renderer, multiply(tint, style_.color));
-    else if (state_->outlineFont && state_->drawOutlineText(renderer, style_, tint) == State::Painting::Later)
+        painting = state_->drawBitmapText(renderer, multiply(tint, style_.color));
+    else if (state_->outlineFont)
+        painting = state_->drawOutlineText(renderer, style_, tint);
+    if (painting == State::Painting::Later)
         markChanged();
 }
 
@@ -375,8 +435,7 @@ void Label::layOut()
 
 void Label::repaint()
 {
-    state_->picture = nullptr;
-    state_->pixelsPerPoint = 0;
+    state_->forget();
     markChanged();
 }
 

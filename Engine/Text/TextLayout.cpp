@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -9,9 +10,11 @@
 namespace obrin {
 namespace {
 
+/// Both sorted, so that a letter is looked up in a few steps.
 constexpr std::u32string_view neverFirstInLine =
-    U"、。，．・：；？！ー〜～…‥）」』】〕〉》］｝”’％々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}%";
-constexpr std::u32string_view neverLastInLine = U"（「『【〔〈《［｛“‘([{";
+    U"!%),.:;?]}’”‥…、。々〉》」』】〕〜ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・ー！％），．：；？］｝～";
+constexpr std::u32string_view neverLastInLine = U"([{‘“〈《「『【〔（［｛";
+static_assert(std::ranges::is_sorted(neverFirstInLine) && std::ranges::is_sorted(neverLastInLine));
 
 std::atomic<std::uint64_t> layoutsSoFar;
 std::atomic<std::uint64_t> lettersSoFar;
@@ -34,17 +37,25 @@ bool isWrittenWithoutSpaces(char32_t letter)
     return isKanaOrHan || isRareHan || isFullWidthForm;
 }
 
+/// Whether the letter is one of the sorted list's.
+bool isAmong(std::u32string_view sorted, char32_t letter)
+{
+    return std::ranges::binary_search(sorted, letter);
+}
+
 bool mayBreakBetween(char32_t before, char32_t after)
 {
-    if (isBlank(after) || neverFirstInLine.find(after) != std::u32string_view::npos ||
-        neverLastInLine.find(before) != std::u32string_view::npos)
-        return false;
-    return isBlank(before) || before == U'-' || isWrittenWithoutSpaces(before) || isWrittenWithoutSpaces(after);
+    const bool parts =
+        isBlank(before) || before == U'-' || isWrittenWithoutSpaces(before) || isWrittenWithoutSpaces(after);
+    return parts && !isBlank(after) && !isAmong(neverFirstInLine, after) && !isAmong(neverLastInLine, before);
 }
 
 /// Where the line that starts at `begin` ends: at a line break, at the last good place that fits, or else in mid-word.
 std::size_t findLineEnd(std::u32string_view text, const std::vector<double>& advances, std::size_t begin, double room)
 {
+    // A line of no bounds ends only at a line break.
+    if (std::isinf(room))
+        return std::min(text.find(U'\n', begin), text.size());
     double width = 0;
     std::size_t goodPlace = begin;
     for (std::size_t index = begin; index < text.size(); ++index) {

@@ -3,6 +3,7 @@
 #include "Engine/Text/OutlineFont.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -17,6 +18,12 @@ constexpr double italicSlant = 0.2;
 constexpr double longestPictureSide = 4096;
 constexpr double largestLetterPixels = 1024;
 constexpr double widestOutlinePixels = 32;
+/// Of a bitmap font's letter: the corners that are mapped and counted against the budgets, and the two triangles that
+/// the renderer sets up and rasterises, as many steps as they take time on the software renderer (about 0.6 us).
+constexpr double stepsOfABitmapLetter = 72;
+
+std::atomic<std::uint64_t> lettersLookedAt;
+
 /// Letters are painted at about this size and scaled down, so that small ones can stand between two pixels.
 constexpr double finePixelSize = 64;
 constexpr int mostOversampling = 4;
@@ -142,6 +149,7 @@ struct Plan {
 
 std::optional<Plan> planOf(std::span<const PlacedLetter> letters, const TextStyle& style, double density)
 {
+    lettersLookedAt.fetch_add(letters.size(), std::memory_order_relaxed);
     if (letters.empty() || style.fontSize <= 0)
         return std::nullopt;
     const Rect bounds = boundsOf(letters, overhang * style.fontSize + style.outlineWidth);
@@ -176,11 +184,11 @@ double spreadingWork(const Plan& plan, std::size_t letters, double radius)
 
 } // namespace
 
-double paintingWork(std::span<const PlacedLetter> letters, const TextStyle& style, double density)
+PaintingEstimate estimatePainting(std::span<const PlacedLetter> letters, const TextStyle& style, double density)
 {
     const std::optional<Plan> plan = planOf(letters, style, density);
     if (!plan)
-        return 0;
+        return {};
     // Each letter is drawn at its oversampled size and stamped; the picture is coloured in once.
     const double glyph = plan->pixelSize * plan->oversampling;
     double work = 2 * static_cast<double>(letters.size()) * glyph * glyph +
@@ -189,19 +197,17 @@ double paintingWork(std::span<const PlacedLetter> letters, const TextStyle& styl
         work += spreadingWork(*plan, letters.size(), boldSpread * plan->pixelSize);
     if (style.outlineWidth > 0)
         work += spreadingWork(*plan, letters.size(), std::min(style.outlineWidth * plan->density, widestOutlinePixels));
-    return work;
+    return {.work = work, .place = plan->place, .pixels = plan->pixels};
 }
 
-Rect paintedPlace(std::span<const PlacedLetter> letters, const TextStyle& style, double density)
+double bitmapDrawingWork(std::size_t letters, double pixels)
 {
-    const std::optional<Plan> plan = planOf(letters, style, density);
-    return plan ? plan->place : Rect{};
+    return stepsOfABitmapLetter * static_cast<double>(letters) + std::max(pixels, 0.0);
 }
 
-PixelSize paintedPixels(std::span<const PlacedLetter> letters, const TextStyle& style, double density)
+std::uint64_t lettersLookedAtForPainting()
 {
-    const std::optional<Plan> plan = planOf(letters, style, density);
-    return plan ? plan->pixels : PixelSize{};
+    return lettersLookedAt.load(std::memory_order_relaxed);
 }
 
 TextPicture paintText(std::span<const PlacedLetter> letters, OutlineFont& font, const TextStyle& style, double density)

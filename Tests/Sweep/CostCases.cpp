@@ -11,6 +11,7 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/MenuItemToggle.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
 #include "Tests/Support/Engine/PeakMemory.h"
@@ -436,6 +437,41 @@ void CostCases::aLabelOfThirtyMillionLetters()
     pass(framesToFill);
 }
 
+/// Each label is one letter under 9,999 accents, which paint where it stands: a text of the most letters that a label
+/// holds, in a small font, so that the painting budget lets a few labels be painted in each frame and the rest wait.
+void CostCases::aThousandLabelsOfALetterUnderTenThousandAccents()
+{
+    std::string text = "W";
+    for (std::size_t accent = 1; accent < Label::mostLetters; ++accent)
+        text += "\u0301";
+    backEntry().set("labelSupplements",
+                    ValueMap{{"fontSize", 0.004},
+                             {"labels", repeated(ValueMap{{"x", 0.5}, {"y", 0.5}, {"strings", ValueVector{text}}})}});
+    enter();
+    pass(framesToFill);
+    playOn();
+    pass(framesToFill);
+}
+
+/// Counters of a bitmap font of the game's, each of the most letters that a label holds.
+void CostCases::aThousandBitmapFontLabelsOfTenThousandLetters()
+{
+    resources.write("digits.png", Image({8, 8}, {255, 255, 255, 255}).encodePng());
+    resources.write("digits.fnt", "common lineHeight=8\npage id=0 file=\"digits.png\"\n"
+                                  "char id=48 x=0 y=0 width=8 height=8 xadvance=1\n");
+    backEntry().set(
+        "labelSupplements",
+        ValueMap{
+            {"useBM", true},
+            {"fontPath", "digits.fnt"},
+            {"labels", repeated(ValueMap{
+                           {"x", 0.5}, {"y", 0.5}, {"strings", ValueVector{std::string(Label::mostLetters, '0')}}})}});
+    enter();
+    pass(framesToFill);
+    playOn();
+    pass(framesToFill);
+}
+
 const std::vector<CostCase>& costCases()
 {
     static const std::vector<CostCase> cases{
@@ -452,6 +488,9 @@ const std::vector<CostCase>& costCases()
         {"TheGamesFontByAThousandSpellings", &CostCases::theGamesFontByAThousandSpellings},
         {"TheLargestBitmapFontOnEveryLabel", &CostCases::theLargestBitmapFontOnEveryLabel},
         {"ALabelOfThirtyMillionLetters", &CostCases::aLabelOfThirtyMillionLetters},
+        {"AThousandLabelsOfALetterUnderTenThousandAccents",
+         &CostCases::aThousandLabelsOfALetterUnderTenThousandAccents},
+        {"AThousandBitmapFontLabelsOfTenThousandLetters", &CostCases::aThousandBitmapFontLabelsOfTenThousandLetters},
     };
     return cases;
 }

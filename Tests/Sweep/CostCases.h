@@ -44,6 +44,8 @@ public:
     void theGamesFontByAThousandSpellings();
     void theLargestBitmapFontOnEveryLabel();
     void aLabelOfThirtyMillionLetters();
+    void aThousandLabelsOfALetterUnderTenThousandAccents();
+    void aThousandBitmapFontLabelsOfTenThousandLetters();
 
 protected:
     CostCases();

@@ -93,5 +93,15 @@ TEST_F(MultipliedSweepTest, ALabelOfThirtyMillionLetters)
     aLabelOfThirtyMillionLetters();
 }
 
+TEST_F(MultipliedSweepTest, AThousandLabelsOfALetterUnderTenThousandAccents)
+{
+    aThousandLabelsOfALetterUnderTenThousandAccents();
+}
+
+TEST_F(MultipliedSweepTest, AThousandBitmapFontLabelsOfTenThousandLetters)
+{
+    aThousandBitmapFontLabelsOfTenThousandLetters();
+}
+
 } // namespace
 } // namespace obrin
