@@ -190,7 +190,7 @@ public:
     bool isInDeadlineOfUnlock(const std::string& stageName, bool monthly) const;
     bool isInDeadlineOfUnlock(int row, bool monthly) const;
 
-    // Questions, permissions and news
+    // Questions, permissions and news, from the catalogue of this run's lists
 
     ValueVector getAllQAVector() const;
     ValueVector getQAVector(QATag tag) const;
