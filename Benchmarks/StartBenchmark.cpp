@@ -1,8 +1,18 @@
 #include "Benchmarks/Figures.h"
+#include "Classes/Catalogue/EscapeDataManager.h"
+#include "Classes/Runtime/GameScene.h"
+#include "Classes/Scenes/EscapeCollectionScene.h"
+#include "Engine/Base/Format.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Files/Json.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/MainLoop.h"
+#include "Engine/Scene/Director.h"
 #include "Launcher/Program.h"
+#include "Tests/Support/Engine/PeakMemory.h"
 #include "Tests/Support/Engine/TemporaryFolder.h"
+#include "Tests/Support/Engine/ZipWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +48,91 @@ void launchToFirstFrame(benchmark::State& state)
 }
 
 BENCHMARK(launchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+constexpr int newerCatalogue = 1'000'000;
+
+/// The bundled catalogue as a newer one may come: in Latin-1, with a padding text that takes it to the largest that a
+/// property list may be, and that would take twice as much written out again.
+std::string catalogueInLatin1()
+{
+    std::string text = FileSystem::getInstance()->readBytes("LocalVersion/version.plist").value_or("");
+    // Letters beyond Latin-1 stand as references, so that the rest reads as it did.
+    std::string latin1;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const std::size_t length = byte < 0x80 ? 1 : byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
+        char32_t letter = length == 1 ? byte : byte & (0x3f >> (length - 1));
+        for (std::size_t more = 1; more < length && at + more < text.size(); ++more) {
+            letter = (letter << 6) | (static_cast<unsigned char>(text[at + more]) & 0x3f);
+        }
+        at += length - 1;
+        latin1 += letter < 0x100 ? std::string(1, static_cast<char>(letter)) : formatText("&#%d;", letter);
+    }
+    const std::string_view declared = "encoding=\"UTF-8\"";
+    latin1.replace(latin1.find(declared), declared.size(), "encoding=\"ISO-8859-1\"");
+    const std::string start = "<dict>";
+    std::string padding = "<key>padding</key><string></string>";
+    padding.insert(padding.rfind('<'), propertyList::largestText - latin1.size() - padding.size(), '\xe9');
+    return latin1.insert(latin1.find(start) + start.size(), padding);
+}
+
+bool isSettled()
+{
+    const Director* director = Director::getInstance();
+    const Scene* scene = director->isChangingScene() ? nullptr : director->runningScene();
+    const Node* layer = scene ? scene->layer() : nullptr;
+    return dynamic_cast<const EscapeCollectionScene*>(layer) || dynamic_cast<const GameScene*>(layer);
+}
+
+/// A new player's first start, which finds a newer catalogue in the cloud, fetches it, keeps it and enters the first
+/// title: the peak of memory, and the longest frame. The aims are those of any start: under 1 GB, and under 2 s.
+void startWithTheLargestCatalogue(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto round : state) {
+        const TemporaryFolder data;
+        const TemporaryFolder cloud;
+        const ValueMap appInfo{{"NeedAppVersion", ValueMap{{"android", "1.0.0"}}},
+                               {"Version", ValueMap{{"version", newerCatalogue}, {"android", newerCatalogue}}}};
+        cloud.write("Documents/Modes/Release/AppInfo/AppInfo.json", json::serialize(appInfo));
+        const ValueMap settings{{"storageBucket", "file://" + cloud.path("Bucket")}, {"cloudFolder", cloud.path()}};
+        const std::string settingsFile = cloud.write("settings.json", json::serialize(settings));
+        const auto program = Program::open({.dataFolder = data.path(), .settingsFile = settingsFile});
+        if (!program) {
+            state.SkipWithError("the game does not start");
+            return;
+        }
+        const std::string name = formatText("version_%d", newerCatalogue);
+        cloud.write("Bucket/Version/" + name + ".zip",
+                    zipArchive({{name + ".plist", catalogueInLatin1()}}, ZipPacking::Stored));
+
+        resetPeakMemory();
+        double longest = 0;
+        if (!program->application().applicationDidFinishLaunching()) {
+            state.SkipWithError("the game does not start");
+            return;
+        }
+        MainLoop loop(program->window(), program->application());
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!isSettled() && std::chrono::steady_clock::now() < end) {
+            const auto start = std::chrono::steady_clock::now();
+            loop.runFrame();
+            longest =
+                std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        if (EscapeDataManager::getInstance()->getVersionOfVersionValueMap() != newerCatalogue) {
+            state.SkipWithError("the start did not reach a screen with the newer catalogue");
+            return;
+        }
+        state.counters["longest_frame_ms"] = longest * 1000;
+        state.counters["peak_MB"] = static_cast<double>(peakMegabytes());
+        figures::record("A start that fetches a catalogue of 64 MiB in Latin-1: longest frame", longest * 1000, 2000,
+                        "ms");
+        figures::record("A start that fetches a catalogue of 64 MiB in Latin-1: peak memory",
+                        static_cast<double>(peakMegabytes()), 1000, "MB");
+    }
+}
+
+BENCHMARK(startWithTheLargestCatalogue)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace obrin

@@ -51,6 +51,7 @@ bool isFeatured(const ValueMap& stage, std::int64_t now)
 } // namespace
 
 CatalogueLists::CatalogueLists(const ValueMap& catalogue)
+    : questions(catalogue["QA"].asVector()), post(catalogue["post"])
 {
     addStages(catalogue["StageInfo"].asVector());
     addPlaceholders(catalogue["EmptyInfo"]);

@@ -20,6 +20,10 @@ struct CatalogueLists {
 
     PerCollection<bool> containEmptyFlags;
 
+    /// Kept with the rows, since a catalogue may take seconds to read again.
+    ValueVector questions;
+    Value post;
+
 private:
     void addStages(const ValueVector& stages);
     void addPlaceholders(const Value& emptyInfo);

@@ -38,6 +38,10 @@ enum class CoinSpot { None = 0, UnlockMonthly = 1, UnlockOther = 2, PrePlay = 3,
 
 enum class AllTitleDataDownloadStatus { Idle = 0, Requested = 1, Running = 2 };
 
+/// Why a download is not in place: it did not arrive, what arrived is not what was asked for, or this device could not
+/// keep it (its storage is full, or its folder takes no file).
+enum class DownloadFailure { None, NotDelivered, Damaged, NotStored };
+
 /// A topic of the questions and answers. The catalogue may use further numbers.
 enum class QATag { BugReport = 1 };
 

@@ -95,6 +95,11 @@ std::string EscapeDataManager::downloadedCataloguePath()
     return getWritableFileDir("Version/version.plist");
 }
 
+std::string EscapeDataManager::installedVersionPath()
+{
+    return getWritableFileDir("Version/versionCode.plist");
+}
+
 bool EscapeDataManager::isCatalogue(const ValueMap& contents)
 {
     return contents["StageInfo"].isVector();
@@ -109,13 +114,23 @@ ValueMap EscapeDataManager::getVersionValueMap() const
         if (ValueMap catalogue = readCatalogue(path); isCatalogue(catalogue)) {
             return catalogue;
         }
+        // Without its version the next start counts the bundled one's, and fetches the catalogue again.
         logWarning("The downloaded catalogue is unreadable; the bundled one takes its place");
+        FileSystem::getInstance()->remove(installedVersionPath());
     }
     return readCatalogue("LocalVersion/version.plist");
 }
 
 int EscapeDataManager::getVersionOfVersionValueMap() const
 {
+    // Every start asks, on the main thread, and a catalogue may take seconds to read.
+    FileSystem* files = FileSystem::getInstance();
+    if (!DebugManager::getInstance()->localCatalogue && files->fileExists(downloadedCataloguePath())) {
+        if (const Value installed = files->readMap(installedVersionPath())["VersionCode"];
+            installed.type() == Value::Type::Integer) {
+            return installed.asInt();
+        }
+    }
     return getVersionValueMap()["VersionCode"].asInt();
 }
 

@@ -25,6 +25,7 @@ struct CatalogueLists;
 class EscapeDataManager : public Singleton<EscapeDataManager> {
 public:
     using DownloadDone = std::function<void(bool ok, const std::string& message)>;
+    using CatalogueDone = std::function<void(DownloadFailure failure, const std::string& message)>;
 
     EscapeDataManager();
     ~EscapeDataManager();
@@ -51,6 +52,7 @@ public:
 
     /// Read anew at every call: the downloaded catalogue when it is sound, else the bundled one.
     ValueMap getVersionValueMap() const;
+    /// The version that the downloaded catalogue was installed as, without reading it; else the read one's own.
     int getVersionOfVersionValueMap() const;
 
     const PerCollection<ValueVector>& getAllStageDataVector() const;
@@ -188,7 +190,7 @@ public:
     bool isInDeadlineOfUnlock(const std::string& stageName, bool monthly) const;
     bool isInDeadlineOfUnlock(int row, bool monthly) const;
 
-    // Questions, permissions and news
+    // Questions, permissions and news, from the catalogue of this run's lists
 
     ValueVector getAllQAVector() const;
     ValueVector getQAVector(QATag tag) const;
@@ -207,7 +209,11 @@ public:
 
     /// Fetches the archive at the cloud path and unpacks it into the folder.
     void getUrlAndDownload(const std::string& path, const std::string& localDir, DownloadDone done);
+    /// Installs the catalogue as it arrives, whatever its encoding, once it reads as one. It counts from the next
+    /// start.
     void downloadVersionPlist(int versionCode, DownloadDone done);
+    /// The same, telling why a catalogue that failed is not in place.
+    void downloadVersionPlist(int versionCode, CatalogueDone done);
     /// Fetches the title's resources, and removes their older versions.
     void downloadTitleData(int index, DownloadDone done);
     void downloadPlayTitleData(DownloadDone done);
@@ -238,8 +244,10 @@ private:
     };
 
     static std::string downloadedCataloguePath();
+    /// Beside the downloaded catalogue: the version that it was installed as, which its own text need not say.
+    static std::string installedVersionPath();
     static bool isCatalogue(const ValueMap& contents);
-    static bool installCatalogue(const std::string& unpackedPath, int versionCode);
+    static DownloadFailure installCatalogue(const std::string& unpackedPath, int versionCode);
     /// The same below the resources, the writable folder and the cloud's storage.
     static std::string titleFolder(std::string_view titleKey);
     const CatalogueLists& lists() const;

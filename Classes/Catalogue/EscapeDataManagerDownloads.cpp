@@ -45,6 +45,15 @@ void EscapeDataManager::getUrlAndDownload(const std::string& path, const std::st
 
 void EscapeDataManager::downloadVersionPlist(int versionCode, DownloadDone done)
 {
+    downloadVersionPlist(versionCode, [done = std::move(done)](DownloadFailure failure, const std::string& message) {
+        if (done) {
+            done(failure == DownloadFailure::None, message);
+        }
+    });
+}
+
+void EscapeDataManager::downloadVersionPlist(int versionCode, CatalogueDone done)
+{
     const std::string name = formatText("%s_%d", "version", versionCode);
     const std::string localDir = getWritableFileDir("Version/");
     const std::string list = name + ".plist";
@@ -58,22 +67,30 @@ void EscapeDataManager::downloadVersionPlist(int versionCode, DownloadDone done)
         std::move(done));
 }
 
-bool EscapeDataManager::installCatalogue(const std::string& unpackedPath, int versionCode)
+// The catalogue is kept as it came: written out again in the game's own layout, a text in another encoding, or one
+// with many marks to escape, could grow past what a property list may hold, and be refused though it was read.
+DownloadFailure EscapeDataManager::installCatalogue(const std::string& unpackedPath, int versionCode)
 {
     FileSystem* files = FileSystem::getInstance();
-    ValueMap catalogue = files->readMap(unpackedPath);
-    files->remove(unpackedPath);
-    if (!isCatalogue(catalogue)) {
+    if (!isCatalogue(files->readMap(unpackedPath))) {
+        files->remove(unpackedPath);
         logWarning("%s is no catalogue; the present one stays", unpackedPath);
-        return false;
+        return DownloadFailure::Damaged;
     }
 
     const std::string path = downloadedCataloguePath();
     if (files->fileExists(path)) {
         logInfo("既存のversionを削除 %s", path);
     }
-    catalogue.set("VersionCode", versionCode);
-    return files->writeValue(path, std::move(catalogue));
+    // The version follows the catalogue, so that it never names one that is not in place yet: at worst it names the
+    // one before, and the next start fetches this one again.
+    if (!files->move(unpackedPath, path)) {
+        files->remove(unpackedPath);
+        return DownloadFailure::NotStored;
+    }
+    return files->writeValue(installedVersionPath(), ValueMap{{"VersionCode", versionCode}})
+               ? DownloadFailure::None
+               : DownloadFailure::NotStored;
 }
 
 void EscapeDataManager::downloadTitleData(int index, DownloadDone done)
@@ -105,7 +122,7 @@ void EscapeDataManager::downloadTitleData(const TitleArchive& title, DownloadDon
     logInfo("%s バージョン:%d サーバーディレクトリ::%s\n出力先ディレクトリ::%s", __func__, version, path, localDir);
     const auto install = [localDir, prefix = title.prefix(), version] {
         removeOlderVersions(localDir, prefix, version);
-        return true;
+        return DownloadFailure::None;
     };
     downloads_->start({.path = path, .localDir = localDir, .expected = title.name() + "/", .install = install},
                       finished);

@@ -1,5 +1,6 @@
 #include "Classes/Catalogue/EscapeDataManager.h"
 
+#include "Classes/Catalogue/CatalogueLists.h"
 #include "Classes/Core/Common.h"
 #include "Classes/Core/ValueHelper.h"
 #include "Classes/Utils/FireBaseBridge.h"
@@ -81,7 +82,7 @@ int EscapeDataManager::getCoinWithCoinSpot(CoinSpot spot)
 
 ValueVector EscapeDataManager::getAllQAVector() const
 {
-    return getVersionValueMap()["QA"].asVector();
+    return lists().questions;
 }
 
 ValueVector EscapeDataManager::getQAVector(QATag tag) const
@@ -103,7 +104,7 @@ bool EscapeDataManager::getPostableFromVersionPlist()
 
 bool EscapeDataManager::loadPostableFromVersionPlist() const
 {
-    const Value post = getVersionValueMap()["post"];
+    const Value& post = lists().post;
     if (!post["postable"].asBool()) {
         return false;
     }

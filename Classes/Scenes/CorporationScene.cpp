@@ -1,5 +1,6 @@
 #include "Classes/Scenes/CorporationScene.h"
 
+#include "Classes/Catalogue/FreeStorage.h"
 #include "Classes/Core/Common.h"
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Scenes/EscapeLoadingScene.h"
@@ -32,6 +33,11 @@ constexpr int catalogueDownloadTag = 1;
 RemoteFetchMode remoteFetchMode()
 {
     return DebugManager::getInstance()->remoteFetchMode;
+}
+
+bool offersOfflinePlay()
+{
+    return remoteFetchMode() != RemoteFetchMode::Waiting;
 }
 
 } // namespace
@@ -172,29 +178,32 @@ void CorporationScene::checkVersions(const Value& appInfo)
 void CorporationScene::downloadCatalogue(int version)
 {
     const int download = ++catalogueDownload_;
-    catalogue()->downloadVersionPlist(version, [self = Handle(this), download](bool ok, const std::string& message) {
+    const auto done = [self = Handle(this), download](DownloadFailure failure, const std::string& message) {
         if (download == self->catalogueDownload_)
-            self->catalogueDownloaded(ok, formatText("%s (%s)", appText("unknown_error"), message));
-    });
+            self->catalogueDownloaded(failure, formatText("%s (%s)", appText("unknown_error"), message));
+    };
+    catalogue()->downloadVersionPlist(version, EscapeDataManager::CatalogueDone(done));
     // A download that trickles on above the host's least speed would keep the player here for ever.
     run(act::sequence({
             act::wait(startDownloadSeconds()),
             act::call([this, download] {
                 if (download == catalogueDownload_)
-                    catalogueDownloaded(false, appText("network_error_text"));
+                    catalogueDownloaded(DownloadFailure::NotDelivered, appText("network_error_text"));
             }),
         }),
         catalogueDownloadTag);
 }
 
-void CorporationScene::catalogueDownloaded(bool ok, std::string_view failure)
+void CorporationScene::catalogueDownloaded(DownloadFailure failure, std::string_view message)
 {
     ++catalogueDownload_;
     stopAction(catalogueDownloadTag);
-    if (ok)
+    if (failure == DownloadFailure::None)
         acceptVersion();
+    else if (failure == DownloadFailure::NotStored)
+        showStorageAlert();
     else
-        showRetryAlert(failure, false);
+        showRetryAlert(message, false);
 }
 
 void CorporationScene::acceptVersion()
@@ -240,15 +249,32 @@ void CorporationScene::showNetworkErrorAlert()
 
 void CorporationScene::showRetryAlert(std::string_view failure, bool stacksButtons)
 {
-    const std::string reload = appText("reload");
-    std::string message(failure);
-    std::vector<Choice> choices{{reload, [this] { startLoadingFireStore(); }}};
-    if (remoteFetchMode() != RemoteFetchMode::Waiting) {
-        message = formatText(appText("network_error_text_offline"), reload);
+    const std::string message = offersOfflinePlay()
+                                    ? formatText(appText("network_error_text_offline"), appText("reload"))
+                                    : std::string(failure);
+    offerRetry(appText("network_error"), message, stacksButtons);
+}
+
+// The disk, not the connection, is what the player can mend.
+void CorporationScene::showStorageAlert()
+{
+    std::string message;
+    if (const std::uint64_t free = NativeBridge::storageAvailableMb(); free < freeStorage::leastToFetchATitle)
+        message = formatText(appText("no_storage"), NativeBridge::transformThreeComma(static_cast<double>(free)));
+    else if (offersOfflinePlay())
+        message = formatText(appText("save_error_text_offline"), appText("reload"));
+    else
+        message = appText("save_error_text");
+    offerRetry(appText("error"), message, false);
+}
+
+void CorporationScene::offerRetry(std::string_view title, std::string_view message, bool stacksButtons)
+{
+    std::vector<Choice> choices{{appText("reload"), [this] { startLoadingFireStore(); }}};
+    if (offersOfflinePlay())
         choices.push_back({appText("play_offline"), [this] { acceptVersion(); }});
-    }
     const auto show = stacksButtons ? showStackedChoices : showChoices;
-    show(this, appText("network_error"), message, std::move(choices));
+    show(this, title, message, std::move(choices));
 }
 
 void CorporationScene::showUpdateAlert(std::function<void()> callback)

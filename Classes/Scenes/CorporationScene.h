@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Catalogue/CatalogueTypes.h"
 #include "Engine/Base/Value.h"
 #include "Engine/Graphics/ColorLayer.h"
 
@@ -34,7 +35,7 @@ private:
     void startLoadingFireStore();
     void checkVersions(const Value& appInfo);
     void downloadCatalogue(int version);
-    void catalogueDownloaded(bool ok, std::string_view failure);
+    void catalogueDownloaded(DownloadFailure failure, std::string_view message);
     void acceptVersion();
     void showATT();
     /// Goes on once all three checks are through.
@@ -43,6 +44,9 @@ private:
     void showNetworkErrorAlert();
     /// Offers to try again and, unless the remote configuration is waited for, to play offline.
     void showRetryAlert(std::string_view failure, bool stacksButtons);
+    /// The same, for a catalogue that arrived or might have, but that this device could not keep.
+    void showStorageAlert();
+    void offerRetry(std::string_view title, std::string_view message, bool stacksButtons);
     void showUpdateAlert(std::function<void()> callback);
 
     Handle<Label> versionLabel_;

@@ -266,6 +266,12 @@ TEST_F(CatalogueTest, ATopicKeepsOnlyTheQuestionsTaggedWithIt)
     writeCatalogue({},
                    {{"QA", ValueVector{ValueMap{{"key", "untagged"}}, tagged, ValueMap{{"tags", ValueVector{2}}}}}});
     EXPECT_THAT(catalogue().getQAVector(QATag::BugReport), ElementsAre(tagged));
+
+    // They come with the rows, from the catalogue of this start: one may take seconds to read again.
+    writeCatalogue({}, {{"QA", ValueVector{}}});
+    EXPECT_THAT(catalogue().getAllQAVector(), testing::SizeIs(3));
+    restart();
+    EXPECT_THAT(catalogue().getAllQAVector(), IsEmpty());
 }
 
 TEST_F(CatalogueTest, PostingNeedsThePermissionTheLanguageAndTheDraw)
@@ -280,6 +286,7 @@ TEST_F(CatalogueTest, PostingNeedsThePermissionTheLanguageAndTheDraw)
     };
     for (const auto& [post, expected] : cases) {
         writeCatalogue({}, {{"post", post}});
+        restart();
         EXPECT_EQ(catalogue().loadPostableFromVersionPlist(), expected) << Value(post).describe();
     }
 }

@@ -3,6 +3,7 @@
 #include "Classes/Core/GameEvents.h"
 #include "Classes/Utils/ConfirmAlertLayer.h"
 #include "Classes/Widgets/TextMenuItem.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/PropertyList.h"
 #include "Engine/Scene/Events.h"
@@ -157,11 +158,118 @@ TEST_F(DownloadTest, OnlyASoundCatalogueIsInstalledAndItCountsFromTheNextStart)
         deliver(zipArchive({entry}));
     }
     EXPECT_THAT(results, ElementsAre(true, false, false, false));
-    EXPECT_THAT(contentsOf("Version"), ElementsAre("version.plist"));
+    EXPECT_THAT(contentsOf("Version"), ElementsAre("version.plist", "versionCode.plist"));
     EXPECT_EQ(catalogue().getVersionOfVersionValueMap(), 5);
     EXPECT_EQ(catalogue().getStageNameWithRowIndex(0), "room");
     restart();
     EXPECT_EQ(catalogue().getStageNameWithRowIndex(0), "new");
+}
+
+/// A catalogue of the one stage, as a server's copy may come: its text says a version of its own, and holds a padding
+/// text that no one reads.
+std::string catalogueText(std::string_view stage, std::string_view padding)
+{
+    std::string text = propertyList::serialize(
+        ValueMap{{"StageInfo", ValueVector{titleSetup::stageEntry(stage)}}, {"VersionCode", 3}, {"padding", "@"}});
+    return text.replace(text.find('@'), 1, padding);
+}
+
+std::string inEncoding(std::string text, std::string_view encoding)
+{
+    const std::string_view utf8 = "UTF-8";
+    return text.replace(text.find(utf8), utf8.size(), encoding);
+}
+
+/// Every letter as two bytes, the low one first, after the byte order mark.
+std::string inUtf16(std::string_view ascii)
+{
+    std::string wide = "\xff\xfe";
+    for (const char letter : ascii) {
+        wide += letter;
+        wide += '\0';
+    }
+    return wide;
+}
+
+/// With a padding of a letter that takes three bytes in UTF-8.
+std::string wideCatalogue()
+{
+    std::string text = inUtf16(inEncoding(catalogueText("wide", "#"), "UTF-16"));
+    return text.replace(text.find(std::string_view("#\0", 2)), 2, std::string_view("\x00\x4e", 2));
+}
+
+TEST_F(DownloadTest, ACatalogueIsKeptAsItArrivesAndCountsAsTheVersionAskedFor)
+{
+    // Written out again in the game's own layout, the last would be four times as long: past what a property list may
+    // hold.
+    const struct {
+        const char* stage;
+        std::string text;
+    } catalogues[]{
+        {"latin", inEncoding(catalogueText("latin", "caf\xe9"), "ISO-8859-1")},
+        {"wide", wideCatalogue()},
+        {"marks", catalogueText("marks", std::string(propertyList::largestText / 4 + 1, '>'))},
+    };
+    int version = 5;
+    for (const auto& [stage, text] : catalogues) {
+        SCOPED_TRACE(stage);
+        results.clear();
+        catalogue().downloadVersionPlist(++version, noteResult);
+        deliver(zipArchive({{formatText("version_%d.plist", version), text}}, ZipPacking::Stored));
+        EXPECT_THAT(results, ElementsAre(true));
+        EXPECT_TRUE(writable.read("Version/version.plist") == text);
+        EXPECT_EQ(catalogue().getVersionOfVersionValueMap(), version);
+
+        restart();
+        offer(download);
+        EXPECT_EQ(catalogue().getStageNameWithRowIndex(0), stage);
+        EXPECT_EQ(catalogue().getVersionOfVersionValueMap(), version);
+    }
+}
+
+TEST_F(DownloadTest, ACatalogueThatIsNotInPlaceTellsWhetherThisDeviceCouldNotKeepIt)
+{
+    using enum DownloadFailure;
+    const std::string storage = "NativeBridge.availableStorageMB()I";
+    const auto deliverText = [this](const std::string& text) { deliver(zipArchive({{"version_5.plist", text}})); };
+    const struct {
+        const char* fault;
+        std::function<void()> arrange;
+        std::function<void()> answer;
+        DownloadFailure failure;
+    } cases[]{
+        {"it does not arrive", [] {}, [this] { refuse(); }, NotDelivered},
+        {"it is damaged", [] {}, [this] { deliver("<html>"); }, Damaged},
+        {"it is no catalogue", [] {}, [&] { deliverText("<plist"); }, Damaged},
+        {"its folder takes no file", [this] { writable.write("Version", "a file"); }, [this] { refuse(); }, NotStored},
+        {"the storage is all but full", [&] { offer(storage, 99); }, [this] { refuse(); }, NotStored},
+        {"its place is taken by a folder", [this] { writable.write("Version/version.plist/kept", ""); },
+         [&] { deliverText(catalogueText("new", "")); }, NotStored},
+    };
+    for (const auto& [fault, arrange, answer, failure] : cases) {
+        SCOPED_TRACE(fault);
+        FileSystem::getInstance()->remove(writable.path("Version"));
+        offer(storage, 10'000);
+        arrange();
+        std::vector<DownloadFailure> told;
+        catalogue().downloadVersionPlist(
+            5, EscapeDataManager::CatalogueDone([&](DownloadFailure why, const std::string&) { told.push_back(why); }));
+        answer();
+        settle();
+        EXPECT_THAT(told, ElementsAre(failure));
+        EXPECT_EQ(catalogue().getVersionOfVersionValueMap(), 1);
+        EXPECT_EQ(catalogue().getStageNameWithRowIndex(0), "room");
+    }
+}
+
+TEST_F(DownloadTest, AnInstalledCatalogueThatNoLongerReadsIsFetchedAgain)
+{
+    catalogue().downloadVersionPlist(5, noteResult);
+    deliver(zipArchive({{"version_5.plist", catalogueText("new", "")}}));
+    writable.write("Version/version.plist", "<plist><dict><key>Sta");
+    restart();
+    EXPECT_EQ(catalogue().getStageNameWithRowIndex(0), "room");
+    EXPECT_EQ(catalogue().getVersionOfVersionValueMap(), 1);
 }
 
 TEST_F(DownloadTest, TheAllTitlesJobTakesSixMissingTitlesInTurnWhateverFails)

@@ -6,6 +6,7 @@
 #include "Classes/Scenes/EscapeCollectionCell.h"
 #include "Classes/Scenes/EscapeLoadingScene.h"
 #include "Classes/Utils/CustomAlert.h"
+#include "Engine/Files/FileSystem.h"
 #include "Engine/Files/PropertyList.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Tests/Scenes/ScreensTest.h"
@@ -169,6 +170,57 @@ TEST_F(StartTest, ANewerCatalogueIsFetchedAndUsedInTheSameRun)
     press(appText("reload"));
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+}
+
+TEST_F(StartTest, ANewerCatalogueThatThisDeviceCannotKeepIsToldAsSuch)
+{
+    writeAppInfo("1.0", 2);
+    const std::string archive = "Bucket/Version/version_2.zip";
+    const ValueMap newer{{"StageInfo", ValueVector{stageEntry("attic")}}};
+    resources.write(archive, zipArchive({{"version_2.plist", propertyList::serialize(newer)}}));
+    writable.write("Version", "a file where its folder belongs");
+    launch();
+    ASSERT_TRUE(asks(formatText(appText("save_error_text_offline"), appText("reload"))));
+    EXPECT_THAT(texts(dialog()), Contains(appText("error")));
+    EXPECT_THAT(texts(dialog()), Not(Contains(appText("network_error"))));
+    press(appText("play_offline"));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "hut_0");
+
+    // With the storage all but full, a catalogue that does not arrive could not have been kept either.
+    FileSystem::getInstance()->remove(writable.path("Version"));
+    FileSystem::getInstance()->remove(resources.path(archive));
+    launch();
+    setDevice(true, 42);
+    ASSERT_TRUE(asks(formatText(appText("no_storage"), "42")));
+    EXPECT_THAT(texts(dialog()), Contains(appText("play_offline")));
+
+    setDevice(true, 1000);
+    resources.write(archive, zipArchive({{"version_2.plist", propertyList::serialize(newer)}}));
+    press(appText("reload"));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+}
+
+TEST_F(StartTest, ANewerCatalogueThatWouldGrowIfWrittenAgainIsFetchedAndUsed)
+{
+    // Each mark would be written back as four letters, past what a property list may hold.
+    writeAppInfo("1.0", 2);
+    std::string text =
+        propertyList::serialize(ValueMap{{"StageInfo", ValueVector{stageEntry("attic")}}, {"padding", "@"}});
+    text.replace(text.find('@'), 1, std::string(propertyList::largestText / 4 + 1, '>'));
+    resources.write("Bucket/Version/version_2.zip", zipArchive({{"version_2.plist", text}}, ZipPacking::Stored));
+    launch();
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+
+    // The next start has it already.
+    wait(1.5);
+    clearLog();
+    launch();
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+    EXPECT_FALSE(logged("version_2.zip"));
 }
 
 // The newer catalogue is on a slow server of the test's own.
