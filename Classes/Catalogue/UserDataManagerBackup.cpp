@@ -230,14 +230,14 @@ void UserDataManager::restore(Value newest, const RestoreDone& answer)
 RestoreError UserDataManager::finishRestore(RestoreJob& job)
 {
     isRestoring_ = false;
-    const bool wasSaveHeld = std::exchange(isSaveHeld_, false);
     if (job.error != RestoreError::None) {
-        if (wasSaveHeld) {
+        if (isSaveDue_) {
             save();
         }
         return job.error;
     }
     // What was saved meanwhile belonged to the record that the restored one replaces.
+    isSaveDue_ = false;
     RestoredRecords& restored = job.restored;
     if (restored.settings) {
         SettingDataManager::getInstance()->setSettingMap(std::move(*restored.settings));
@@ -251,6 +251,10 @@ RestoreError UserDataManager::finishRestore(RestoreJob& job)
 
 void UserDataManager::onShutdown()
 {
+    writeDueRecord();
+    if (backgroundListener_ != noListener) {
+        Events::getInstance()->remove(std::exchange(backgroundListener_, noListener));
+    }
     // A restore under way stops before any of its files is in place, or once all are.
     restoreStopped_->store(true);
 }
