@@ -211,6 +211,12 @@ bool UserDataManager::getRestorable() const
 void UserDataManager::restoreUserData(const std::string& id, const RestoreDone& done)
 {
     const auto restoreNewest = [this](ValueVector backups, const RestoreDone& answer) {
+        // The cloud has a backup there, but one of which nothing can be read.
+        if (!backups.front().isMap()) {
+            logWarning("The backup is refused: the cloud holds it, but cannot read it");
+            answer(RestoreError::Unusable);
+            return;
+        }
         restore(std::move(backups.front()), answer);
     };
     withBackups(id, userId_, getBackupsCollectionDirectory(id, false), 1, restoreNewest, done);

@@ -28,13 +28,13 @@ std::string nameInLog(const std::string& file)
     return "the cloud's " + file.substr(0, file.find('/'));
 }
 
-std::optional<Value> readJson(const std::string& path, const std::string& name, std::uintmax_t largest)
+CloudFolder::Reading readJson(const std::string& path, const std::string& name, std::uintmax_t largest)
 {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size > largest) {
         logWarning("Cannot read %s: it holds %d bytes, more than %d", name, size, largest);
-        return std::nullopt;
+        return {.isUnusable = true};
     }
     std::ifstream stream;
     if (!error) {
@@ -45,10 +45,12 @@ std::optional<Value> readJson(const std::string& path, const std::string& name, 
     stream.read(text.data(), std::ssize(text));
     if (!stream.is_open() || stream.bad() || std::cmp_greater(stream.gcount(), size)) {
         logWarning("Cannot read %s", name);
-        return std::nullopt;
+        return {};
     }
     text.resize(static_cast<std::size_t>(stream.gcount()));
-    return json::parse(text, name, mostCloudValues);
+    std::optional<Value> value = json::parse(text, name, mostCloudValues);
+    const bool isUnusable = !value;
+    return {std::move(value), isUnusable};
 }
 
 /// Keeps other threads and other installations waiting, where the file system can.
@@ -94,12 +96,23 @@ std::optional<Value> CloudFolder::read(const std::string& file, const Value& see
         return std::nullopt;
     }
     if (std::error_code error; fs::exists(folder + file, error) || error) {
-        return readJson(folder + file, nameInLog(file), largest);
+        return readJson(folder + file, nameInLog(file), largest).value;
     }
     if (!seed.isNull()) {
         write(file, seed);
     }
     return seed;
+}
+
+CloudFolder::Reading CloudFolder::readWithReason(const std::string& file) const
+{
+    const std::string folder = root();
+    if (folder.empty()) {
+        return {};
+    }
+    std::error_code error;
+    return fs::exists(folder + file, error) || error ? readJson(folder + file, nameInLog(file), largestCloudFile)
+                                                     : Reading{Value()};
 }
 
 bool CloudFolder::write(const std::string& file, const Value& value) const
