@@ -5,10 +5,8 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/StoredSettings.h"
 #include "Engine/Scene/Events.h"
+#include "Tests/Support/Engine/Arrivals.h"
 #include "Tests/Support/Game/FakeHostTest.h"
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <future>
 
@@ -175,38 +173,6 @@ TEST_F(UserRecordTest, CountersAndClaimedRungsOutlastARestart)
     EXPECT_EQ(user().getAchievementClearCountMonthly(), 12);
     EXPECT_EQ(saved()["achieve_cleartitle_special"], Value(12));
 }
-
-// Counts the files put in place under one name in a folder, as the writes land: each is a rename onto the name.
-class Arrivals {
-public:
-    Arrivals(const std::string& folder, std::string name)
-        : descriptor_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(std::move(name))
-    {
-        // Renames away are watched too, so that no two arrivals in a row are alike: those would be read as one.
-        inotify_add_watch(descriptor_, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO);
-    }
-    Arrivals(const Arrivals&) = delete;
-    Arrivals& operator=(const Arrivals&) = delete;
-    ~Arrivals() { close(descriptor_); }
-
-    int count()
-    {
-        alignas(inotify_event) char events[64 * 1024];
-        for (ssize_t length; (length = read(descriptor_, events, sizeof events)) > 0;) {
-            for (char* at = events; at < events + length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                arrived_ += (event->mask & IN_MOVED_TO) != 0 && event->len > 0 && event->name == name_ ? 1 : 0;
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return arrived_;
-    }
-
-private:
-    int descriptor_;
-    std::string name_;
-    int arrived_ = 0;
-};
 
 // Keeps the writing thread busy with another file until it is let go, or for a few seconds at most: a record that
 // the main thread wrote itself would wait for it.
