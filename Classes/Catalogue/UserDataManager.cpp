@@ -125,7 +125,7 @@ void UserDataManager::save() const
     if (isAdopting_) {
         return;
     }
-    writeOnGoingToTheBackground();
+    listenForTheBackground();
     if (!std::exchange(isWriteScheduled_, true)) {
         Director::getInstance()->runOnMainThread([this, alive = std::weak_ptr(alive_)] {
             if (alive.lock()) {
@@ -152,7 +152,7 @@ void UserDataManager::writeDueRecord() const
 }
 
 // Going to the background is also how the game ends, and the last frame may have changed the record.
-void UserDataManager::writeOnGoingToTheBackground() const
+void UserDataManager::listenForTheBackground() const
 {
     if (backgroundListener_ == noListener) {
         constexpr int afterEveryScene = 1000;

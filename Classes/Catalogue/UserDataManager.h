@@ -246,7 +246,7 @@ private:
     void saveIf(bool asked) const;
     /// Queues the write that `save` asked for, when one is due.
     void writeDueRecord() const;
-    void writeOnGoingToTheBackground() const;
+    void listenForTheBackground() const;
     /// Takes the record in place of the one held, checks the id and runs the migrations that are due.
     void adoptRecord(ValueMap record);
     void readFields();
