@@ -4,11 +4,13 @@
 #include "Classes/Catalogue/ServerTime.h"
 #include "Classes/Catalogue/UserRecordKeys.h"
 #include "Classes/Core/DebugManager.h"
+#include "Classes/Core/GameEvents.h"
 #include "Classes/Utils/FireBaseBridge.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Scene/Director.h"
 
 #include <utility>
 
@@ -71,11 +73,14 @@ void reportFaultyId(const std::string& id, const std::string& installVersion)
 void UserDataManager::loadUserData()
 {
     logInfo("ユーザーデータのロード %s", __func__);
+    // The file is read behind the write still due, so that it holds every change.
+    writeDueRecord();
     adoptRecord(readRecord());
 }
 
 void UserDataManager::adoptRecord(ValueMap record)
 {
+    isAdopting_ = true;
     record_ = std::move(record);
     const bool idChanged = createUserID();
     readFields();
@@ -90,6 +95,8 @@ void UserDataManager::adoptRecord(ValueMap record)
     } else if (idChanged) {
         save();
     }
+    isAdopting_ = false;
+    writeDueRecord();
 }
 
 void UserDataManager::readFields()
@@ -112,17 +119,46 @@ void UserDataManager::readFields()
     loadClaimedRungs();
 }
 
-bool UserDataManager::save() const
+void UserDataManager::save() const
 {
-    if (isRestoring_) {
-        isSaveHeld_ = true;
-        logInfo("The user record is saved once the restore under way has ended");
-        return true;
+    isSaveDue_ = true;
+    if (isAdopting_) {
+        return;
     }
+    listenForTheBackground();
+    if (!std::exchange(isWriteScheduled_, true)) {
+        Director::getInstance()->runOnMainThread([this, alive = std::weak_ptr(alive_)] {
+            if (alive.lock()) {
+                isWriteScheduled_ = false;
+                writeDueRecord();
+            }
+        });
+    }
+}
+
+void UserDataManager::writeDueRecord() const
+{
+    if (!isSaveDue_) {
+        return;
+    }
+    if (isRestoring_) {
+        logInfo("The user record is saved once the restore under way has ended");
+        return;
+    }
+    isSaveDue_ = false;
     const std::string path = recordPath();
-    const bool ok = FileSystem::getInstance()->writeValue(path, record_);
-    logInfo("saveを行う success?%d path: %s", ok, path);
-    return ok;
+    FileSystem::getInstance()->queueWrite(path, record_,
+                                          [path](bool ok) { logInfo("saveを行う success?%d path: %s", ok, path); });
+}
+
+// Going to the background is also how the game ends, and the last frame may have changed the record.
+void UserDataManager::listenForTheBackground() const
+{
+    if (backgroundListener_ == noListener) {
+        constexpr int afterEveryScene = 1000;
+        backgroundListener_ = Events::getInstance()->listenWithPriority(afterEveryScene, events::didEnterForeground,
+                                                                        [this](const Value&) { writeDueRecord(); });
+    }
 }
 
 bool UserDataManager::getValueAsBool(std::string_view key) const

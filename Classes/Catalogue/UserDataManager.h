@@ -3,6 +3,7 @@
 #include "Classes/Catalogue/CatalogueTypes.h"
 #include "Engine/Base/Singleton.h"
 #include "Engine/Base/Value.h"
+#include "Engine/Scene/Events.h"
 
 #include <atomic>
 #include <functional>
@@ -67,8 +68,11 @@ public:
 
     /// Reads the file, checks the id and runs the migrations that are due.
     void loadUserData();
-    /// While a restore is under way, the write waits for its outcome: the restored record replaces this one.
-    bool save() const;
+    /// Asks for the record to be written whole. It is written once for all that one frame changes, by the writing
+    /// thread: queued as the next frame begins, at once when the game goes to the background or ends, and before the
+    /// file is read again. While a restore is under way, the write waits for its outcome: the restored record
+    /// replaces this one.
+    void save() const;
     bool getValueAsBool(std::string_view key) const;
     std::string getValueAsString(std::string_view key) const;
     void setBoolValue(std::string_view key, bool value, bool save);
@@ -240,6 +244,9 @@ private:
     static const std::array<RungField, 8>& rungFields();
 
     void saveIf(bool asked) const;
+    /// Queues the write that `save` asked for, when one is due.
+    void writeDueRecord() const;
+    void listenForTheBackground() const;
     /// Takes the record in place of the one held, checks the id and runs the migrations that are due.
     void adoptRecord(ValueMap record);
     void readFields();
@@ -285,7 +292,13 @@ private:
     ClaimedRungs claimed_;
     int backupCount_ = 0;
     bool isRestoring_ = false;
-    mutable bool isSaveHeld_ = false;
+    mutable bool isSaveDue_ = false;
+    mutable bool isWriteScheduled_ = false;
+    /// While a record is taken in; the first time on the start-up worker, which no frame follows.
+    bool isAdopting_ = false;
+    mutable ListenerId backgroundListener_ = noListener;
+    /// What is queued for the main thread asks whether the manager is still there.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::shared_ptr<std::atomic<bool>> restoreStopped_ = std::make_shared<std::atomic<bool>>(false);
 };
 

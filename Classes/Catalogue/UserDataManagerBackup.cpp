@@ -211,6 +211,12 @@ bool UserDataManager::getRestorable() const
 void UserDataManager::restoreUserData(const std::string& id, const RestoreDone& done)
 {
     const auto restoreNewest = [this](ValueVector backups, const RestoreDone& answer) {
+        // The cloud has a backup there, but one of which nothing can be read.
+        if (!backups.front().isMap()) {
+            logWarning("The backup is refused: the cloud holds it, but cannot read it");
+            answer(RestoreError::Unusable);
+            return;
+        }
         restore(std::move(backups.front()), answer);
     };
     withBackups(id, userId_, getBackupsCollectionDirectory(id, false), 1, restoreNewest, done);
@@ -230,14 +236,14 @@ void UserDataManager::restore(Value newest, const RestoreDone& answer)
 RestoreError UserDataManager::finishRestore(RestoreJob& job)
 {
     isRestoring_ = false;
-    const bool wasSaveHeld = std::exchange(isSaveHeld_, false);
     if (job.error != RestoreError::None) {
-        if (wasSaveHeld) {
+        if (isSaveDue_) {
             save();
         }
         return job.error;
     }
     // What was saved meanwhile belonged to the record that the restored one replaces.
+    isSaveDue_ = false;
     RestoredRecords& restored = job.restored;
     if (restored.settings) {
         SettingDataManager::getInstance()->setSettingMap(std::move(*restored.settings));
@@ -251,6 +257,10 @@ RestoreError UserDataManager::finishRestore(RestoreJob& job)
 
 void UserDataManager::onShutdown()
 {
+    writeDueRecord();
+    if (backgroundListener_ != noListener) {
+        Events::getInstance()->remove(std::exchange(backgroundListener_, noListener));
+    }
     // A restore under way stops before any of its files is in place, or once all are.
     restoreStopped_->store(true);
 }

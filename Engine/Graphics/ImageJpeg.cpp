@@ -131,6 +131,26 @@ long blocksOfScan(const jpeg_decompress_struct& codec, std::string_view bytes, s
     return blocks;
 }
 
+// What is left of the light through a share of it, each out of 255.
+std::uint8_t through(int light, int share)
+{
+    return static_cast<std::uint8_t>((light * share + 127) / 255);
+}
+
+// Each ink lets through what it does not cover, and the black what it does not. A picture with the Adobe marker
+// stores its inks inverted, 255 for none, as the programs that make print pictures have always written them.
+void lightOfInks(JSAMPLE* row, int width, bool isInverted)
+{
+    for (JSAMPLE* pixel = row; pixel != row + 4l * width; pixel += 4) {
+        int light[4];
+        for (int channel = 0; channel < 4; ++channel)
+            light[channel] = isInverted ? pixel[channel] : 255 - pixel[channel];
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = through(light[channel], light[3]);
+        pixel[3] = 255;
+    }
+}
+
 class JpegReader final : public ImageReader {
 public:
     JpegReader(std::string_view bytes, int longest) : bytes_(bytes), longest_(longest)
@@ -175,7 +195,9 @@ public:
             return false;
         }
         escape_.mostWork = mostWork_;
-        codec_.out_color_space = JCS_EXT_RGBA;
+        // The library gives the inks of a print picture as they stand: they become light here, four bytes for four.
+        const bool isInk = codec_.jpeg_color_space == JCS_CMYK || codec_.jpeg_color_space == JCS_YCCK;
+        codec_.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
         jpeg_start_decompress(&codec_);
         if (static_cast<int>(codec_.output_width) != image.width() ||
             static_cast<int>(codec_.output_height) != image.height() || codec_.output_components != 4) {
@@ -185,6 +207,8 @@ public:
         while (codec_.output_scanline < codec_.output_height) {
             auto* row = reinterpret_cast<JSAMPLE*>(&image.at(0, static_cast<int>(codec_.output_scanline)));
             jpeg_read_scanlines(&codec_, &row, 1);
+            if (isInk)
+                lightOfInks(row, image.width(), codec_.saw_Adobe_marker);
         }
         work_ = std::max(work_, static_cast<DecodingWork>(image.width()) * image.height());
         return true;

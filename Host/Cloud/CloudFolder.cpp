@@ -36,23 +36,25 @@ std::string nameInLog(const std::string& file)
     return "the cloud's " + file.substr(0, file.find('/'));
 }
 
-std::optional<Value> readJson(const std::string& path, const std::string& name, std::uintmax_t largest)
+CloudFolder::Reading readJson(const std::string& path, const std::string& name, std::uintmax_t largest)
 {
     // Another installation may have put anything there: only a regular file is opened, and never waited for.
     std::error_code error;
     const RegularFile file = RegularFile::open(path, error);
     if (file && file.size() > largest) {
         logWarning("Cannot read %s: it holds %d bytes, more than %d", name, file.size(), largest);
-        return std::nullopt;
+        return {.isUnusable = true};
     }
     // Read only as far as the size allows: another installation may have replaced the file meanwhile.
     std::string text(static_cast<std::size_t>(file.size()) + 1, '\0');
     text.resize(file ? file.read(text.data(), text.size(), error) : 0);
     if (!file || error || text.size() > file.size()) {
         logWarning("Cannot read %s", name);
-        return std::nullopt;
+        return {};
     }
-    return json::parse(text, name, mostCloudValues);
+    std::optional<Value> value = json::parse(text, name, mostCloudValues);
+    const bool isUnusable = !value;
+    return {std::move(value), isUnusable};
 }
 
 /// Adds the JSON files of a folder of the cloud to the list, as paths for `read`. False when it cannot be listed.
@@ -132,17 +134,34 @@ std::optional<Value> CloudFolder::read(const std::string& file, const Value& see
         return std::nullopt;
     }
     if (std::error_code error; fs::exists(folder + file, error) || error) {
-        return readJson(folder + file, nameInLog(file), largest);
+        return readJson(folder + file, nameInLog(file), largest).value;
     }
     // The backups made while the cloud lay in the data folder.
     const std::string older = olderRoot(folder);
     if (std::error_code ignored; !older.empty() && fs::exists(older + file, ignored)) {
-        return readJson(older + file, nameInLog(file), largest);
+        return readJson(older + file, nameInLog(file), largest).value;
     }
     if (!seed.isNull()) {
         write(file, seed);
     }
     return seed;
+}
+
+CloudFolder::Reading CloudFolder::readWithReason(const std::string& file) const
+{
+    const std::string folder = root();
+    if (folder.empty()) {
+        return {};
+    }
+    if (std::error_code error; fs::exists(folder + file, error) || error) {
+        return readJson(folder + file, nameInLog(file), largestCloudFile);
+    }
+    // The backups made while the cloud lay in the data folder.
+    const std::string older = olderRoot(folder);
+    if (std::error_code ignored; !older.empty() && fs::exists(older + file, ignored)) {
+        return readJson(older + file, nameInLog(file), largestCloudFile);
+    }
+    return {Value()};
 }
 
 bool CloudFolder::write(const std::string& file, const Value& value) const

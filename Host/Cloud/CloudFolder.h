@@ -44,6 +44,16 @@ public:
     /// `seed`, or reads as null without one.
     std::optional<Value> read(const std::string& file, const Value& seed = {},
                               std::uintmax_t largest = largestCloudFile) const;
+
+    struct Reading {
+        /// Null for an absent file; nothing when the file could not be read or cannot be used.
+        std::optional<Value> value;
+        /// The file is there, and holds what may not be read: more than a file of the cloud may, or no sound JSON.
+        /// Reading it again gives the same, where a file that could not be read may be read later.
+        bool isUnusable = false;
+    };
+    /// `read` without a seed, that says why nothing came.
+    Reading readWithReason(const std::string& file) const;
     bool write(const std::string& file, const Value& value) const;
     /// Reads, changes and writes the file while nobody else does. Gives its new value.
     std::optional<Value> update(const std::string& file, const Value& seed,

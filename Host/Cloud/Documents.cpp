@@ -106,22 +106,29 @@ std::optional<Value> Documents::run(const Query& query) const
     const auto wanted = static_cast<std::size_t>(std::max(query.limit, 0));
     ValueVector documents;
     int passedOver = 0;
-    bool anyDamaged = false;
+    bool anyUnread = false;
+    bool anyUnusable = false;
     // Damaged documents, or ones without the field, are passed over, but only a few: each may be large.
     for (auto file = files->begin(); file != files->end() && documents.size() < wanted && passedOver < mostPassedOver;
          ++file) {
-        std::optional<Value> document = folder_.read(*file);
-        const bool isDamaged = !document || !document->isMap();
-        anyDamaged = anyDamaged || isDamaged;
-        if (!isDamaged && document->asMap().has(query.field)) {
-            documents.push_back(std::move(*document));
+        CloudFolder::Reading document = folder_.readWithReason(*file);
+        const bool isMap = document.value && document.value->isMap();
+        anyUnread = anyUnread || (!document.value && !document.isUnusable);
+        // Null is a file that went away meanwhile.
+        anyUnusable = anyUnusable || document.isUnusable || (document.value && !document.value->isNull() && !isMap);
+        if (isMap && document.value->asMap().has(query.field)) {
+            documents.push_back(std::move(*document.value));
         } else {
             ++passedOver;
         }
     }
-    // One damaged backup must not put the others out of reach, nor pass for there being none.
-    if (anyDamaged && documents.empty()) {
+    // One damaged backup must not put the others out of reach, nor pass for there being none. A document that could
+    // not be read may be read later; one that is there and cannot be used answers as a null in its place.
+    if (documents.empty() && anyUnread) {
         return std::nullopt;
+    }
+    if (documents.empty() && anyUnusable) {
+        return ValueVector{Value()};
     }
     std::ranges::stable_sort(documents, {}, [&](const Value& document) { return rankOf(document[query.field]); });
     if (query.descending) {

@@ -10,7 +10,9 @@ class CloudFolder;
 ///
 /// An ordered query reads its documents in the order of their ids, numbers by their value, and no more than it answers
 /// with: the game names the documents that it orders so that their ids sort as the field does (a backup's id is the
-/// date of its time stamp, and backups lie days apart). What it answers with is ordered by the field.
+/// date of its time stamp, and backups lie days apart). What it answers with is ordered by the field. When all it read
+/// are documents that cannot be used (damaged, or more than a file of the cloud may hold), it answers with a null, a
+/// document that is there and holds nothing to use, rather than with nothing, as if there were none.
 class Documents {
 public:
     explicit Documents(const CloudFolder& folder);

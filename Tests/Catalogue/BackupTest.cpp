@@ -388,6 +388,7 @@ TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)
     data().recordValueForDataLists(dataFiles::stageRecords, "tough", "preplay", true);
     user().addCoin(30, 0, true, "", LogType::StampMax);
     const std::string id = user().getUserID();
+    settle();
     FileSystem::getInstance()->finishQueuedWrites();
     const auto before = folderContents(writable);
     const ValueMap records{{"room_0", ValueMap{{"cleargame", true}}}};
@@ -456,6 +457,7 @@ TEST_F(BackupTest, ABackupOfTheWrongShapeIsRefusedWholeAndTouchesNothing)
 TEST_F(BackupTest, ABackupThatWouldKeepThePlayerWaitingForItsFilesIsRefused)
 {
     const std::string id = user().getUserID();
+    settle();
     FileSystem::getInstance()->finishQueuedWrites();
     const auto before = folderContents(writable);
     // Little in the cloud, yet each title costs the restore five files, and the player waits for all of them.
@@ -497,6 +499,7 @@ TEST_F(BackupTest, ABackupWhoseRecordsCouldNotBeReadBackIsRefusedAndTouchesNothi
 {
     data().recordValueForDataLists(dataFiles::titleRecords, "room_0", recordKeys::cleared, true);
     const std::string id = user().getUserID();
+    settle();
     FileSystem::getInstance()->finishQueuedWrites();
     const auto before = folderContents(writable);
     // Small enough for the cloud, yet each '<' takes four characters in the record list's file.
@@ -518,6 +521,7 @@ TEST_F(BackupTest, ARestoreLeavesRoomToFetchATitleOrWritesNothing)
     HostMethods::getInstance()->define({"NativeBridge", "availableStorageMB", "()I"},
                                        [&](const ValueVector&) { return freeMegabytes; });
     const std::string id = user().getUserID();
+    settle();
     FileSystem::getInstance()->finishQueuedWrites();
     const auto before = folderContents(writable);
     // Some 3 MB of files in all

@@ -4,13 +4,19 @@
 #include "Classes/Core/SettingDataManager.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/StoredSettings.h"
+#include "Engine/Scene/Events.h"
+#include "Tests/Support/Engine/Arrivals.h"
 #include "Tests/Support/Game/FakeHostTest.h"
+
+#include <future>
 
 namespace obrin {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 constexpr std::string_view recordFile = "DataLists/userRecordData.plist";
 
@@ -18,7 +24,12 @@ class UserRecordTest : public FakeHostTest {
 protected:
     static UserDataManager& user() { return *UserDataManager::getInstance(); }
 
-    ValueMap saved() const { return FileSystem::getInstance()->readMap(writable.path(recordFile)); }
+    /// What is on the disk once the frame has ended.
+    ValueMap saved() const
+    {
+        settle();
+        return FileSystem::getInstance()->readMap(writable.path(recordFile));
+    }
     void writeRecord(const ValueMap& record)
     {
         FileSystem::getInstance()->writeValue(writable.path(recordFile), record);
@@ -161,6 +172,73 @@ TEST_F(UserRecordTest, CountersAndClaimedRungsOutlastARestart)
     EXPECT_EQ(user().getLaunchDate(), startTime);
     EXPECT_EQ(user().getAchievementClearCountMonthly(), 12);
     EXPECT_EQ(saved()["achieve_cleartitle_special"], Value(12));
+}
+
+// Keeps the writing thread busy with another file until it is let go, or for a few seconds at most: a record that
+// the main thread wrote itself would wait for it.
+class HeldWriter {
+public:
+    explicit HeldWriter(const std::string& path)
+    {
+        FileSystem::getInstance()->queueWrite(
+            path, Value(true), [gate = gate_.get_future().share()](bool) { gate.wait_for(std::chrono::seconds(3)); });
+    }
+    ~HeldWriter() { letGo(); }
+
+    void letGo()
+    {
+        if (!std::exchange(isLetGo_, true)) {
+            gate_.set_value();
+        }
+    }
+
+private:
+    std::promise<void> gate_;
+    bool isLetGo_ = false;
+};
+
+// The collection's first opening repairs and counts a launch day in one frame, each of which saves.
+TEST_F(UserRecordTest, TheChangesOfAFrameAreWrittenOnceAndOffTheMainThread)
+{
+    const std::string id = user().getUserID();
+    ASSERT_EQ(saved()["userID_2"], Value(id));
+    Arrivals records(writable.path("DataLists"), "userRecordData.plist");
+    HeldWriter writer(writable.path("held.plist"));
+    user().addCoin(10, 0, true, "", LogType::StampMax);
+    user().repair("repair_6_9");
+    user().incrementLaunchCount();
+    advance();
+    EXPECT_THAT(writable.read(recordFile), Not(HasSubstr("repair_6_9"))) << "written before the writer was let go";
+
+    writer.letGo();
+    FileSystem::getInstance()->finishQueuedWrites();
+    EXPECT_EQ(records.count(), 1);
+    EXPECT_EQ(saved()["coins_free"], Value("MTA="));
+    EXPECT_EQ(saved()["launchCount"], Value(1));
+    EXPECT_TRUE(saved()["repair_6_9"].asBool());
+
+    // A later frame's change is a write of its own, with all that came before.
+    user().useCoin(4);
+    advance();
+    FileSystem::getInstance()->finishQueuedWrites();
+    EXPECT_EQ(records.count(), 2);
+    EXPECT_EQ(saved()["coins_free"], Value("Ng=="));
+    EXPECT_EQ(saved()["launchCount"], Value(1));
+}
+
+// Going to the background is also how the game ends: the last frame's change is on its way at once.
+TEST_F(UserRecordTest, TheLastChangeIsWrittenAsTheGameGoesToTheBackground)
+{
+    const std::string id = user().getUserID();
+    ASSERT_EQ(saved()["userID_2"], Value(id));
+    user().addCoin(7, 0, true, "", LogType::StampMax);
+    Events::getInstance()->post(events::didEnterForeground);
+    FileSystem::getInstance()->finishQueuedWrites();
+    EXPECT_THAT(writable.read(recordFile), HasSubstr("Nw=="));
+
+    user().addCoin(1, 0, true, "", LogType::StampMax);
+    restart();
+    EXPECT_EQ(user().getTotalCoins(), 8);
 }
 
 TEST(TypedUserId, GetsItsHyphenAndItsLength)

@@ -6,6 +6,8 @@
 #include "Tests/Host/HostTest.h"
 #include "Tests/Support/Engine/PeakMemory.h"
 
+#include <filesystem>
+
 namespace obrin {
 namespace {
 
@@ -81,14 +83,20 @@ TEST_F(BackupTest, TheNewestBackupRestoresElsewhereAndSurvivesARestart)
     EXPECT_FALSE(logged(id));
 }
 
-TEST_F(BackupTest, TellsNoBackupFromADamagedOneAndFromAnUnreachableCloud)
+TEST_F(BackupTest, TellsNoBackupFromOneThatCannotBeUsedAndFromAnUnreachableCloud)
 {
     moveToOtherInstallation();
     const std::string ownId = user().getUserID();
     EXPECT_EQ(restore(id), RestoreError::NotFound);
 
-    shared.write(backupsFolder() + "1.json", R"({"userID_2": ")" + id);
-    EXPECT_EQ(restore(id), RestoreError::Failed);
+    // Asking again cannot help with any of these.
+    const std::string backup = shared.write(backupsFolder() + "1.json", R"({"userID_2": ")" + id);
+    EXPECT_EQ(restore(id), RestoreError::Unusable) << "damaged";
+    shared.write(backupsFolder() + "1.json", R"([{"timeStamp": 1}])");
+    EXPECT_EQ(restore(id), RestoreError::Unusable) << "no map";
+    std::filesystem::resize_file(backup, host::largestCloudFile + 1);
+    EXPECT_EQ(restore(id), RestoreError::Unusable) << "larger than a file of the cloud";
+    EXPECT_EQ(user().getUserID(), ownId);
 
     files().remove(shared.path());
     EXPECT_EQ(restore(id), RestoreError::Failed);
@@ -119,7 +127,7 @@ TEST_F(BackupTest, AFailedWriteIsReportedWithoutTheUserId)
 static_assert(host::mostCloudValues == backupShape::mostValues + 1);
 
 // A stranger's backup under the cloud's size of a file: every empty list a value. It is refused where it passes the
-// bound, before it is all read.
+// bound, before it is all read, and the player is told that it cannot be used.
 TEST_F(BackupTest, ABackupOfManyEmptyListsIsRefusedWhereItPassesTheBound)
 {
     constexpr long mostGrowthMegabytes = 150;
@@ -133,7 +141,7 @@ TEST_F(BackupTest, ABackupOfManyEmptyListsIsRefusedWhereItPassesTheBound)
     clearLog();
     resetPeakMemory();
     const long before = peakMegabytes();
-    EXPECT_EQ(restore(id), RestoreError::Failed);
+    EXPECT_EQ(restore(id), RestoreError::Unusable);
     EXPECT_LT(peakMegabytes() - before, mostGrowthMegabytes);
     EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("it holds more than 1000001 values")));
     EXPECT_FALSE(logged(id));

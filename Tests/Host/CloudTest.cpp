@@ -182,12 +182,19 @@ TEST_F(CloudTest, AQueryReadsNoMoreDocumentsThanItAnswersWith)
     EXPECT_EQ(query("c", true, 2).value.describe(), "[{t: 2}, {t: 1}]");
     EXPECT_THAT(warnings(), testing::IsEmpty());
 
-    // Damaged ones in the way are passed over, a few of them, and then the query fails rather than find none.
+    // Damaged ones in the way are passed over, a few of them, and then the query answers with one that is there and
+    // cannot be used, rather than find none.
     for (const char* id : {"20260101000000", "20260102000000", "20260103000000"}) {
         dataHome.write(inCloud(formatText("Documents/c/%s.json", id)), "{");
     }
     EXPECT_EQ(query("c", true, 1).value.describe(), "[{t: 2}]");
     dataHome.write(inCloud("Documents/c/20260104000000.json"), R"({"without": "the field"})");
+    const Answer unusable = query("c", true, 1);
+    EXPECT_TRUE(unusable.ok);
+    EXPECT_EQ(unusable.value, Value(ValueVector{Value()}));
+
+    // One that cannot be read at all may be read later: the query fails.
+    std::filesystem::create_directories(dataHome.path(inCloud("Documents/c/20270101000000.json")));
     EXPECT_FALSE(query("c", true, 1).ok);
 }
 
