@@ -4,6 +4,7 @@
 #include "Engine/Files/Json.h"
 #include "Engine/Files/PropertyList.h"
 #include "Engine/Text/Fonts.h"
+#include "Tests/Support/Engine/EncodedText.h"
 #include "Tests/Support/Engine/OpenWatch.h"
 #include "Tests/Support/Engine/PeakMemory.h"
 #include "Tests/Support/Engine/TemporaryFolder.h"
@@ -48,37 +49,17 @@ std::string backListOf(std::string_view element)
     return start + repeated(element, (propertyList::largestText - start.size() - end.size()) / element.size()) + end;
 }
 
-/// The letters in Latin-1 or UTF-8 (a width of 1: the letter must suit both), or in UTF-16 or UTF-32 (2 or 4), the
-/// little end first.
-std::string encoded(std::u32string_view letters, int width)
-{
-    std::string bytes;
-    const auto put = [&](char32_t unit) {
-        for (int byte = 0; byte < width; ++byte) {
-            bytes += static_cast<char>(unit >> (8 * byte));
-        }
-    };
-    for (const char32_t letter : letters) {
-        if (width == 2 && letter >= 0x10000) {
-            put(0xd800 + ((letter - 0x10000) >> 10));
-            put(0xdc00 + ((letter - 0x10000) & 0x3ff));
-        } else {
-            put(letter);
-        }
-    }
-    return bytes;
-}
-
 /// A title's back list at the largest size of a property list, in an encoding of its own: one back, and a padding text
 /// under a key that no one reads, of a letter that grows in UTF-8 as much as any can from that encoding.
 std::string paddedBackList(std::string_view encoding, int width, std::u32string_view letter)
 {
-    const std::string start = (width == 1 ? formatText("<?xml version=\"1.0\" encoding=\"%s\"?>", encoding) : "") +
-                              encoded(U"<plist><dict><key>1</key><dict><key>fileName</key><string>back_1.png</string>"
-                                      U"</dict><key>padding</key><string>",
-                                      width);
-    const std::string end = encoded(U"</string></dict></plist>", width);
-    const std::string padding = encoded(letter, width);
+    const std::string start =
+        (width == 1 ? formatText("<?xml version=\"1.0\" encoding=\"%s\"?>", encoding) : "") +
+        encodedText(U"<plist><dict><key>1</key><dict><key>fileName</key><string>back_1.png</string>"
+                    U"</dict><key>padding</key><string>",
+                    width);
+    const std::string end = encodedText(U"</string></dict></plist>", width);
+    const std::string padding = encodedText(letter, width);
     return start + repeated(padding, (propertyList::largestText - start.size() - end.size()) / padding.size()) + end;
 }
 

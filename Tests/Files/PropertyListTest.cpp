@@ -1,6 +1,7 @@
 #include "Engine/Files/PropertyList.h"
 #include "Engine/Base/Format.h"
 
+#include "Tests/Support/Engine/EncodedText.h"
 #include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/PeakMemory.h"
 
@@ -142,26 +143,6 @@ TEST_F(PropertyListTest, ALetterZeroInATextIsLeftOutAndNamed)
                                                     testing::HasSubstr(std::to_string(xml.find('\0'))))));
 }
 
-/// The letters in Latin-1 (a width of 1), or in UTF-16 or UTF-32 (2 or 4), the little end first.
-std::string encoded(std::u32string_view letters, int width)
-{
-    std::string bytes;
-    const auto put = [&](char32_t unit) {
-        for (int byte = 0; byte < width; ++byte) {
-            bytes += static_cast<char>(unit >> (8 * byte));
-        }
-    };
-    for (const char32_t letter : letters) {
-        if (width == 2 && letter >= 0x10000) {
-            put(0xd800 + ((letter - 0x10000) >> 10));
-            put(0xdc00 + ((letter - 0x10000) & 0x3ff));
-        } else {
-            put(letter);
-        }
-    }
-    return bytes;
-}
-
 // A padding text under a key that no one reads, of the letters that grow most in UTF-8 from each encoding: reading it
 // makes the text once, and no other copy of it.
 TEST_F(PropertyListTest, ReadsEveryEncodingWithOneCopyOfItsTexts)
@@ -181,10 +162,10 @@ TEST_F(PropertyListTest, ReadsEveryEncodingWithOneCopyOfItsTexts)
     for (const auto& [encoding, width, letter, inUtf8] : cases) {
         SCOPED_TRACE(encoding);
         const std::string declaration = width == 1 ? formatText("<?xml version='1.0' encoding='%s'?>", encoding) : "";
-        const std::string padding = encoded(letter, width);
+        const std::string padding = encodedText(letter, width);
         const std::size_t count = fileBytes / padding.size();
-        const std::string xml = declaration + encoded(U"<plist><dict><key>padding</key><string>", width) +
-                                repeated(padding, count) + encoded(U"</string></dict></plist>", width);
+        const std::string xml = declaration + encodedText(U"<plist><dict><key>padding</key><string>", width) +
+                                repeated(padding, count) + encodedText(U"</string></dict></plist>", width);
         malloc_trim(0);
         resetPeakMemory();
         const long before = peakMegabytes();
