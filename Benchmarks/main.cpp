@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -136,6 +138,10 @@ int runEachAlone(const std::vector<std::string>& arguments)
     std::istringstream lines(names);
     bool first = true;
     const obrin::TemporaryFolder folder;
+    // The game keeps its cloud in the user's own folders: a benchmark's are its own, and go with it.
+    const std::string dataHome = folder.path("home");
+    std::filesystem::create_directory(dataHome);
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     for (std::string name; std::getline(lines, name);) {
         if (name.empty())
             continue;
