@@ -68,8 +68,14 @@ bool showMessage(const std::string& title, const std::string& message)
 {
     // Without a driver of a desktop, the library would still try the X display, and a box there may wait for nobody.
     const bool wasOpen = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!wasOpen && (!chooseVideoDriver() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0))
-        return false;
+    if (!wasOpen) {
+        // Asked to draw off screen or nowhere, the library is not even started: nobody would see its box.
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (asked && *asked && !showsBoxes(asked))
+            return false;
+        if (!chooseVideoDriver() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return false;
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool shown = driver && showsBoxes(driver) &&
                        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr) == 0;
