@@ -466,10 +466,12 @@ void CostCases::aThousandBitmapFontLabelsOfTenThousandLetters()
             {"fontPath", "digits.fnt"},
             {"labels", repeated(ValueMap{
                            {"x", 0.5}, {"y", 0.5}, {"strings", ValueVector{std::string(Label::mostLetters, '0')}}})}});
+    // They are drawn letter by letter in every frame alike, so a few frames show what every frame costs.
+    constexpr int framesAlike = 3;
     enter();
-    pass(framesToFill);
+    pass(framesAlike);
     playOn();
-    pass(framesToFill);
+    pass(framesAlike);
 }
 
 const std::vector<CostCase>& costCases()
