@@ -57,6 +57,12 @@ std::string_view withinLetters(std::string_view text)
     return text.substr(0, bytesOfLetters(text, Label::mostLetters));
 }
 
+/// Of a bitmap font: the letters drawn, and the area of their pictures in the label's space.
+struct BitmapLetters {
+    std::size_t count = 0;
+    double area = 0;
+};
+
 } // namespace
 
 struct Label::State {
@@ -79,12 +85,7 @@ struct Label::State {
     std::optional<PaintingEstimate> estimate;
     double estimatedDensity = 0;
 
-    /// Of a bitmap font: the letters drawn, and the area of their pictures in the label's space. Until something
-    /// changes.
-    struct BitmapLetters {
-        std::size_t count = 0;
-        double area = 0;
-    };
+    /// Of a bitmap font, until something changes.
     std::optional<BitmapLetters> bitmapLetters;
     /// Whether a bitmap text left out for want of room has asked for a frame since it was last drawn.
     bool askedForRoom = false;
