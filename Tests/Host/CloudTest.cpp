@@ -123,7 +123,10 @@ TEST_F(CloudTest, ABackupOutlivesItsDataFolderAndIsRestoredByTheIdAlone)
     EXPECT_TRUE(dataHome.contains(inCloud(formatText("Documents/Modes/Release/Users/%s/Backups_Release", id))));
     EXPECT_FALSE(writable.contains("Cloud"));
 
-    // The data folder is lost, and the game starts afresh with a new player.
+    // The data folder is lost, once what the last frame changed is on the disk, and the game starts afresh with a new
+    // player.
+    advance(0);
+    files().finishQueuedWrites();
     fs::remove_all(writable.path());
     fs::create_directory(writable.path());
     restart();
