@@ -85,7 +85,7 @@ std::optional<Options> parseOptions(std::span<const std::string_view> arguments)
         const auto equals = argument.find('=');
         const auto* option = std::ranges::find(valueOptions, argument.substr(0, equals), &ValueOption::name);
         if (option == std::end(valueOptions)) {
-            logWarning("Unknown option \"%s\"; --help lists them", argument);
+            logError("Unknown option \"%s\"; --help lists them", argument);
             return std::nullopt;
         }
 
@@ -95,7 +95,7 @@ std::optional<Options> parseOptions(std::span<const std::string_view> arguments)
         else if (next != arguments.end() && !next->starts_with("--"))
             value = *next++;
         if (value.empty() || !option->set(options, value)) {
-            logWarning("%s needs %s", option->name, option->expects);
+            logError("%s needs %s", option->name, option->expects);
             return std::nullopt;
         }
     }

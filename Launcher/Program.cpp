@@ -44,7 +44,7 @@ bool findResources()
             return true;
         }
     }
-    logWarning("The game's resources are in neither %s nor %s", built.string(), installed.string());
+    logError("The game's resources are in neither %s nor %s", built.string(), installed.string());
     return false;
 }
 
@@ -67,25 +67,25 @@ bool Program::prepareDataFolder(const Options& options)
 {
     const std::string folder = options.dataFolder.empty() ? defaultDataFolder() : absolutePath(options.dataFolder);
     if (folder.empty()) {
-        logWarning("There is no home folder to keep progress in; name a folder with --data-dir");
+        logError("There is no home folder to keep progress in; name a folder with --data-dir");
         return false;
     }
     // Removing the game would take the progress with it, and the progress would be taken for the game's own files.
     if (const std::string resources = resourcesAround(folder); !resources.empty()) {
-        logWarning("Progress cannot be kept in %s: it lies among the game's resources in %s; name another folder "
-                   "with --data-dir",
-                   folder, resources);
+        logError("Progress cannot be kept in %s: it lies among the game's resources in %s; name another folder "
+                 "with --data-dir",
+                 folder, resources);
         return false;
     }
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        logWarning("Progress cannot be kept in %s: %s", folder, error.message());
+        logError("Progress cannot be kept in %s: %s", folder, error.message());
         return false;
     }
     // Two games on one folder would each save over what the other saved. The second leaves it as it found it.
     if (dataFolderLock_.take(folder) == FolderLock::Outcome::Busy) {
-        logWarning("Another Obrin is already playing from %s", folder);
+        logError("Another Obrin is already playing from %s", folder);
         return false;
     }
     // A folder that is there but read-only still holds the progress so far: the game plays from it and saves nothing.
@@ -101,7 +101,9 @@ namespace {
 
 bool loadSettings(const Options& options)
 {
-    return options.settingsFile.empty() || AppSettings::getInstance()->overrideFrom(absolutePath(options.settingsFile));
+    // Settings that cannot be read end the start, so what says why is an error.
+    return options.settingsFile.empty() ||
+           AppSettings::getInstance()->overrideFrom(absolutePath(options.settingsFile), LogLevel::Error);
 }
 
 void describeDevice(const Options& options)
@@ -149,7 +151,7 @@ int Program::play(const Options& options, const Notice& notice)
 {
     std::string reasons;
     setLogSink([&reasons](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning)
+        if (level == LogLevel::Error)
             reasons.append(reasons.empty() ? "" : "\n").append(line);
         logToTerminal(level, line);
     });

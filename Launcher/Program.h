@@ -17,13 +17,13 @@ class Window;
 /// application itself, tick the director and take screenshots.
 class Program {
 public:
-    /// Told what kept the game from starting: the warnings logged meanwhile, a line each.
+    /// Told what kept the game from starting: the errors logged meanwhile, a line each.
     using Notice = std::function<void(const std::string& reasons)>;
 
     /// Null, with one logged reason, when it cannot be set up.
     static std::unique_ptr<Program> open(const Options& options);
     /// Opens the game and runs it until it is closed; gives the exit code. What keeps it from starting goes to the
-    /// terminal as every warning does, and to `notice` as well, for a game started from the desktop's menu has no
+    /// terminal as every error does, and to `notice` as well, for a game started from the desktop's menu has no
     /// terminal. Nothing is held by then.
     static int play(const Options& options, const Notice& notice);
     /// Finishes the queued writes and ends every singleton.

@@ -29,6 +29,22 @@ void removeOlderVersions(const std::string& titleDir, const std::string& prefix,
     }
 }
 
+/// What the player is told: the host's own words on what did not arrive, and the game's on what arrived but is not
+/// kept.
+std::string titleDownloadMessage(DownloadFailure failure, const std::string& message)
+{
+    switch (failure) {
+    case DownloadFailure::Damaged:
+        return ObrinCommon::getSystemMessage("stage_damaged_text");
+    case DownloadFailure::NotStored:
+        return ObrinCommon::getSystemMessage("stage_not_stored_text");
+    case DownloadFailure::None:
+    case DownloadFailure::NotDelivered:
+        break;
+    }
+    return message;
+}
+
 void reportJobProgress(std::size_t finished, std::size_t total)
 {
     const std::string progress = formatText("%d/%lu", finished, total);
@@ -105,14 +121,14 @@ void EscapeDataManager::downloadPlayTitleData(DownloadDone done)
 
 void EscapeDataManager::downloadTitleData(const TitleArchive& title, DownloadDone done)
 {
-    const auto finished = [done = std::move(done)](bool ok, const std::string& message) {
+    const auto finished = [done = std::move(done)](DownloadFailure failure, const std::string& message) {
         logInfo("downloadTitleData :DL is finished");
         if (done) {
-            done(ok, message);
+            done(failure == DownloadFailure::None, titleDownloadMessage(failure, message));
         }
     };
     if (title.key.empty() || !isVersionNumber(title.version)) {
-        finished(false, "The catalogue names no download for this title.");
+        finished(DownloadFailure::NotDelivered, "The catalogue names no download for this title.");
         return;
     }
 

@@ -202,6 +202,8 @@ void CorporationScene::catalogueDownloaded(DownloadFailure failure, std::string_
         acceptVersion();
     else if (failure == DownloadFailure::NotStored)
         showStorageAlert();
+    else if (failure == DownloadFailure::Damaged)
+        showDamagedAlert();
     else
         showRetryAlert(message, false);
 }
@@ -266,6 +268,14 @@ void CorporationScene::showStorageAlert()
     else
         message = appText("save_error_text");
     offerRetry(appText("error"), message, false);
+}
+
+// The connection worked: what came is what is wrong. Retry fetches it anew, for damage on the way is mended by that,
+// and a catalogue mended at its source may by then be named by a newer version.
+void CorporationScene::showDamagedAlert()
+{
+    const std::string_view text = offersOfflinePlay() ? "download_damaged_text_offline" : "download_damaged_text";
+    offerRetry(appText("error"), formatText(appText(text), appText("reload")), false);
 }
 
 void CorporationScene::offerRetry(std::string_view title, std::string_view message, bool stacksButtons)

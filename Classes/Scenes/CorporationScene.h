@@ -46,6 +46,8 @@ private:
     void showRetryAlert(std::string_view failure, bool stacksButtons);
     /// The same, for a catalogue that arrived or might have, but that this device could not keep.
     void showStorageAlert();
+    /// The same, for a catalogue that arrived cut short or holds no catalogue: the present one stays.
+    void showDamagedAlert();
     void offerRetry(std::string_view title, std::string_view message, bool stacksButtons);
     void showUpdateAlert(std::function<void()> callback);
 

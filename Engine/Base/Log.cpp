@@ -33,7 +33,9 @@ void setLogSink(LogSink sink)
 void logToTerminal(LogLevel level, std::string_view line)
 {
     const int length = static_cast<int>(line.size());
-    if (level == LogLevel::Warning) {
+    if (level == LogLevel::Error) {
+        std::fprintf(stderr, "error: %.*s\n", length, line.data());
+    } else if (level == LogLevel::Warning) {
         std::fprintf(stderr, "warning: %.*s\n", length, line.data());
     } else if (isVerbose) {
         std::fprintf(stderr, "%.*s\n", length, line.data());
@@ -45,7 +47,7 @@ void logList(LogLevel level, std::string_view format, std::initializer_list<Form
     const std::lock_guard lock(logMutex);
     if (const LogSink& sink = currentSink()) {
         sink(level, formatList(format, arguments));
-    } else if (level == LogLevel::Warning || isVerbose) {
+    } else if (level != LogLevel::Info || isVerbose) {
         logToTerminal(level, formatList(format, arguments));
     }
 }

@@ -6,11 +6,13 @@
 
 namespace obrin {
 
-enum class LogLevel { Info, Warning };
+/// A warning says that something was left out or put right and the game goes on; an error, that what was asked
+/// for ends here, such as a start that cannot go on.
+enum class LogLevel { Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
-/// Info lines show only when the log is verbose; warnings always do.
+/// Info lines show only when the log is verbose; warnings and errors always do.
 void setLogVerbose(bool verbose);
 /// Sends every line to the sink instead of the standard error stream; an empty sink undoes that.
 void setLogSink(LogSink sink);
@@ -28,6 +30,12 @@ template <class... Arguments>
 void logWarning(std::string_view format, const Arguments&... arguments)
 {
     logList(LogLevel::Warning, format, {FormatArgument(arguments)...});
+}
+
+template <class... Arguments>
+void logError(std::string_view format, const Arguments&... arguments)
+{
+    logList(LogLevel::Error, format, {FormatArgument(arguments)...});
 }
 
 } // namespace obrin

@@ -97,7 +97,7 @@ private:
             anyConstructed = anyConstructed || birth->instance;
         }
         if (!anyConstructed) {
-            logWarning("A singleton's constructor needs that singleton: move its set-up to onCreated");
+            logError("A singleton's constructor needs that singleton: move its set-up to onCreated");
             std::abort();
         }
         // If this one is still in its constructor, another thread of the ring has to give way.

@@ -31,15 +31,25 @@ void AppSettings::set(std::string_view key, Value value)
     values_.set(key, std::move(value));
 }
 
-bool AppSettings::overrideFrom(std::string_view path)
+bool AppSettings::overrideFrom(std::string_view path, LogLevel failure)
 {
-    const std::string text = FileSystem::getInstance()->readBytes(path).value_or("");
-    const std::optional<Value> entries = json::parse(text, path);
+    FileSystem* files = FileSystem::getInstance();
+    // A missing file would otherwise read as an empty text, and be called no JSON.
+    if (!files->fileExists(path)) {
+        logList(failure, "Cannot read the settings file %s: there is no file of that name", {FormatArgument(path)});
+        return false;
+    }
+    const std::optional<std::string> text = files->readBytes(path);
+    if (!text) {
+        logList(failure, "Cannot read the settings file %s", {FormatArgument(path)});
+        return false;
+    }
+    const std::optional<Value> entries = json::parse(*text, path, mostValuesOfAFile, failure);
     if (!entries) {
         return false;
     }
     if (!entries->isMap()) {
-        logWarning("The settings file %s holds no JSON object", path);
+        logList(failure, "The settings file %s holds no JSON object", {FormatArgument(path)});
         return false;
     }
     for (const auto& [key, entry] : entries->asMap()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Singleton.h"
 #include "Engine/Base/Value.h"
 
@@ -15,8 +16,9 @@ public:
 
     Value get(std::string_view key) const;
     void set(std::string_view key, Value value);
-    /// Lays the entries of a JSON file over the present ones. False, with a logged reason, when it holds no object.
-    bool overrideFrom(std::string_view path);
+    /// Lays the entries of a JSON file over the present ones. False, with a reason logged at `failure`, when it is not
+    /// there or holds no object.
+    bool overrideFrom(std::string_view path, LogLevel failure = LogLevel::Warning);
 
 private:
     mutable std::mutex mutex_;

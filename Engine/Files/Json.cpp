@@ -145,11 +145,12 @@ Json toJson(const Value& value)
 
 } // namespace
 
-std::optional<Value> parse(std::string_view text, std::string_view sourceName, std::size_t mostValues)
+std::optional<Value> parse(std::string_view text, std::string_view sourceName, std::size_t mostValues, LogLevel level)
 {
     Builder builder(mostValues);
     if (!Json::sax_parse(text, &builder) || !builder.problem().empty()) {
-        logWarning("Cannot read %s: %s", sourceName, builder.problem().empty() ? "it is not JSON" : builder.problem());
+        const std::string problem = builder.problem().empty() ? "it is not JSON" : builder.problem();
+        logList(level, "Cannot read %s: %s", {FormatArgument(sourceName), FormatArgument(problem)});
         return std::nullopt;
     }
     return std::move(builder.root());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Value.h"
 
 #include <optional>
@@ -8,9 +9,9 @@
 namespace obrin::json {
 
 /// Nothing when the text is no sound JSON, or holds more than `mostValues` values through all its lists and maps (the
-/// reading stops there); that is logged under `sourceName`, without a word of the text.
+/// reading stops there); that is logged under `sourceName` at `level`, without a word of the text.
 std::optional<Value> parse(std::string_view text, std::string_view sourceName,
-                           std::size_t mostValues = mostValuesOfAFile);
+                           std::size_t mostValues = mostValuesOfAFile, LogLevel level = LogLevel::Warning);
 
 std::string serialize(const Value& value);
 

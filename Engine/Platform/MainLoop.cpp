@@ -31,8 +31,8 @@ constexpr std::chrono::milliseconds patienceAfterTheLoop{800};
 /// What was saved stays; what the stuck frame was doing is lost with it.
 void endWithoutTheFrame()
 {
-    logWarning("Asked to end while a frame had run for over %d ms, the game ends without it",
-               static_cast<int>(patienceWithAFrame.count()));
+    logError("Asked to end while a frame had run for over %d ms, the game ends without it",
+             static_cast<int>(patienceWithAFrame.count()));
     FileSystem::getInstance()->finishWritesBeforeExit();
     std::_Exit(EXIT_FAILURE);
 }

@@ -89,19 +89,19 @@ Window::~Window()
 bool Window::create(const WindowSettings& settings)
 {
     if (!desktop::chooseVideoDriver()) {
-        logWarning("There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        logError("There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
         return false;
     }
     behaveLikeAnOrdinaryWindow();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        logWarning("The display cannot be opened: %s", SDL_GetError());
+        logError("The display cannot be opened: %s", SDL_GetError());
         return false;
     }
 
     state_->window = createGlWindow(settings);
     state_->context = state_->window ? SDL_GL_CreateContext(state_->window) : nullptr;
     if (!state_->context) {
-        logWarning("OpenGL ES 2 is not available: %s", SDL_GetError());
+        logError("OpenGL ES 2 is not available: %s", SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(state_->window, smallestWindow.width, smallestWindow.height);
@@ -109,7 +109,11 @@ bool Window::create(const WindowSettings& settings)
     SDL_GL_SetSwapInterval(1);
 
     state_->renderer = GlRenderer::create();
-    return state_->renderer != nullptr;
+    if (!state_->renderer) {
+        logError("The display's OpenGL ES 2 cannot run the game's shaders");
+        return false;
+    }
+    return true;
 }
 
 PixelSize Window::size() const

@@ -89,7 +89,7 @@ TEST_F(CatalogueTest, ADateOffTheCalendarIsBroughtOntoIt)
     constexpr int most = std::numeric_limits<int>::max();
     constexpr int least = std::numeric_limits<int>::min();
     int warnings = 0;
-    setLogSink([&warnings](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning ? 1 : 0; });
+    setLogSink([&warnings](LogLevel level, std::string_view) { warnings += level != LogLevel::Info ? 1 : 0; });
     const ValueMap stage{{"release_date", dateEntry(least, most, most)},
                          {"pre_release_date", dateEntry(most, 0, least)}};
     const int release = EscapeDataManager::getIntDateFromVersionPlist(stage, "release_date", 15);

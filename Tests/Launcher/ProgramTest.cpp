@@ -146,9 +146,10 @@ TEST_F(ProgramTest, PlayAnswersTheHelpAndTheVersionAtOnceWithoutABuild)
     EXPECT_EQ(home.read("built"), "release obrin\n");
 }
 
-TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)
+TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLineAsAnError)
 {
     home.write("file", "[not an object]");
+    home.write("broken.json", "{\"storageBucket\": ");
     const struct {
         const char* environment;
         const char* arguments;
@@ -156,7 +157,8 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)
     } cases[]{
         {"", "--fullscreen", "--fullscreen"},
         {"", "--settings file", "/file"},
-        {"", "--settings absent.json", "absent.json"},
+        {"", "--settings absent.json", "absent.json: there is no file of that name"},
+        {"", "--settings broken.json", "broken.json: it is not JSON"},
         {"", "--data-dir file/saves", "file/saves"},
         {"SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY=", "", "no display"},
         {"SDL_VIDEODRIVER=dummy", "", "OpenGL"},
@@ -166,6 +168,7 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)
         EXPECT_GT(exitCode(), 0) << reason;
         const std::string output = home.read("output");
         EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_TRUE(output.starts_with("error: ")) << output;
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
 }
@@ -197,7 +200,7 @@ TEST_F(ProgramTest, OneGameAtATimePlaysFromADataFolder)
     waitUntilItCatches(SIGTERM);
     kill(process, SIGTERM);
     EXPECT_EQ(exitCode(), 1);
-    EXPECT_EQ(home.read("second"), formatText("warning: Another Obrin is already playing from %s\n", folder));
+    EXPECT_EQ(home.read("second"), formatText("error: Another Obrin is already playing from %s\n", folder));
     EXPECT_EQ(filesUnder(folder), before);
 
     // A game that was killed leaves no claim behind.
@@ -233,6 +236,7 @@ TEST_F(ProgramTest, WithoutItsResourcesItSaysWhereItLooked)
     const std::string output = home.read("output");
     EXPECT_THAT(output, HasSubstr(home.path("bin/Resources")));
     EXPECT_THAT(output, HasSubstr(home.path("share/games/obrin")));
+    EXPECT_TRUE(output.starts_with("error: ")) << output;
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
 }
 

@@ -69,25 +69,27 @@ TEST_F(StartFailureTest, ASecondGameOnADataFolderSaysWhyWhereTheDesktopsUserSees
     EXPECT_EQ(play({.dataFolder = folder}), EXIT_FAILURE);
     const std::string reason = formatText("Another Obrin is already playing from %s", folder);
     EXPECT_THAT(notices, ElementsAre(reason));
-    EXPECT_EQ(terminal, "warning: " + reason + "\n");
+    EXPECT_EQ(terminal, "error: " + reason + "\n");
 }
 
 TEST_F(StartFailureTest, EveryReasonToEndAtTheStartIsNoticed)
 {
     home.write("file", "[not an object]");
+    home.write("broken.json", "{\"storageBucket\": ");
     const struct {
         Options options;
         std::string reason;
     } cases[]{
         {{.settingsFile = home.path("file")}, home.path("file")},
-        {{.settingsFile = home.path("absent.json")}, home.path("absent.json")},
+        {{.settingsFile = home.path("broken.json")}, home.path("broken.json") + ": it is not JSON"},
+        {{.settingsFile = home.path("absent.json")}, home.path("absent.json") + ": there is no file of that name"},
         {{.dataFolder = home.path("file/saves")}, home.path("file/saves")},
     };
     for (const auto& [options, reason] : cases) {
         notices.clear();
         EXPECT_EQ(play(options), EXIT_FAILURE) << reason;
         ASSERT_THAT(notices, ElementsAre(testing::HasSubstr(reason)));
-        EXPECT_EQ(terminal, "warning: " + notices.front() + "\n");
+        EXPECT_EQ(terminal, "error: " + notices.front() + "\n");
         resetSingletons();
     }
 }

@@ -5,9 +5,11 @@
 #include "Classes/Scenes/LoadingManager.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Engine/Graphics/SpriteFrame.h"
 #include "Tests/Scenes/ScreensTest.h"
+#include "Tests/Support/Engine/ZipWriter.h"
 
 namespace obrin {
 namespace {
@@ -77,6 +79,31 @@ TEST_F(LoadingTest, CoinsAreTakenOnlyOnceTheTitleIsOnTheDevice)
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_TRUE(catalogue()->isInDeadlineOfUnlock("winter", true));
     EXPECT_EQ(catalogue()->getPendingCoinSpot(), CoinSpot::None);
+}
+
+TEST_F(LoadingTest, ATitleThatArrivesDamagedIsToldAsSuchAndChargesNothing)
+{
+    const std::string name = "winter_0_resource_1";
+    const std::string archive =
+        "Bucket/Titles/" + EscapeDataManager::transformFileToDirectory("winter_0") + name + ".zip";
+    const std::string whole = zipArchive({{name + "/back.plist", propertyList::serialize(ValueMap{})}});
+    setCoins(20);
+    openCollection(CollectionMode::Monthly);
+    for (const std::string& bytes :
+         {whole.substr(0, whole.size() - 10), zipArchive({{"another_resource_1/back.plist", "<plist/>"}})}) {
+        resources.write(archive, bytes);
+        expectNoticeAndNoCharge(appText("stage_damaged_text"));
+        if (HasFatalFailure())
+            return;
+        EXPECT_FALSE(catalogue()->isExistTitleResource(0));
+    }
+
+    // Chosen again, it is fetched again.
+    resources.write(archive, whole);
+    buyWinter();
+    ASSERT_TRUE(asks(appText("useCoinWithLockedStage")));
+    press("OK");
+    EXPECT_TRUE(reaches<GameScene>());
 }
 
 TEST_F(LoadingTest, OfflineAMissingTitleLeadsToTheCollection)

@@ -202,6 +202,72 @@ TEST_F(StartTest, ANewerCatalogueThatThisDeviceCannotKeepIsToldAsSuch)
     EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
 }
 
+TEST_F(StartTest, ANewerCatalogueThatArrivesDamagedIsToldAsSuchAndFetchedAnewOnRetry)
+{
+    writeAppInfo("1.0", 2);
+    const std::string archive = "Bucket/Version/version_2.zip";
+    const std::string whole = zipArchive(
+        {{"version_2.plist", propertyList::serialize(ValueMap{{"StageInfo", ValueVector{stageEntry("attic")}}})}});
+    const std::string damaged = formatText(appText("download_damaged_text_offline"), appText("reload"));
+    const std::string unreachable = formatText(appText("network_error_text_offline"), appText("reload"));
+    const struct {
+        const char* arrival;
+        std::string bytes;
+    } cases[]{
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"holding a list that is no catalogue",
+         zipArchive({{"version_2.plist", propertyList::serialize(ValueMap{{"StageInfo", "none"}})}})},
+    };
+    for (const auto& [arrival, bytes] : cases) {
+        resources.write(archive, bytes);
+        launch();
+        ASSERT_TRUE(asks(damaged)) << arrival;
+        EXPECT_THAT(texts(dialog()), Contains(appText("error"))) << arrival;
+        EXPECT_THAT(texts(dialog()), Not(Contains(unreachable))) << arrival;
+        EXPECT_THAT(texts(dialog()), Contains(appText("play_offline"))) << arrival;
+
+        // The damaged one was not kept: retrying fetches it again, and so finds it mended.
+        resources.write(archive, whole);
+        press(appText("reload"));
+        ASSERT_TRUE(reaches<GameScene>()) << arrival;
+        EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0") << arrival;
+        FileSystem::getInstance()->remove(writable.path("Version"));
+        wait(1.5);
+    }
+
+    // Played offline, the catalogue that was there stays in use.
+    resources.write(archive, cases[0].bytes);
+    launch();
+    ASSERT_TRUE(asks(damaged));
+    press(appText("play_offline"));
+    ASSERT_TRUE(reaches<GameScene>());
+    EXPECT_EQ(catalogue()->getPlayTitleName(), "hut_0");
+}
+
+TEST_F(StartTest, ACatalogueThatCannotBeFetchedKeepsTheWordsOnTheConnection)
+{
+    writeAppInfo("1.0", 2);
+    // Nothing listens on the port for discarded data.
+    installHost({{"storageBucket", "http://127.0.0.1:9/"}});
+    launch();
+    ASSERT_TRUE(asks(formatText(appText("network_error_text_offline"), appText("reload"))));
+    EXPECT_THAT(texts(dialog()), Contains(appText("network_error")));
+    EXPECT_THAT(texts(dialog()),
+                Not(Contains(formatText(appText("download_damaged_text_offline"), appText("reload")))));
+    press(appText("play_offline"));
+    EXPECT_TRUE(reaches<GameScene>());
+}
+
+TEST_F(StartTest, ADamagedCatalogueWithoutOfflinePlaySaysWhatToDo)
+{
+    writeAppInfo("1.0", 2);
+    resources.write("Bucket/Version/version_2.zip", "no archive at all");
+    launch();
+    DebugManager::getInstance()->remoteFetchMode = RemoteFetchMode::Waiting;
+    ASSERT_TRUE(asks(formatText(appText("download_damaged_text"), appText("reload"))));
+    EXPECT_THAT(texts(dialog()), Not(Contains(appText("play_offline"))));
+}
+
 TEST_F(StartTest, ANewerCatalogueThatWouldGrowIfWrittenAgainIsFetchedAndUsed)
 {
     // Each mark would be written back as four letters, past what a property list may hold.

@@ -13,7 +13,7 @@ Complaints::Complaints(bool echoesLog)
     setLogSink([this, echoesLog](LogLevel level, std::string_view line) {
         if (echoesLog)
             std::cerr << line << '\n';
-        if (level == LogLevel::Warning)
+        if (level != LogLevel::Info)
             add(std::string(line));
     });
 }

@@ -46,7 +46,7 @@ EngineTest::EngineTest()
     setLogSink([this](LogLevel level, std::string_view line) {
         const std::lock_guard lock(logMutex_);
         logLines_.emplace_back(line);
-        if (level == LogLevel::Warning) {
+        if (level != LogLevel::Info) {
             warnings_.emplace_back(line);
         }
     });
