@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Value.h"
+#include "Engine/Files/PropertyList.h"
 
 #include <functional>
 #include <mutex>
@@ -11,12 +12,20 @@ namespace obrin::host {
 /// Safe on any thread.
 class Journal {
 public:
-    explicit Journal(std::string_view fileName);
+    /// `largestText` is the most that the journal's reader takes.
+    explicit Journal(std::string_view fileName, std::size_t largestText = propertyList::largestText);
 
     void edit(const std::function<void(ValueMap& contents)>& change);
+    /// Adds `entry` to the list under `key`, which keeps its latest `mostEntries`, and fewer where the journal would
+    /// grow past what it is read with: the oldest go first, so that what is recorded can always be read again.
+    void append(std::string_view key, Value entry, std::size_t mostEntries);
 
 private:
+    void load();
+    void save();
+
     std::string path_;
+    std::size_t largestText_;
     std::mutex mutex_;
     Value contents_;
 };

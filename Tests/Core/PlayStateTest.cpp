@@ -164,6 +164,26 @@ TEST_F(PlayStateTest, ItemsAreReadBackOnceEachAndNoMoreThanTheBarCanHold)
     EXPECT_TRUE(logged("itemData.plist holds more than"));
 }
 
+// Each item held is saved, and the file is read back up to the same bound: none gained is lost by a restart.
+TEST_F(PlayStateTest, NoItemIsGainedPastWhatTheFileKeeps)
+{
+    ValueVector saved;
+    for (int item = 1; item < progressBudget::mostEntriesOfAFile; ++item)
+        saved.emplace_back(item);
+    FileSystem::getInstance()->writeValue(writable.path("Titles/Room_0/PlayDataPlists/itemData.plist"), saved);
+    data().loadPlayingData();
+    own({-1, -2});
+    const std::vector<int> held = data().getOwnedItems();
+
+    restart();
+    enterTitle();
+
+    EXPECT_EQ(data().getOwnedItems(), held);
+    ASSERT_EQ(std::ssize(held), progressBudget::mostEntriesOfAFile);
+    EXPECT_EQ(held.back(), -1);
+    EXPECT_TRUE(logged("The item -2 is not gained"));
+}
+
 TEST_F(PlayStateTest, CombiningAndSeparatingItems)
 {
     own({1, 2, 7});
