@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Base/Value.h"
-#include "Engine/Files/PropertyList.h"
 
 #include <functional>
 #include <mutex>
@@ -12,9 +11,9 @@ namespace obrin::host {
 /// Safe on any thread.
 class Journal {
 public:
-    /// `largestText` is the most that the journal's reader takes.
-    explicit Journal(std::string_view fileName, std::size_t largestText = propertyList::largestText);
+    explicit Journal(std::string_view fileName);
 
+    /// A change that would make the journal too large to read again is not made.
     void edit(const std::function<void(ValueMap& contents)>& change);
     /// Adds `entry` to the list under `key`, which keeps its latest `mostEntries`, and fewer where the journal would
     /// grow past what it is read with: the oldest go first, so that what is recorded can always be read again.
@@ -25,7 +24,6 @@ private:
     void save();
 
     std::string path_;
-    std::size_t largestText_;
     std::mutex mutex_;
     Value contents_;
 };

@@ -1,3 +1,4 @@
+#include "Classes/Utils/NotificationBridge.h"
 #include "Engine/Files/PropertyList.h"
 #include "Tests/Host/HostTest.h"
 
@@ -41,6 +42,21 @@ TEST_F(JournalTest, AnalyticsKeepTheirLatestThousand)
     ASSERT_EQ(events.size(), 1'000U);
     EXPECT_EQ(events.front()["name"], Value("event_5"));
     EXPECT_EQ(events.back()["name"], Value("event_1004"));
+}
+
+// A change that the journal could not be read with again is not made, and those after it are still recorded.
+TEST_F(JournalTest, ANotificationThatWouldMakeTheJournalUnreadableIsNotRecorded)
+{
+    NotificationBridge::fireLocalNotification(60, "Come back", 4);
+    NotificationBridge::fireLocalNotification(60, std::string(propertyList::largestText / 5, '&'), 5);
+    NotificationBridge::fireLocalNotification(90, "Stamps", 1);
+    files().finishQueuedWrites();
+
+    const Value journal = files().readValue(writable.path("Host/notifications.plist"));
+    const ValueMap& scheduled = journal["scheduled"].asMap();
+    EXPECT_TRUE(scheduled.has("4"));
+    EXPECT_FALSE(scheduled.has("5"));
+    EXPECT_TRUE(scheduled.has("1"));
 }
 
 } // namespace
