@@ -3,6 +3,7 @@
 #include "Classes/Core/ProgressBudget.h"
 #include "Classes/Runtime/WarpManager.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Scene/Events.h"
 #include "Tests/Support/Game/GameTest.h"
 
@@ -214,6 +215,23 @@ TEST_F(PlayStateTest, RemovingTheItemInHandLetsGoOfItFirst)
     EXPECT_EQ(data().getSelectedItemID(), 0);
     EXPECT_EQ(data().getShowingItemID(), 0);
     EXPECT_EQ(data().getShowingAngle(), 0);
+}
+
+// A title's key in a section of marks, each five letters once written: its flag alone would make the file unreadable.
+TEST_F(PlayStateTest, AnOtherFlagThatItsFileCouldNotBeReadWithIsNotSetAndTheOthersAreKept)
+{
+    const std::string vastKey(propertyList::largestText / 5, '&');
+    data().setOtherFlag("lamp", 4);
+    data().setOtherFlag(vastKey, 1);
+    data().setOtherFlagWithMap({{"setOtherFlag", ValueMap{{"key", vastKey}, {"value", 2}}}});
+    data().setOtherFlag("door", 2);
+    EXPECT_TRUE(data().getOtherFlag(vastKey).isNull());
+    EXPECT_TRUE(logged("A flag is not set: otherFlagData.plist"));
+
+    restart();
+    enterTitle();
+    EXPECT_EQ(data().getOtherFlag("lamp").asInt(), 4);
+    EXPECT_EQ(data().getOtherFlag("door").asInt(), 2);
 }
 
 TEST_F(PlayStateTest, FlagsAreToldApartToOneDecimal)
