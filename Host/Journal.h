@@ -13,9 +13,16 @@ class Journal {
 public:
     explicit Journal(std::string_view fileName);
 
+    /// A change that would make the journal too large to read again is not made.
     void edit(const std::function<void(ValueMap& contents)>& change);
+    /// Adds `entry` to the list under `key`, which keeps its latest `mostEntries`, and fewer where the journal would
+    /// grow past what it is read with: the oldest go first, so that what is recorded can always be read again.
+    void append(std::string_view key, Value entry, std::size_t mostEntries);
 
 private:
+    void load();
+    void save();
+
     std::string path_;
     std::mutex mutex_;
     Value contents_;

@@ -168,6 +168,8 @@ public:
     void saveDataOnPlay(std::string_view file, Value data) const;
     /// Writes a record list at once.
     static bool saveDataList(std::string_view file, const ValueMap& list);
+    /// `saveDataList` of a list already written out as a property list.
+    static bool saveDataListText(std::string_view file, std::string_view text);
 
     // Atlases
 

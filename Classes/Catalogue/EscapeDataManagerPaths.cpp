@@ -203,4 +203,12 @@ bool EscapeDataManager::saveDataList(std::string_view file, const ValueMap& list
     return ok;
 }
 
+bool EscapeDataManager::saveDataListText(std::string_view file, std::string_view text)
+{
+    const std::string path = getDataListsDirForSaveWithFile(file);
+    const bool ok = FileSystem::getInstance()->writeBytes(path, text);
+    logInfo("%s success ? %d : fullPath : %s", "saveDataList", ok, path);
+    return ok;
+}
+
 } // namespace obrin

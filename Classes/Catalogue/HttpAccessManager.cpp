@@ -5,6 +5,7 @@
 #include "Classes/Core/GameEvents.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Files/ZipReader.h"
 #include "Engine/Scene/Events.h"
 
@@ -26,6 +27,12 @@ bool extractEntry(ZipReader& archive, std::size_t index, const std::string& fold
     if (name.ends_with('/')) {
         logInfo("DLはディレクトリを作成する");
         return FileSystem::getInstance()->createDirectory(folder + name);
+    }
+    // No reader would take it: the title plays without it, as it would if it were written.
+    if (name.ends_with(".plist") && archive.sizeOf(index) > propertyList::largestText) {
+        logWarning("The archive's entry %s is left out: a property list of %d bytes is too large to read", name,
+                   archive.sizeOf(index));
+        return true;
     }
     const std::optional<std::string> bytes = archive.read(index);
     return bytes && HttpAccessManager::writeFile(folder + name, *bytes);

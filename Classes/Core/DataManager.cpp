@@ -153,6 +153,12 @@ void DataManager::addNewItem(int id)
         logInfo("すでに持ってるあいてむです");
         return;
     }
+    // The file keeps no more than the bar holds: an item past that would be gone at the next start.
+    if (std::ssize(ownedItems_) >= progressBudget::mostEntriesOfAFile) {
+        logWarning("The item %d is not gained: %d items are held, as many as %s keeps", id,
+                   progressBudget::mostEntriesOfAFile, dataFiles::items);
+        return;
+    }
     NativeBridge::vibration3D();
     ownedItems_.push_back(id);
     itemsChanged();

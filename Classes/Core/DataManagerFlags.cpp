@@ -6,6 +6,7 @@
 #include "Classes/Runtime/SupplementsManager.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Scene/Events.h"
 
 #include <algorithm>
@@ -16,6 +17,19 @@ namespace obrin {
 namespace {
 
 constexpr double greatestFlagID = 4294967295;
+
+// A title may name a flag with a text as long as its own files: a file too large to read again would lose every flag
+// of the title at the next start, so such a flag is not set.
+bool keepsInFile(ValueMap& flags, std::string_view key, Value value, std::string_view file)
+{
+    Value former = flags[key];
+    flags.set(key, std::move(value));
+    if (propertyList::isReadableOnceWritten(flags))
+        return true;
+    logWarning("A flag is not set: %s would be too large to read again", file);
+    flags.set(key, std::move(former));
+    return false;
+}
 
 } // namespace
 
@@ -230,8 +244,8 @@ Value DataManager::getOtherFlag(std::string_view key) const
 void DataManager::setOtherFlag(std::string_view key, int value)
 {
     logInfo("その他フラグ key:%s value:%d", key, value);
-    otherFlags_.set(key, std::to_string(value));
-    saveOtherFlagData();
+    if (keepsInFile(otherFlags_, key, std::to_string(value), dataFiles::otherFlags))
+        saveOtherFlagData();
 }
 
 void DataManager::eraseOtherFlag(std::string_view key)
@@ -250,8 +264,7 @@ void DataManager::setOtherFlagWithMap(const ValueMap& map)
         const std::string key = entry["key"].asString();
         const int value = entry["value"].asInt();
         logInfo("その他フラグ key:%s value:%d", key, value);
-        otherFlags_.set(key, std::to_string(value));
-        changed = true;
+        changed = keepsInFile(otherFlags_, key, std::to_string(value), dataFiles::otherFlags) || changed;
     };
 
     if (map.has("setOtherFlags")) {

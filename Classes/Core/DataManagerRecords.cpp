@@ -9,6 +9,7 @@
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/PropertyList.h"
 
 #include <algorithm>
 #include <cassert>
@@ -167,10 +168,21 @@ void DataManager::recordValueForDataLists(std::string_view file, std::string_vie
         return;
 
     ValueMap& list = isTitleDataList(file) ? titleRecords_ : stageRecords_;
-    ValueMap& record = list.edit(name).editMap();
+    Value& record = list.edit(name);
+    const Value former = record;
     for (const auto& [key, value] : values)
-        record.set(key, value);
-    catalogue()->saveDataList(file, list);
+        record.editMap().set(key, value);
+    // A record that would make the list too large to read again is not kept, so that every other one still is.
+    const std::optional<std::string> text = propertyList::serializeReadable(list, file);
+    if (!text) {
+        logWarning("A record is not kept in %s: the list would be too large to read again", file);
+        if (former.isNull())
+            list.erase(name);
+        else
+            record = former;
+        return;
+    }
+    catalogue()->saveDataListText(file, *text);
 }
 
 void DataManager::recordValueForDataLists(std::string_view file, std::string_view name, std::string_view key,

@@ -4,6 +4,7 @@
 #include "Classes/Core/ObrinCommon.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/PropertyList.h"
 
 namespace obrin {
 namespace {
@@ -28,7 +29,18 @@ void SettingDataManager::init()
 void SettingDataManager::saveSettingData() const
 {
     const std::string path = settingsPath();
-    const bool saved = FileSystem::getInstance()->writeValue(path, switches_);
+    std::optional<std::string> text = propertyList::serializeReadable(switches_, path);
+    if (!text) {
+        // What else the file brought along would make it too large to read again: the player's switches are kept.
+        ValueMap switches;
+        for (std::string_view key : {stopBgmKey, stopSeKey, stopVibeKey, hideProgressKey}) {
+            if (switches_.has(key))
+                switches.set(key, switches_[key]);
+        }
+        logWarning("%s keeps only the switches", dataFiles::settings);
+        text = propertyList::serializeReadable(switches, path);
+    }
+    const bool saved = text && FileSystem::getInstance()->writeBytes(path, *text);
     logInfo("saveを行う success?%d path: %s", saved, path);
 }
 

@@ -76,7 +76,9 @@ bool EscapeLoadingScene::beginAutomaticEntry(const std::string& title)
                 "startLoadingTask", title);
         return false;
     }
-    StoredSettings::getInstance()->set(automaticEntrySetting, title);
+    // Without its note on the disk, a start that fails in the entry would fail in it again at the next.
+    if (!StoredSettings::getInstance()->set(automaticEntrySetting, title))
+        return false;
     // On the disk before anything of the title is touched: a crash may follow at once.
     FileSystem::getInstance()->finishQueuedWrites();
     isEntryUnderWay = true;

@@ -239,7 +239,8 @@ std::optional<std::string> FileSystem::readBytes(std::string_view name, std::uin
 
 Value FileSystem::readValue(std::string_view name)
 {
-    const std::optional<std::string> bytes = readBytes(name);
+    // Measured before any of it is read: a larger one would only be refused once it was.
+    const std::optional<std::string> bytes = readBytes(name, propertyList::largestText);
     return bytes ? propertyList::parse(*bytes, name) : Value();
 }
 

@@ -13,7 +13,8 @@ public:
     StoredSettings();
 
     Value get(std::string_view key, const Value& fallback = {}) const;
-    void set(std::string_view key, Value value);
+    /// False when the value is not kept: the file would be too large to read again with it, and stays as it was.
+    bool set(std::string_view key, Value value);
     void erase(std::string_view key);
 
 private:

@@ -66,6 +66,7 @@ public:
     }
 
     const std::vector<std::string>& names() const override { return names_; }
+    std::size_t sizeOf(std::size_t index) const override { return sizes_.at(index); }
 
     std::optional<std::string> read(std::size_t index) override
     {

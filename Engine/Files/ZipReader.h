@@ -16,6 +16,8 @@ public:
 
     /// The entries' names as stored, unchecked; a folder's ends with a slash.
     virtual const std::vector<std::string>& names() const = 0;
+    /// The bytes that the entry unpacks to, as the archive gives them.
+    virtual std::size_t sizeOf(std::size_t index) const = 0;
     virtual std::optional<std::string> read(std::size_t index) = 0;
 };
 

@@ -6,7 +6,7 @@ namespace obrin::host {
 
 namespace {
 
-constexpr std::ptrdiff_t mostEvents = 1000;
+constexpr std::size_t mostEvents = 1000;
 
 } // namespace
 
@@ -27,11 +27,7 @@ void Analytics::record(const std::string& name, const Texts& keys, const Texts& 
     for (std::size_t index = 0; index < std::min(keys.size(), values.size()); ++index) {
         event.edit("parameters").editMap().set(keys[index], values[index]);
     }
-    journal_.edit([&](ValueMap& all) {
-        ValueVector& events = all.edit("events").editVector();
-        events.emplace_back(std::move(event));
-        events.erase(events.begin(), events.end() - std::min(std::ssize(events), mostEvents));
-    });
+    journal_.append("events", std::move(event), mostEvents);
 }
 
 } // namespace obrin::host

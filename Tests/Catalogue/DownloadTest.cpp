@@ -91,6 +91,22 @@ TEST_F(DownloadTest, ATitleReplacesItsOlderVersionsAndNothingElse)
     EXPECT_EQ(writable.read("Titles/Fairy_0/PlayDataPlists/old"), "kept");
 }
 
+// A title's archive may hold a file as large as any picture may be; a property list past what its reader takes would
+// only fill the disk.
+TEST_F(DownloadTest, APropertyListThatNoReaderTakesIsLeftOutOfTheUnpackedTitle)
+{
+    const std::string folder = "fairy_0_resource_3/";
+    const std::string vast(propertyList::largestText + 1, ' ');
+    catalogue().downloadTitleData(fairy0, noteResult);
+    deliver(
+        zipArchive({{folder + "back.plist", vast}, {folder + "back.png", vast}, {folder + "item.plist", "<plist/>"}},
+                   ZipPacking::Stored));
+
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_THAT(contentsOf("Titles/Fairy_0/" + folder), ElementsAre("back.png", "item.plist"));
+    EXPECT_TRUE(logged("back.plist is left out"));
+}
+
 TEST_F(DownloadTest, ABadArchiveFailsAndKeepsTheOldVersion)
 {
     const ZipEntry good{"fairy_0_resource_3/a", "sound contents"};

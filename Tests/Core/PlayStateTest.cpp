@@ -3,6 +3,7 @@
 #include "Classes/Core/ProgressBudget.h"
 #include "Classes/Runtime/WarpManager.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Scene/Events.h"
 #include "Tests/Support/Game/GameTest.h"
 
@@ -164,6 +165,26 @@ TEST_F(PlayStateTest, ItemsAreReadBackOnceEachAndNoMoreThanTheBarCanHold)
     EXPECT_TRUE(logged("itemData.plist holds more than"));
 }
 
+// Each item held is saved, and the file is read back up to the same bound: none gained is lost by a restart.
+TEST_F(PlayStateTest, NoItemIsGainedPastWhatTheFileKeeps)
+{
+    ValueVector saved;
+    for (int item = 1; item < progressBudget::mostEntriesOfAFile; ++item)
+        saved.emplace_back(item);
+    FileSystem::getInstance()->writeValue(writable.path("Titles/Room_0/PlayDataPlists/itemData.plist"), saved);
+    data().loadPlayingData();
+    own({-1, -2});
+    const std::vector<int> held = data().getOwnedItems();
+
+    restart();
+    enterTitle();
+
+    EXPECT_EQ(data().getOwnedItems(), held);
+    ASSERT_EQ(std::ssize(held), progressBudget::mostEntriesOfAFile);
+    EXPECT_EQ(held.back(), -1);
+    EXPECT_TRUE(logged("The item -2 is not gained"));
+}
+
 TEST_F(PlayStateTest, CombiningAndSeparatingItems)
 {
     own({1, 2, 7});
@@ -194,6 +215,23 @@ TEST_F(PlayStateTest, RemovingTheItemInHandLetsGoOfItFirst)
     EXPECT_EQ(data().getSelectedItemID(), 0);
     EXPECT_EQ(data().getShowingItemID(), 0);
     EXPECT_EQ(data().getShowingAngle(), 0);
+}
+
+// A title's key in a section of marks, each five letters once written: its flag alone would make the file unreadable.
+TEST_F(PlayStateTest, AnOtherFlagThatItsFileCouldNotBeReadWithIsNotSetAndTheOthersAreKept)
+{
+    const std::string vastKey(propertyList::largestText / 5, '&');
+    data().setOtherFlag("lamp", 4);
+    data().setOtherFlag(vastKey, 1);
+    data().setOtherFlagWithMap({{"setOtherFlag", ValueMap{{"key", vastKey}, {"value", 2}}}});
+    data().setOtherFlag("door", 2);
+    EXPECT_TRUE(data().getOtherFlag(vastKey).isNull());
+    EXPECT_TRUE(logged("A flag is not set: otherFlagData.plist"));
+
+    restart();
+    enterTitle();
+    EXPECT_EQ(data().getOtherFlag("lamp").asInt(), 4);
+    EXPECT_EQ(data().getOtherFlag("door").asInt(), 2);
 }
 
 TEST_F(PlayStateTest, FlagsAreToldApartToOneDecimal)

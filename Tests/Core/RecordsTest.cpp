@@ -2,6 +2,7 @@
 #include "Classes/Core/DataFiles.h"
 #include "Classes/Core/DebugManager.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Files/PropertyList.h"
 #include "Tests/Support/Game/GameTest.h"
 
 namespace obrin {
@@ -84,6 +85,22 @@ TEST_F(RecordsTest, RecordsAreMergedAndReadingCreatesNone)
     EXPECT_EQ(data().getTitleRecordMapOrStageRecordMap(dataFiles::stageRecords),
               (ValueMap{{"room", ValueMap{{"a", 1}, {"b", 3}}}}));
     EXPECT_TRUE(writable.contains("DataLists/stageRecordData.plist"));
+}
+
+// A catalogue may name a row with marks that take five letters each when written, in a section that reads them as
+// one: its record alone would make the list too large to read again, and every record after it would be lost.
+TEST_F(RecordsTest, ARecordThatTheListCouldNotBeReadWithIsLeftOutAndTheOthersAreKept)
+{
+    const std::string vastName((propertyList::largestText / 5) + 1, '&');
+    data().recordValueForDataLists(dataFiles::stageRecords, "room", recordKeys::allTitlesCleared, true);
+    data().recordValueForDataLists(dataFiles::stageRecords, vastName, recordKeys::gotPreBonus, true);
+    data().recordValueForDataLists(dataFiles::stageRecords, "attic", recordKeys::allTitlesCleared, true);
+    const ValueMap shown = data().getTitleRecordMapOrStageRecordMap(dataFiles::stageRecords);
+
+    restart();
+    EXPECT_EQ(data().getTitleRecordMapOrStageRecordMap(dataFiles::stageRecords), shown);
+    EXPECT_EQ(data().getTotalClearedStage(), 2);
+    EXPECT_TRUE(logged("A record is not kept in stageRecordData.plist"));
 }
 
 TEST_F(RecordsTest, TheRepairMarksTheTitlesOfClearedRows)

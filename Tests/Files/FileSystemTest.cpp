@@ -231,5 +231,18 @@ TEST_F(FileSystemTest, StoredSettingsOutliveTheProcess)
     EXPECT_EQ(StoredSettings::getInstance()->get("talk", "none"), Value("none"));
 }
 
+// A value that comes from a file of another encoding, or that holds marks to escape, takes more when it is written.
+TEST_F(FileSystemTest, AStoredSettingThatWouldMakeTheFileTooLargeToReadIsNotKeptAndTheOthersStillAre)
+{
+    StoredSettings* settings = StoredSettings::getInstance();
+    settings->set("mode", 2);
+    EXPECT_FALSE(settings->set("note", std::string(propertyList::largestText / 5, '&')));
+    settings->set("talk", "pig");
+    EXPECT_TRUE(settings->get("note").isNull());
+    restart();
+    EXPECT_EQ(StoredSettings::getInstance()->get("mode"), Value(2));
+    EXPECT_EQ(StoredSettings::getInstance()->get("talk"), Value("pig"));
+}
+
 } // namespace
 } // namespace obrin

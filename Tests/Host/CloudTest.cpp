@@ -77,6 +77,23 @@ TEST_F(CloudTest, ANewFolderIsSeededAndThenHasTheSay)
     EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 1);
 }
 
+// The folder is seeded with the bundled values as they are written out, which takes more than their compact text.
+TEST_F(CloudTest, ABundledConfigurationThatWouldBeWrittenPastWhatItIsReadWithIsNotWritten)
+{
+    std::string bundled = R"({"RemoteConfig": {"rectangleAD": 1)";
+    for (int key = 0; bundled.size() < host::largestAppInformation - 100; ++key)
+        bundled += formatText(R"(,"k%d":0)", key);
+    resources.write("appInfo.json", bundled + "}}");
+    restart();
+
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_TRUE(fetchConfiguration());
+        EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 1);
+        restart();
+    }
+    EXPECT_FALSE(dataHome.contains(inCloud("RemoteConfig.json")));
+}
+
 TEST_F(CloudTest, OutOfReachEveryRequestAnswersFalse)
 {
     installHost({{"cloudFolder", writable.path("Unplugged")}});
