@@ -23,8 +23,9 @@ constexpr int mostScans = 500;
 // Each scan is a pass over the blocks of its components. A plain picture takes one pass over the whole frame, a
 // progressive one of the usual ten scans about five, and one of a few dozen scans fewer than this.
 constexpr int mostPasses = 24;
-// A picture of four inks costs about twice what a colour picture of its size does, scan for scan: a third more blocks
-// for the decoder, and the inks that it hands out as they stand are turned into light here.
+// A picture of four inks takes about twice as long to decode as a colour picture of its size, scan for scan: its
+// decoder has more blocks to read, none of them subsampled, and hands out the inks as they stand, to be turned into
+// light here.
 constexpr DecodingWork passesOfAnInkPass = 2;
 // A picture in several scans is held whole while it is read, as the coefficients of its blocks: two bytes a sample,
 // eight bytes a pixel for four inks at full resolution. That is what the decoder may take for them, at most that of
