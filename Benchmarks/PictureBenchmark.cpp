@@ -1,7 +1,10 @@
 #include "Benchmarks/Figures.h"
+#include "Benchmarks/RealGame.h"
 #include "Classes/Core/Common.h"
 #include "Engine/Graphics/PictureBudget.h"
+#include "Engine/Scene/Director.h"
 #include "Tests/Support/Engine/PeakMemory.h"
+#include "Tests/Support/Engine/TemporaryFolder.h"
 
 // The library's header needs the standard one before it.
 #include <cstdio>
@@ -9,10 +12,15 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <jpeglib.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +44,8 @@ struct PictureCase {
 /// as a photograph does (35 MB in colour, 100 MB in four inks). A colour one has its colours subsampled, as the
 /// encoder does by default; one of four inks has them at full resolution, with the Adobe marker, as the programs that
 /// make print pictures write them.
-std::string photographJpeg(const PictureCase& picture)
+/// A real page may stand at its upper left corner, so that the pictures cut from it show as they should.
+std::string photographJpeg(const PictureCase& picture, const Image& inset = {})
 {
     constexpr int side = Image::longestSide;
     jpeg_compress_struct codec{};
@@ -67,6 +76,13 @@ std::string photographJpeg(const PictureCase& picture)
     while (codec.next_scanline < codec.image_height) {
         const int y = static_cast<int>(codec.next_scanline);
         for (int x = 0; x < side; ++x) {
+            if (x < inset.width() && y < inset.height()) {
+                // Light becomes ink as the programs that make print pictures store it, inverted: the light itself.
+                const Color4B colour = inset.at(x, y);
+                const JSAMPLE samples[]{colour.r, colour.g, colour.b, 255};
+                std::copy_n(samples, components, &row[static_cast<std::size_t>(x) * components]);
+                continue;
+            }
             for (int channel = 0; channel < components; ++channel) {
                 noise ^= noise << 13;
                 noise ^= noise >> 17;
@@ -126,7 +142,61 @@ void decodePicture(benchmark::State& state, const PictureCase& picture)
     }
 }
 
+/// The real game, whose first title has a print photograph of the longest side as its page, which holds the title's
+/// own page at its corner: as a new player enters it, every frame drawn until the page is on the screen and some time
+/// after, with the worker threads at their own pace as in the real window. The longest frame, and whether the page
+/// came at all. The aim: the longest frame within what any picture may hold the main thread.
+void printPageInTheRealGame(benchmark::State& state)
+{
+    const std::string page = "Titles/Hut_0/hut_0_resource/atlas_j0.jpg";
+    std::ifstream built(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Resources" / page,
+                        std::ios::binary);
+    const std::string builtBytes{std::istreambuf_iterator<char>(built), {}};
+    const Image inset = Image::decode(builtBytes, page);
+    if (inset.empty()) {
+        state.SkipWithError("the first title has no page to stand in for");
+        return;
+    }
+    const TemporaryFolder resources;
+    resources.write(page, photographJpeg({"", Inks::Print, false}, inset));
+    for ([[maybe_unused]] auto round : state) {
+        RealGame game({resources.path()});
+        if (!game.isRunning()) {
+            state.SkipWithError("the game does not start");
+            return;
+        }
+        game.player().setWaitsForThreads(false);
+        PictureBudget& budget = *PictureBudget::getInstance();
+        const std::int64_t bytesBefore = budget.bytesInUse();
+        const std::int64_t pageBytes = std::int64_t{Image::longestSide} * Image::longestSide * 4;
+        double longest = 0;
+        std::optional<std::chrono::steady_clock::time_point> shown;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end &&
+               (!shown || std::chrono::steady_clock::now() - *shown < std::chrono::seconds(1))) {
+            const auto start = std::chrono::steady_clock::now();
+            game.player().wait(replay::Player::frameSeconds);
+            game.drawFrame();
+            const auto done = std::chrono::steady_clock::now();
+            longest = std::max(longest, std::chrono::duration<double>(done - start).count());
+            // The page holds its bytes from the start of its decoding, and is on the screen from the frame after its
+            // pixels came back from the worker thread.
+            if (!shown && budget.bytesInUse() - bytesBefore >= pageBytes && !Director::getInstance()->hasPendingWork())
+                shown = done;
+        }
+        state.counters["longest_frame_s"] = longest;
+        state.SetLabel(shown ? "shown" : "never shown");
+        const std::string figure = "picture/a print photograph of the longest side as a page of the real game";
+        figures::record(figure + ": shown", shown ? 1 : 0, 1, "", true);
+        figures::record(figure + ": longest frame", longest, mostMainThreadSeconds, "s");
+    }
+}
+
 const bool registered = [] {
+    benchmark::RegisterBenchmark("picture/a print photograph of the longest side as a page of the real game",
+                                 printPageInTheRealGame)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     static const PictureCase pictures[]{
         {"a colour photograph of the longest side", Inks::Colour, false},
         {"a progressive colour photograph of the longest side", Inks::Colour, true},
