@@ -16,6 +16,7 @@
 
 #include <fstream>
 #include <optional>
+#include <utility>
 
 namespace obrin {
 namespace {
@@ -50,8 +51,9 @@ private:
 
 } // namespace
 
-RealGame::RealGame()
+RealGame::RealGame(std::vector<std::string> resourceFolders)
 {
+    player_.installation().resourceFolders = std::move(resourceFolders);
     if (player_.launch() && player_.settle(settleLimit))
         renderer_ = GlRenderer::create();
     else

@@ -5,6 +5,7 @@
 #include "Tests/Replay/Driver/Player.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,8 @@ class RealGame {
 public:
     static constexpr Size viewport{540, 1080};
 
-    RealGame();
+    /// With files of `resourceFolders` in place of the built ones, as a title's files may differ from them.
+    explicit RealGame(std::vector<std::string> resourceFolders = {});
 
     bool isRunning() const { return player_.isRunning(); }
     replay::Player& player() { return player_; }

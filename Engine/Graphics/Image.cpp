@@ -22,12 +22,12 @@ static_assert(sizeof(Color4B) == 4, "pixels are exchanged with the codecs and GL
 constexpr auto pngSignature = "\x89PNG\r\n\x1a\n"sv;
 constexpr auto jpegSignature = "\xff\xd8"sv;
 
-std::unique_ptr<ImageReader> readerFor(std::string_view bytes, std::string_view name, int longest)
+std::unique_ptr<ImageReader> readerFor(std::string_view bytes, std::string_view name)
 {
     if (bytes.starts_with(pngSignature))
         return makePngReader(bytes);
     if (bytes.starts_with(jpegSignature))
-        return makeJpegReader(bytes, longest);
+        return makeJpegReader(bytes);
     logWarning("%s is neither a PNG nor a JPEG picture", name);
     return nullptr;
 }
@@ -75,7 +75,7 @@ std::optional<PixelSize> Image::measure(std::string_view bytes, std::string_view
 
 std::optional<PictureHeader> Image::inspect(std::string_view bytes, std::string_view name, int longest)
 {
-    const auto reader = readerFor(bytes, name, longest);
+    const auto reader = readerFor(bytes, name);
     return reader ? readHeader(*reader, name, longest) : std::nullopt;
 }
 
@@ -94,7 +94,7 @@ Image Image::decodeWithin(std::string_view bytes, std::string_view name, int lon
                           DecodingWork& work)
 {
     work = 0;
-    const auto reader = readerFor(bytes, name, longest);
+    const auto reader = readerFor(bytes, name);
     const auto header = reader ? readHeader(*reader, name, longest) : std::nullopt;
     if (!header)
         return {};

@@ -18,8 +18,9 @@ struct PixelSize {
 };
 
 /// What decoding a picture costs, in passes of its decoder over its pixels. A plain JPEG takes one pass; a progressive
-/// JPEG takes a share of one for each of its scans. A PNG takes one, another when it is interlaced, and shares for the
-/// bytes of its rows and of its file, so that its depth, its filters and its compression count.
+/// JPEG takes a share of one for each of its scans; a JPEG of four inks counts each pass twice. A PNG takes one,
+/// another when it is interlaced, and shares for the bytes of its rows and of its file, so that its depth, its filters
+/// and its compression count.
 using DecodingWork = std::int64_t;
 
 /// What the header of a picture tells, before anything of it is decoded.

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <jerror.h>
 #include <jpeglib.h>
 
@@ -21,6 +23,15 @@ constexpr int mostScans = 500;
 // Each scan is a pass over the blocks of its components. A plain picture takes one pass over the whole frame, a
 // progressive one of the usual ten scans about five, and one of a few dozen scans fewer than this.
 constexpr int mostPasses = 24;
+// A picture of four inks takes about twice as long to decode as a colour picture of its size, scan for scan: its
+// decoder has more blocks to read, none of them subsampled, and hands out the inks as they stand, to be turned into
+// light here.
+constexpr DecodingWork passesOfAnInkPass = 2;
+// A picture in several scans is held whole while it is read, as the coefficients of its blocks: two bytes a sample,
+// eight bytes a pixel for four inks at full resolution. That is what the decoder may take for them, at most that of
+// four inks at the longest side, and beside them what it takes for its tables and rows.
+constexpr std::int64_t mostCoefficientBytes = std::int64_t{Image::longestSide} * Image::longestSide * 8;
+constexpr std::int64_t otherDecoderBytes = std::int64_t{16} << 20;
 
 // The library reports a fault by calling back, and must not return into itself: the callback jumps back to the
 // step that called the library. The frames in between are the library's own, which have nothing to destroy.
@@ -82,10 +93,44 @@ long frameBlocksOf(const jpeg_decompress_struct& codec)
     return std::max(frame, 1l);
 }
 
+bool isInk(const jpeg_decompress_struct& codec)
+{
+    return codec.jpeg_color_space == JCS_CMYK || codec.jpeg_color_space == JCS_YCCK;
+}
+
+// What one pass over the frame's blocks costs, in passes over the pixels.
+DecodingWork costOfAPass(const jpeg_decompress_struct& codec)
+{
+    return isInk(codec) ? passesOfAnInkPass : 1;
+}
+
 // The work of a scan is its share of the frame's blocks, in passes over the pixels.
 DecodingWork workOfScan(const jpeg_decompress_struct& codec, long blocks)
 {
-    return static_cast<DecodingWork>(static_cast<double>(pixelsOf(codec)) * blocks / frameBlocksOf(codec));
+    return static_cast<DecodingWork>(static_cast<double>(pixelsOf(codec)) * blocks / frameBlocksOf(codec)) *
+           costOfAPass(codec);
+}
+
+// The most work that a picture's scans may take before they are refused.
+DecodingWork mostWorkOf(const jpeg_decompress_struct& codec)
+{
+    return pixelsOf(codec) * mostPasses * costOfAPass(codec);
+}
+
+// What the decoder takes for the coefficients of the whole frame, as it lays out each component's blocks: in rows of
+// its sampling, and only for a picture that it reads in more than one scan.
+std::int64_t coefficientBytesOf(jpeg_decompress_struct& codec)
+{
+    if (!jpeg_has_multiple_scans(&codec))
+        return 0;
+    std::int64_t blocks = 0;
+    for (int index = 0; index < codec.num_components; ++index) {
+        const jpeg_component_info& component = codec.comp_info[index];
+        const auto roundedUp = [](std::int64_t count, int step) { return (count + step - 1) / step * step; };
+        blocks += roundedUp(component.width_in_blocks, component.h_samp_factor) *
+                  roundedUp(component.height_in_blocks, component.v_samp_factor);
+    }
+    return std::min(blocks * DCTSIZE2 * static_cast<std::int64_t>(sizeof(JCOEF)), mostCoefficientBytes);
 }
 
 // Counted as each scan begins, for a picture whose scans are not those that its markers seemed to give.
@@ -103,7 +148,7 @@ void countScans(j_common_ptr common)
     for (int index = 0; index < codec->comps_in_scan; ++index)
         scan += blocksOf(*codec->cur_comp_info[index]);
     *escape.work += workOfScan(*codec, scan);
-    if (*escape.work > pixelsOf(*codec) * mostPasses)
+    if (*escape.work > mostWorkOf(*codec))
         stop(escape, tooManyPasses);
     if (*escape.work > escape.mostWork)
         stop(escape, "it takes more decoding than is left");
@@ -131,29 +176,32 @@ long blocksOfScan(const jpeg_decompress_struct& codec, std::string_view bytes, s
     return blocks;
 }
 
-// What is left of the light through a share of it, each out of 255.
-std::uint8_t through(int light, int share)
-{
-    return static_cast<std::uint8_t>((light * share + 127) / 255);
-}
-
-// Each ink lets through what it does not cover, and the black what it does not. A picture with the Adobe marker
-// stores its inks inverted, 255 for none, as the programs that make print pictures have always written them.
+// Each ink lets through what it does not cover, and the black what it does not: each channel of light is the share of
+// its ink's light that the black's leaves, out of 255 and rounded. A picture with the Adobe marker stores its inks
+// inverted, 255 for none, as the programs that make print pictures have always written them. A pixel is worked as one
+// word, red and blue side by side: each product of two bytes fits in the 16 bits that it has, and dividing a product
+// by 255 is adding it to its upper byte and taking the upper byte of that.
 void lightOfInks(JSAMPLE* row, int width, bool isInverted)
 {
+    static_assert(std::endian::native == std::endian::little, "the inks lie in a pixel's word from its lowest byte");
+    const std::uint32_t flip = isInverted ? 0 : 0xffffffffu;
     for (JSAMPLE* pixel = row; pixel != row + 4l * width; pixel += 4) {
-        int light[4];
-        for (int channel = 0; channel < 4; ++channel)
-            light[channel] = isInverted ? pixel[channel] : 255 - pixel[channel];
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = through(light[channel], light[3]);
-        pixel[3] = 255;
+        std::uint32_t light;
+        std::memcpy(&light, pixel, sizeof light);
+        light ^= flip;
+        const std::uint32_t black = light >> 24;
+        std::uint32_t redAndBlue = (light & 0x00ff00ffu) * black + 0x00800080u;
+        redAndBlue = ((redAndBlue + ((redAndBlue >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        std::uint32_t green = ((light >> 8) & 0xffu) * black + 0x80u;
+        green = ((green + (green >> 8)) >> 8) & 0xffu;
+        const std::uint32_t colour = redAndBlue | (green << 8) | 0xff000000u;
+        std::memcpy(pixel, &colour, sizeof colour);
     }
 }
 
 class JpegReader final : public ImageReader {
 public:
-    JpegReader(std::string_view bytes, int longest) : bytes_(bytes), longest_(longest)
+    explicit JpegReader(std::string_view bytes) : bytes_(bytes)
     {
         codec_.err = jpeg_std_error(&escape_.manager);
         escape_.manager.error_exit = fail;
@@ -174,8 +222,7 @@ public:
         }
         jpeg_create_decompress(&codec_);
         codec_.progress = &escape_.progress;
-        // A picture in several scans is held whole while it is read: room for three components of two bytes a pixel.
-        codec_.mem->max_memory_to_use = static_cast<long>(longest_) * longest_ * 6 + (16l << 20);
+        codec_.mem->max_memory_to_use = otherDecoderBytes;
         jpeg_mem_src(&codec_, reinterpret_cast<const unsigned char*>(bytes_.data()), bytes_.size());
         jpeg_read_header(&codec_, TRUE);
         const std::size_t headerEnd = bytes_.size() - codec_.src->bytes_in_buffer;
@@ -196,8 +243,9 @@ public:
         }
         escape_.mostWork = mostWork_;
         // The library gives the inks of a print picture as they stand: they become light here, four bytes for four.
-        const bool isInk = codec_.jpeg_color_space == JCS_CMYK || codec_.jpeg_color_space == JCS_YCCK;
-        codec_.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
+        const bool inks = isInk(codec_);
+        codec_.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+        codec_.mem->max_memory_to_use = coefficientBytesOf(codec_) + otherDecoderBytes;
         jpeg_start_decompress(&codec_);
         if (static_cast<int>(codec_.output_width) != image.width() ||
             static_cast<int>(codec_.output_height) != image.height() || codec_.output_components != 4) {
@@ -207,7 +255,7 @@ public:
         while (codec_.output_scanline < codec_.output_height) {
             auto* row = reinterpret_cast<JSAMPLE*>(&image.at(0, static_cast<int>(codec_.output_scanline)));
             jpeg_read_scanlines(&codec_, &row, 1);
-            if (isInk)
+            if (inks)
                 lightOfInks(row, image.width(), codec_.saw_Adobe_marker);
         }
         work_ = std::max(work_, static_cast<DecodingWork>(image.width()) * image.height());
@@ -250,7 +298,7 @@ private:
             }
             at += 2 + ((std::size_t{byteAt(bytes_, at + 2)} << 8) | byteAt(bytes_, at + 3));
         }
-        if (work > pixelsOf(codec_) * mostPasses) {
+        if (work > mostWorkOf(codec_)) {
             fault_ = tooManyPasses;
             return false;
         }
@@ -259,16 +307,15 @@ private:
     }
 
     std::string_view bytes_;
-    int longest_;
     Escape escape_{};
     jpeg_decompress_struct codec_{};
 };
 
 } // namespace
 
-std::unique_ptr<ImageReader> makeJpegReader(std::string_view bytes, int longest)
+std::unique_ptr<ImageReader> makeJpegReader(std::string_view bytes)
 {
-    return std::make_unique<JpegReader>(bytes, longest);
+    return std::make_unique<JpegReader>(bytes);
 }
 
 } // namespace obrin

@@ -36,8 +36,8 @@ protected:
     std::optional<DecodingWork> expectedWork_;
 };
 
-/// The bytes must stay while the reader lives. `longest` bounds the memory that the decoder itself may take.
+/// The bytes must stay while the reader lives.
 std::unique_ptr<ImageReader> makePngReader(std::string_view bytes);
-std::unique_ptr<ImageReader> makeJpegReader(std::string_view bytes, int longest);
+std::unique_ptr<ImageReader> makeJpegReader(std::string_view bytes);
 
 } // namespace obrin
