@@ -100,7 +100,6 @@ void MainLoop::runFrame()
     guard_->frameStarted();
 
     // Time passes before the input is read: an action that a tap starts must not be given the sleep before the tap.
-    ++framesRun_;
     const auto now = clock_->now();
     const Seconds elapsed = now - std::exchange(lastTick_, now);
     Director::getInstance()->tick(std::min(elapsed, longestStep).count());

@@ -41,8 +41,6 @@ public:
     /// Waits until a frame is due, and runs it.
     void runFrame();
     long long framesDrawn() const { return framesDrawn_; }
-    /// Those drawn or not.
-    long long framesRun() const { return framesRun_; }
 
 private:
     using Clock = LoopClock::Clock;
@@ -61,7 +59,6 @@ private:
     Clock::time_point lastTick_;
     Clock::time_point nextFrame_;
     long long framesDrawn_ = 0;
-    long long framesRun_ = 0;
     bool isInBackground_ = false;
     bool isQuitting_ = false;
     std::unique_ptr<MainLoopGuard> guard_;

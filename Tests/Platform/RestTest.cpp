@@ -71,8 +71,9 @@ protected:
         double height;
     };
 
-    RestTest()
+    void SetUp() override
     {
+        ASSERT_NE(window, nullptr);
         scene = showScene();
         badge = Sprite::createRectangle({100, 100}, colors::red);
         badge->setPosition(rest);
@@ -81,7 +82,11 @@ protected:
         loop->runFrame();
     }
 
-    ~RestTest() override { loop.reset(); }
+    void TearDown() override
+    {
+        loop.reset();
+        EngineTest::TearDown();
+    }
 
     /// Runs the loop for so long on its clock.
     std::vector<Frame> play(double seconds)
@@ -125,12 +130,8 @@ bool isWaiting(const auto& frame)
 // through the wait and wakes exactly at its end, and the badge is where the bounce has it at every frame.
 TEST_F(RestTest, ABounceIsDrawnOnlyWhileItMovesAndMovesOnOnTime)
 {
-    ASSERT_NE(window, nullptr);
     startBouncing();
     const std::vector<Frame> frames = play(10);
-    for (const Frame& f : frames)
-        if (f.at > 0.45 && f.at < 1.1)
-            std::printf("%.9f %d %.6f\n", f.at, f.drawn, f.height);
 
     const auto drawn = std::ranges::count_if(frames, &Frame::drawn);
     EXPECT_NEAR(drawn, 10 * 30, 10);
@@ -152,7 +153,6 @@ TEST_F(RestTest, ABounceIsDrawnOnlyWhileItMovesAndMovesOnOnTime)
 // its changes draw no frame, nor keep the loop awake, and it is up to date when it is shown.
 TEST_F(RestTest, AHiddenPulseDrawsNothingAndIsUpToDateWhenShown)
 {
-    ASSERT_NE(window, nullptr);
     Sprite* highlight = Sprite::createRectangle({100, 100}, colors::white);
     highlight->setVisible(false);
     scene->addChild(highlight);
