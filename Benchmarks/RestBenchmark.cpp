@@ -7,12 +7,14 @@
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/Director.h"
 #include "Launcher/Program.h"
+#include "Tests/Replay/Driver/Sight.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 
 namespace obrin {
 namespace {
@@ -61,11 +63,19 @@ Seconds waitForEvents(Seconds time)
     }
 }
 
-/// Measures after `settling`, once what the scene does on entering is over, in turns with the window library waiting
-/// alone: what counts is what the loop takes beyond that, and that it draws no frame.
-void measureRest(benchmark::State& state, MainLoop& loop, const std::string& what, Seconds settling)
+/// How long a scene is measured, and what it may take meanwhile.
+struct Rest {
+    int seconds = 3;
+    double frames = 0;
+    /// Of one core, beyond waiting for events.
+    double percentOfCore = 2;
+};
+
+/// Measures after `settling`, once what the scene does on entering is over, in turns of a second with the window
+/// library waiting alone: what counts is what the loop takes beyond that, and how many frames it draws.
+void measureRest(benchmark::State& state, MainLoop& loop, const std::string& what, Seconds settling, Rest rest = {})
 {
-    constexpr int turns = 3;
+    const int turns = rest.seconds;
     constexpr Seconds turn{1};
     runFor(loop, settling);
     for ([[maybe_unused]] auto round : state) {
@@ -82,8 +92,9 @@ void measureRest(benchmark::State& state, MainLoop& loop, const std::string& wha
         state.counters["frames_drawn"] = frames;
         state.counters["percent_of_core"] = inTheLoop;
         state.counters["percent_waiting_alone"] = waiting;
-        figures::record("Core used by " + what + ", beyond waiting for events", inTheLoop - waiting, 2, "%");
-        figures::record("Frames drawn by " + what, frames, 0, "frames");
+        figures::record("Core used by " + what + ", beyond waiting for events", inTheLoop - waiting, rest.percentOfCore,
+                        "%");
+        figures::record(formatText("Frames drawn by %s in %d s", what, turns), frames, rest.frames, "frames");
     }
 }
 
@@ -120,6 +131,65 @@ void roomAtRest(benchmark::State& state)
 }
 
 BENCHMARK(roomAtRest)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A player who has cleared the whole normal collection comes back on a new day: the stamp card greets them, and
+/// badges bounce on the buttons of the stamps, the missions and the hard mode, and on the newest row. Nothing else
+/// on the screen moves, though every title's highlight runs hidden.
+bool openCollection(replay::Player& player)
+{
+    std::error_code error;
+    std::filesystem::copy(OBRIN_BUILD_DIR "/Fixtures/Veteran", player.installation().dataFolder,
+                          std::filesystem::copy_options::recursive, error);
+    constexpr double settleLimit = 60;
+    return !error && player.launch() && player.settle(settleLimit) && replay::sight::scene() == "collection";
+}
+
+bool closeStampCard(replay::Player& player)
+{
+    for (const Node* node : replay::sight::nodesInReach()) {
+        if (node->name() == "closeButton") {
+            player.tap(replay::sight::centerOf(*node));
+            return player.settle(60) && !replay::sight::frontDialog();
+        }
+    }
+    return false;
+}
+
+/// The badges move for half of every second, at 60 frames a second and nearly in step: some 310 frames in 10 s. Each of
+/// them is drawn whole, which on the software renderer takes about half what drawing every frame did.
+constexpr Rest badgesBouncing{.seconds = 10, .frames = 330, .percentOfCore = 60};
+/// The dimmed screen and the dialog above it cost each frame more.
+constexpr Rest badgesBouncingBehindADialog{.seconds = 10, .frames = 330, .percentOfCore = 100};
+
+/// The bounces take half of every second; the frames of the other half are not drawn, and the loop sleeps.
+void collectionAtRest(benchmark::State& state)
+{
+    replay::Player player;
+    if (!openCollection(player) || !closeStampCard(player)) {
+        state.SkipWithError("the collection cannot be opened");
+        return;
+    }
+    Program& program = player.program();
+    MainLoop loop(program.window(), program.application());
+    measureRest(state, loop, "the collection at rest with its badges", Seconds(1), badgesBouncing);
+}
+
+BENCHMARK(collectionAtRest)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The same with the day's stamp card up, which dims the screen and draws a dialog above it in every frame.
+void stampCardAtRest(benchmark::State& state)
+{
+    replay::Player player;
+    if (!openCollection(player) || !replay::sight::frontDialog()) {
+        state.SkipWithError("the stamp card does not come up");
+        return;
+    }
+    Program& program = player.program();
+    MainLoop loop(program.window(), program.application());
+    measureRest(state, loop, "the collection with the stamp card up", Seconds(1), badgesBouncingBehindADialog);
+}
+
+BENCHMARK(stampCardAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace obrin

@@ -45,6 +45,16 @@ void ActionRun::advance(double seconds)
     ++framesPlayed_;
 }
 
+double ActionRun::secondsUntilDue() const
+{
+    if (!isActive())
+        return never;
+    if (!playback_ || !playback_->onlyWaits())
+        return 0;
+    const double until = std::min(playback_->nextBoundary(), action_.duration());
+    return std::max(until - elapsed_, 0.0);
+}
+
 void ActionRun::finish()
 {
     playback_->finish();

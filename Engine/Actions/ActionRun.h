@@ -17,7 +17,8 @@ public:
 
     void prepare() override;
     void advance(double seconds) override;
-    double secondsUntilDue() const override { return 0; }
+    /// 0 while it changes what is seen; while it only waits, until the end of the wait.
+    double secondsUntilDue() const override;
 
 private:
     void finish();

@@ -24,6 +24,7 @@ public:
 
     void playTo(double seconds) override { animation_->playTo(seconds); }
     double nextBoundary() const override { return animation_->nextBoundary(); }
+    bool onlyWaits() const override { return animation_->onlyWaits(); }
 
     void finish() override
     {

@@ -1,6 +1,7 @@
 #include "Engine/Actions/Change.h"
 
 #include "Engine/Actions/ActionRun.h"
+#include "Engine/Scene/Node.h"
 
 #include <cmath>
 
@@ -16,6 +17,12 @@ public:
 
     void playTo(double seconds) override { show(std::abs(seconds) < timeTolerance ? 0 : seconds / duration_); }
     void finish() override { show(1); }
+
+    // What it does to a hidden node is there to see once the node is shown, for every frame brings it up to date.
+    bool onlyWaits() const override
+    {
+        return duration_ > 0 && (!begin_ || !context_.target || !context_.target->showsChanges());
+    }
 
 private:
     void show(double progress)

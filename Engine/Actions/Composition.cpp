@@ -82,6 +82,8 @@ public:
         return startedAt_ + (index_ < lastTimed_ ? std::min(within, step().duration()) : within);
     }
 
+    bool onlyWaits() const override { return current_ && current_->onlyWaits(); }
+
 private:
     std::size_t place() const { return static_cast<std::size_t>(index_) % parts_.size(); }
     const Step& step() const { return *parts_[place()].step(); }
@@ -240,6 +242,11 @@ public:
         for (const Member& member : members_)
             boundary = std::min({boundary, member.endsAt, member.playback->nextBoundary()});
         return boundary;
+    }
+
+    bool onlyWaits() const override
+    {
+        return std::ranges::all_of(members_, [](const Member& member) { return member.playback->onlyWaits(); });
     }
 
 private:

@@ -42,6 +42,7 @@ public:
 
     void finish() override { inner_->finish(); }
     double nextBoundary() const override { return boundary_; }
+    bool onlyWaits() const override { return inner_->onlyWaits(); }
 
 private:
     std::unique_ptr<Playback> inner_;

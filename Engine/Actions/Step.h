@@ -35,6 +35,9 @@ public:
     virtual void finish() = 0;
     /// The next time before its end at which one of its parts ends. A long frame stops at each, to keep their order.
     virtual double nextBoundary() const { return never; }
+    /// Whether, from where it was last played until its next boundary or its end, it changes nothing that can be seen:
+    /// it waits, or changes only nodes that are not shown. Nothing of it is due before then.
+    virtual bool onlyWaits() const { return false; }
 };
 
 /// For each node, the steps that keep it alive as their target.

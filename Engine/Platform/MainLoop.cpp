@@ -54,8 +54,24 @@ void wakeEventLoop()
 
 } // namespace
 
-MainLoop::MainLoop(Window& window, Application& application)
-    : window_(window), application_(application),
+LoopClock::Clock::time_point LoopClock::now() const
+{
+    return Clock::now();
+}
+
+void LoopClock::sleepUntil(Clock::time_point time)
+{
+    std::this_thread::sleep_until(time);
+}
+
+bool LoopClock::waitForEvent(std::chrono::milliseconds most)
+{
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(most.count())) != 0;
+}
+
+MainLoop::MainLoop(Window& window, Application& application, std::unique_ptr<LoopClock> clock)
+    : window_(window), application_(application), clock_(clock ? std::move(clock) : std::make_unique<LoopClock>()),
+      lastTick_(clock_->now()), nextFrame_(lastTick_),
       guard_(std::make_unique<MainLoopGuard>(patienceWithAFrame, endWithoutTheFrame))
 {
     Director::getInstance()->setWakeHandler(wakeEventLoop);
@@ -84,7 +100,7 @@ void MainLoop::runFrame()
     guard_->frameStarted();
 
     // Time passes before the input is read: an action that a tap starts must not be given the sleep before the tap.
-    const auto now = Clock::now();
+    const auto now = clock_->now();
     const Seconds elapsed = now - std::exchange(lastTick_, now);
     Director::getInstance()->tick(std::min(elapsed, longestStep).count());
 
@@ -105,15 +121,20 @@ void MainLoop::runFrame()
 void MainLoop::waitForFrame()
 {
     const Director* director = Director::getInstance();
-    std::this_thread::sleep_until(nextFrame_);
+    clock_->sleepUntil(nextFrame_);
 
-    const Seconds rest = std::min(Seconds(director->secondsUntilDue()), longestSleep) - (Clock::now() - lastTick_);
-    if (rest > Seconds::zero() && !shouldDraw())
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(rest).count()));
+    // While every action only waits, the loop sleeps until the first of them is due, and not a moment longer: the
+    // window library counts in milliseconds, and the rest of the last one is slept out.
+    const auto due = lastTick_ + std::chrono::duration_cast<Clock::duration>(
+                                     std::min(Seconds(director->secondsUntilDue()), longestSleep));
+    if (due > clock_->now() && !shouldDraw()) {
+        if (!clock_->waitForEvent(std::chrono::floor<std::chrono::milliseconds>(due - clock_->now())))
+            clock_->sleepUntil(due);
+    }
 
     // Frames keep an even beat; one that comes late starts a new beat instead of a race to catch up.
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director->frameInterval()));
-    const auto now = Clock::now();
+    const auto now = clock_->now();
     nextFrame_ = (now - nextFrame_ > interval ? now : nextFrame_) + interval;
 }
 

@@ -12,11 +12,24 @@ class EndingDeadline;
 class MainLoopGuard;
 class Window;
 
+/// The time that the loop goes by, and its sleeps: the system's, unless a test sets its own.
+class LoopClock {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    virtual ~LoopClock() = default;
+    virtual Clock::time_point now() const;
+    virtual void sleepUntil(Clock::time_point time);
+    /// Until an event comes, but no longer than that. False when none came.
+    virtual bool waitForEvent(std::chrono::milliseconds most);
+};
+
 /// Runs a launched application in real time. At rest it draws nothing and sleeps until there is input or work. Asked
 /// to end by a signal while a frame never ends, it ends the program anyway.
 class MainLoop {
 public:
-    MainLoop(Window& window, Application& application);
+    /// Without a clock, on the system's.
+    MainLoop(Window& window, Application& application, std::unique_ptr<LoopClock> clock = nullptr);
     MainLoop(const MainLoop&) = delete;
     MainLoop& operator=(const MainLoop&) = delete;
     ~MainLoop();
@@ -30,7 +43,7 @@ public:
     long long framesDrawn() const { return framesDrawn_; }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Clock = LoopClock::Clock;
 
     void waitForFrame();
     bool shouldDraw() const;
@@ -42,8 +55,9 @@ private:
     Window& window_;
     Application& application_;
     Input input_;
-    Clock::time_point lastTick_ = Clock::now();
-    Clock::time_point nextFrame_ = lastTick_;
+    std::unique_ptr<LoopClock> clock_;
+    Clock::time_point lastTick_;
+    Clock::time_point nextFrame_;
     long long framesDrawn_ = 0;
     bool isInBackground_ = false;
     bool isQuitting_ = false;

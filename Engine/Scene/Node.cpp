@@ -33,8 +33,19 @@ Node::~Node()
 
 void Node::markChanged()
 {
-    if (inRunningScene_)
+    if (showsChanges())
         Director::getInstance()->requestDrawing();
+}
+
+bool Node::showsChanges() const
+{
+    if (!inRunningScene_)
+        return false;
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->hidesItsTree())
+            return false;
+    }
+    return true;
 }
 
 template <class T>
@@ -42,8 +53,13 @@ void Node::assign(T& property, const T& value)
 {
     if (property == value)
         return;
+    // Hiding a node is seen as much as showing it.
+    const bool wasSeen = showsChanges();
     property = value;
-    markChanged();
+    if (wasSeen)
+        Director::getInstance()->requestDrawing();
+    else
+        markChanged();
 }
 
 void Node::setName(std::string_view name)

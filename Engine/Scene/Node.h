@@ -137,6 +137,9 @@ public:
     // Life cycle
 
     bool isInRunningScene() const { return inRunningScene_; }
+    /// Whether a change of the node can be seen: it is in the running scene, and neither it nor a node above it hides
+    /// its tree from the frame.
+    bool showsChanges() const;
 
     /// Draws the node and its children.
     virtual void visit(Renderer& renderer);
@@ -159,7 +162,8 @@ protected:
     virtual void drawWithChildren(Renderer& renderer);
     /// The displayed colour with the displayed opacity.
     Color4B displayedTint() const;
-    /// To be called when the node looks different: a frame in which nothing changed is not drawn.
+    /// To be called when the node looks different: a frame in which nothing changed is not drawn, and neither is one
+    /// in which only hidden nodes changed.
     void markChanged();
 
 private:
@@ -173,6 +177,8 @@ private:
     std::vector<T*> attachmentsOf() const;
 
     void detachChild(Node* child);
+    /// What `visit` passes over, with all that lies below it.
+    bool hidesItsTree() const;
     void enterScene();
     void finishEntry();
     void exitScene();

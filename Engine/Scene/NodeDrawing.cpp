@@ -5,8 +5,7 @@ namespace obrin {
 
 void Node::visit(Renderer& renderer)
 {
-    const bool hidesItsTree = opacity_ == 0 && (cascadesOpacity_ || children_.empty());
-    if (!visible_ || hidesItsTree)
+    if (hidesItsTree())
         return;
 
     const Renderer::Space ownSpace(renderer, toParentTransform());
@@ -16,6 +15,11 @@ void Node::visit(Renderer& renderer)
     } else {
         drawWithChildren(renderer);
     }
+}
+
+bool Node::hidesItsTree() const
+{
+    return !visible_ || (opacity_ == 0 && (cascadesOpacity_ || children_.empty()));
 }
 
 void Node::setDrawingBudget(std::string what, DrawingBudget::Limits limits)

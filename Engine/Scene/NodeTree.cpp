@@ -1,6 +1,7 @@
 #include "Engine/Scene/Node.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Scene/Director.h"
 
 #include <algorithm>
 
@@ -70,13 +71,18 @@ void Node::removeFromParent()
 
 void Node::detachChild(Node* child)
 {
+    // Taking away the last child of a transparent node hides the node, and the child was seen until then.
+    const bool wasSeen = child->showsChanges();
     keepUntilEndOfFrame(child);
     child->exitScene();
     if (child->parent_ != this)
         return;
     child->parent_ = nullptr;
     children_.erase(std::ranges::find(children_, child, &Handle<Node>::get));
-    markChanged();
+    if (wasSeen)
+        Director::getInstance()->requestDrawing();
+    else
+        markChanged();
 }
 
 void Node::setZOrder(int zOrder)

@@ -173,10 +173,11 @@ TEST_F(DirectorTest, ItKnowsWhenNothingIsDueAndNothingNeedsDrawing)
 
     scene->run(act::sequence({act::wait(1), act::fadeOut(1)}));
     director->tick(0.5);
-    EXPECT_EQ(director->secondsUntilDue(), 0);
+    EXPECT_EQ(director->secondsUntilDue(), 0.5);
     EXPECT_FALSE(director->needsDrawing());
     director->tick(1);
     EXPECT_TRUE(director->needsDrawing());
+    EXPECT_EQ(director->secondsUntilDue(), 0);
 
     director->stopAnimation();
     EXPECT_TRUE(std::isinf(director->secondsUntilDue()));

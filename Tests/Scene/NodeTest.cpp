@@ -2,6 +2,7 @@
 #include "Engine/Scene/Director.h"
 #include "Tests/Scene/Witness.h"
 #include "Tests/Support/Engine/EngineTest.h"
+#include "Tests/Support/Engine/OffscreenCanvas.h"
 
 namespace obrin {
 namespace {
@@ -170,6 +171,60 @@ TEST_F(NodeTest, ATimerKeepsItsBeatAndCanReplaceOrStopItself)
     advance(2);
     EXPECT_EQ(beats, 40);
     EXPECT_THAT(calls, testing::ElementsAre(3, testing::DoubleNear(0.5, 1e-9)));
+}
+
+// A frame shows only what can be seen: a change below a hidden or transparent node needs none, but hiding and showing
+// are changes that can be seen.
+TEST_F(NodeTest, OnlyAChangeThatCanBeSeenAsksForAFrame)
+{
+    OffscreenCanvas canvas(0.05);
+    Node* hidden = add(root, "hidden");
+    Node* belowHidden = add(hidden, "below");
+    hidden->setVisible(false);
+    Node* transparent = add(root, "transparent");
+    transparent->setOpacity(0);
+    Node* fading = add(root, "fading");
+    fading->setCascadeOpacity(true);
+    Node* belowFading = add(fading, "below");
+    Node* holder = add(root, "holder");
+    holder->setOpacity(0);
+    Node* held = add(holder, "held");
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isSeen;
+    } cases[]{
+        {"a move below a hidden node",
+         [&] {
+             belowHidden->setPosition({10, 10});
+         },
+         false},
+        {"a hidden node's move", [&] { hidden->setScale(2); }, false},
+        {"a transparent node's move",
+         [&] {
+             transparent->setPosition({10, 10});
+         },
+         false},
+        {"a hidden node's child", [&] { add(hidden, "more"); }, false},
+        {"a transparent node's move that holds a child",
+         [&] {
+             holder->setPosition({10, 10});
+         },
+         true},
+        {"the child of a transparent node, taken away", [&] { held->removeFromParent(); }, true},
+        {"a node faded out", [&] { fading->setOpacity(0); }, true},
+        {"a move below a node faded out", [&] { belowFading->setRotation(5); }, false},
+        {"a node faded in", [&] { fading->setOpacity(1); }, true},
+        {"a node hidden", [&] { fading->setVisible(false); }, true},
+        {"a node shown", [&] { hidden->setVisible(true); }, true},
+        {"a node made transparent", [&] { belowHidden->setOpacity(0); }, true},
+    };
+    for (const auto& each : cases) {
+        canvas.drawScene();
+        each.make();
+        EXPECT_EQ(Director::getInstance()->needsDrawing(), each.isSeen) << each.change;
+    }
 }
 
 } // namespace

@@ -1,0 +1,177 @@
+#include "Engine/Actions/Actions.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/MainLoop.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Scene/Director.h"
+#include "Tests/Support/Engine/EngineTest.h"
+
+#include <cmath>
+
+namespace obrin {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// The loop's time is the test's own: a sleep only moves it on, and no event ever comes.
+class SetClock final : public LoopClock {
+public:
+    explicit SetClock(Clock::time_point& time) : time_(time) {}
+
+    Clock::time_point now() const override { return time_; }
+    void sleepUntil(Clock::time_point time) override { time_ = std::max(time_, time); }
+    bool waitForEvent(std::chrono::milliseconds most) override
+    {
+        time_ += most;
+        return false;
+    }
+
+private:
+    Clock::time_point& time_;
+};
+
+constexpr Vec2 rest{540, 1080};
+constexpr double hop = 100;
+
+/// The badge's bounce: up in 0.25 s, down in 0.25 s, a wait of 0.5 s, and again.
+Action bounce()
+{
+    return act::forever(act::sequence({
+        act::easeOut(act::moveBy(0.25, {0, hop}), 1.5),
+        act::easeIn(act::moveBy(0.25, {0, -hop}), 1.5),
+        act::wait(0.5),
+    }));
+}
+
+/// The clock counts in nanoseconds, and so frames of 1/60 s add up to a hair less than the steps' ends: the engine
+/// takes times closer than this for the same.
+constexpr double sameTime = 1e-6;
+
+/// Where the bounce has the badge after so long.
+double heightAt(double seconds)
+{
+    double phase = seconds - std::floor(seconds);
+    for (const double end : {0.25, 0.5, 1.0}) {
+        if (std::abs(phase - end) < sameTime)
+            phase = end == 1.0 ? 0 : end;
+    }
+    if (phase < 0.25)
+        return rest.y + hop * (1 - std::pow(1 - phase / 0.25, 1.5));
+    if (phase < 0.5)
+        return rest.y + hop - hop * std::pow((phase - 0.25) / 0.25, 1.5);
+    return rest.y;
+}
+
+class RestTest : public EngineTest, public Application {
+protected:
+    struct Frame {
+        /// Since the bounce started.
+        double at;
+        bool drawn;
+        double height;
+    };
+
+    void SetUp() override
+    {
+        ASSERT_NE(window, nullptr);
+        scene = showScene();
+        badge = Sprite::createRectangle({100, 100}, colors::red);
+        badge->setPosition(rest);
+        scene->addChild(badge);
+        loop.emplace(*window, *this, std::make_unique<SetClock>(time));
+        loop->runFrame();
+    }
+
+    void TearDown() override
+    {
+        loop.reset();
+        EngineTest::TearDown();
+    }
+
+    /// Runs the loop for so long on its clock.
+    std::vector<Frame> play(double seconds)
+    {
+        std::vector<Frame> frames;
+        const auto end = time + std::chrono::duration_cast<LoopClock::Clock::duration>(Seconds(seconds));
+        while (time < end) {
+            const long long drawn = loop->framesDrawn();
+            loop->runFrame();
+            frames.push_back({Seconds(time - origin).count(), loop->framesDrawn() > drawn, badge->position().y});
+        }
+        return frames;
+    }
+
+    /// Starts the bounce: its time counts from the frame before the one that plays it first.
+    void startBouncing()
+    {
+        badge->run(bounce());
+        origin = time;
+    }
+
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+
+    std::unique_ptr<Window> window = Window::open({.size = PixelSize{216, 216}});
+    LoopClock::Clock::time_point time{std::chrono::hours(1)};
+    LoopClock::Clock::time_point origin = time;
+    std::optional<MainLoop> loop;
+    Scene* scene = nullptr;
+    Sprite* badge = nullptr;
+};
+
+bool isWaiting(const auto& frame)
+{
+    const double phase = frame.at - std::floor(frame.at);
+    return phase > 0.5 + sameTime && phase < 1 - sameTime;
+}
+
+// The frames that the bounce needs are drawn, 30 to a move at 60 a second, and none while it waits. The loop sleeps
+// through the wait and wakes exactly at its end, and the badge is where the bounce has it at every frame.
+TEST_F(RestTest, ABounceIsDrawnOnlyWhileItMovesAndMovesOnOnTime)
+{
+    startBouncing();
+    const std::vector<Frame> frames = play(10);
+
+    const auto drawn = std::ranges::count_if(frames, &Frame::drawn);
+    EXPECT_NEAR(drawn, 10 * 30, 10);
+    for (const Frame& frame : frames) {
+        EXPECT_NEAR(frame.height, heightAt(frame.at), 1e-6) << frame.at;
+        EXPECT_FALSE(frame.drawn && isWaiting(frame)) << frame.at;
+    }
+    // It looks up at least every tenth of a second, as for a sound that has ended, and no more often.
+    const auto run = std::ranges::count_if(frames, [](const Frame& frame) { return isWaiting(frame); });
+    EXPECT_LE(run, 10 * 5);
+    for (int second = 1; second < 10; ++second) {
+        EXPECT_TRUE(std::ranges::any_of(
+            frames, [second](const Frame& frame) { return std::abs(frame.at - second) < sameTime; }))
+            << "no frame at the end of the wait before " << second << " s";
+    }
+}
+
+// A node that is not shown changes nothing on the screen, as the collection's highlight does on every title but one:
+// its changes draw no frame, nor keep the loop awake, and it is up to date when it is shown.
+TEST_F(RestTest, AHiddenPulseDrawsNothingAndIsUpToDateWhenShown)
+{
+    Sprite* highlight = Sprite::createRectangle({100, 100}, colors::white);
+    highlight->setVisible(false);
+    scene->addChild(highlight);
+    const Action swell = act::group({act::scaleTo(0.7, 1.25), act::fadeTo(0.7, 200)});
+    highlight->run(act::forever(act::sequence({act::scaleTo(0, 0.9), act::fadeTo(0, 100), swell})));
+    startBouncing();
+    const std::vector<Frame> frames = play(10);
+
+    EXPECT_NEAR(std::ranges::count_if(frames, &Frame::drawn), 10 * 30, 10);
+    EXPECT_FALSE(std::ranges::any_of(frames, [](const Frame& frame) { return frame.drawn && isWaiting(frame); }));
+    // Besides its looks every tenth of a second, the loop wakes where each round of the pulse starts.
+    EXPECT_LE(std::ranges::count_if(frames, [](const Frame& frame) { return isWaiting(frame); }), 10 * 5 + 10);
+
+    highlight->setVisible(true);
+    const std::vector<Frame> shown = play(0.5);
+    EXPECT_TRUE(std::ranges::all_of(shown, &Frame::drawn));
+    const double round = std::fmod(shown.back().at, 0.7);
+    EXPECT_NEAR(highlight->scaleX(), 0.9 + (1.25 - 0.9) * round / 0.7, 1e-6);
+}
+
+} // namespace
+} // namespace obrin
