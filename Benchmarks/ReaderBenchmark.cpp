@@ -86,6 +86,8 @@ struct ReadCase {
     const char* name;
     std::function<std::string()> make;
     std::function<bool(const std::string&)> read;
+    /// The longest that the reading may take, where its time is what the case is for.
+    double mostSeconds = 0;
 };
 
 bool readJson(const std::string& text)
@@ -116,6 +118,9 @@ void readFile(benchmark::State& state, const ReadCase& file)
         state.counters["text_MB"] = static_cast<double>(text.size() >> 20);
         state.SetLabel(taken ? "taken" : "refused");
         figures::record(std::string(file.name) + ": peak memory", peak, mostMegabytes, "MB");
+        if (file.mostSeconds > 0) {
+            figures::record(std::string(file.name) + ": seconds", seconds, file.mostSeconds, "s");
+        }
     }
 }
 
@@ -196,6 +201,9 @@ const bool registered = [] {
          [] { return paddedBackList("", 2, U"\u3042"); }, readPropertyList},
         {"a back list at its largest in UTF-32, padded with letters of four bytes in UTF-8",
          [] { return paddedBackList("", 4, U"\U0001F511"); }, readPropertyList},
+        // Each reference is read twice, to measure its text and to write it: a file of them reads in about 0.3 s.
+        {"a back list at its largest in UTF-8, padded with references",
+         [] { return paddedBackList("UTF-8", 1, U"&amp;"); }, readPropertyList, 0.5},
         {"a JSON map of texts at the bound", jsonMapAtTheBound, readJson},
     };
     for (const ReadCase& file : files) {

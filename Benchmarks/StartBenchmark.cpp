@@ -1,6 +1,7 @@
 #include "Benchmarks/Figures.h"
 #include "Classes/Catalogue/EscapeDataManager.h"
 #include "Classes/Runtime/GameScene.h"
+#include "Classes/Scenes/CorporationScene.h"
 #include "Classes/Scenes/EscapeCollectionScene.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Files/FileSystem.h"
@@ -136,6 +137,87 @@ void startWithTheLargestCatalogue(benchmark::State& state)
 }
 
 BENCHMARK(startWithTheLargestCatalogue)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The bundled catalogue as an older build kept a downloaded one: its version in its own text and none beside it,
+/// with a padding text of references that takes it to the largest that a property list may be.
+std::string keptCatalogueOfReferences()
+{
+    ValueMap catalogue = FileSystem::getInstance()->readMap("LocalVersion/version.plist");
+    catalogue.set("VersionCode", newerCatalogue);
+    catalogue.set("padding", "");
+    const std::size_t room = propertyList::largestText - propertyList::serialize(catalogue).size();
+    // Each & is written as a reference of five letters.
+    catalogue.set("padding", std::string(room / std::string_view("&amp;").size(), '&'));
+    return propertyList::serialize(catalogue);
+}
+
+bool showsTheSplash()
+{
+    const Scene* scene = Director::getInstance()->runningScene();
+    return scene && dynamic_cast<const CorporationScene*>(scene->layer());
+}
+
+/// Two starts on a data folder that an older build left with that catalogue, whose version the cloud asks for: the
+/// longest frame of each, on the splash, where the version is found, and up to the first screen after the loading
+/// scene. The first start finds the version, the next knows it. A frame of the splash takes up to 0.1 s when idle, as
+/// the loop sleeps until its indicator turns; the aim is that of any frame that does not load a screen, under 0.2 s.
+void startWithAKeptCatalogueOfReferences(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto round : state) {
+        const TemporaryFolder data;
+        const TemporaryFolder cloud;
+        const ValueMap appInfo{{"NeedAppVersion", ValueMap{{"android", "1.0.0"}}},
+                               {"Version", ValueMap{{"version", newerCatalogue}, {"android", newerCatalogue}}}};
+        cloud.write("Documents/Modes/Release/AppInfo/AppInfo.json", json::serialize(appInfo));
+        const ValueMap settings{{"storageBucket", "file://" + cloud.path("Bucket")}, {"cloudFolder", cloud.path()}};
+        const std::string settingsFile = cloud.write("settings.json", json::serialize(settings));
+        struct Frames {
+            double splash = 0;
+            double start = 0;
+        } longest[2];
+        for (Frames& frames : longest) {
+            const auto program = Program::open({.dataFolder = data.path(), .settingsFile = settingsFile});
+            if (!program) {
+                state.SkipWithError("the game does not start");
+                return;
+            }
+            // The bundled catalogue is found once the game knows where its resources lie.
+            if (&frames == longest) {
+                data.write("Version/version.plist", keptCatalogueOfReferences());
+            }
+            if (!program->application().applicationDidFinishLaunching()) {
+                state.SkipWithError("the game does not start");
+                return;
+            }
+            MainLoop loop(program->window(), program->application());
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!isSettled() && std::chrono::steady_clock::now() < end) {
+                const bool isSplash = showsTheSplash();
+                const auto start = std::chrono::steady_clock::now();
+                loop.runFrame();
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                frames.start = std::max(frames.start, seconds);
+                frames.splash = isSplash ? std::max(frames.splash, seconds) : frames.splash;
+            }
+            // A start that fetched the catalogue again, or lost it, would not measure what is meant.
+            if (!isSettled() || EscapeDataManager::getInstance()->getVersionOfVersionValueMap() != newerCatalogue) {
+                state.SkipWithError("the start did not reach a screen with the kept catalogue");
+                return;
+            }
+        }
+        state.counters["first_splash_ms"] = longest[0].splash * 1000;
+        state.counters["first_start_ms"] = longest[0].start * 1000;
+        state.counters["next_splash_ms"] = longest[1].splash * 1000;
+        state.counters["next_start_ms"] = longest[1].start * 1000;
+        const std::string name = "A start with a kept catalogue of 64 MiB of references and no version beside it";
+        figures::record(name + ": longest frame of the splash", longest[0].splash * 1000, 200, "ms");
+        figures::record(name + ": longest frame of the next start's splash", longest[1].splash * 1000, 200, "ms");
+        // Entering the first title, or opening the collection, is the dearest frame of any start.
+        figures::record(name + ": longest frame", std::max(longest[0].start, longest[1].start) * 1000, 2000, "ms");
+    }
+}
+
+BENCHMARK(startWithAKeptCatalogueOfReferences)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A player past the first row, whose record holds a coin log of so many entries with notes of 150 letters: some
 /// 36 MB, which a save writes whole.

@@ -107,23 +107,27 @@ bool EscapeDataManager::isCatalogue(const ValueMap& contents)
 
 ValueMap EscapeDataManager::getVersionValueMap() const
 {
+    return readCatalogueInUse().first;
+}
+
+std::pair<ValueMap, bool> EscapeDataManager::readCatalogueInUse() const
+{
     const std::string path = downloadedCataloguePath();
     const bool downloaded = FileSystem::getInstance()->fileExists(path);
-    logInfo("%s isExistFile_downloaded? %d", __func__, downloaded);
+    logInfo("%s isExistFile_downloaded? %d", "getVersionValueMap", downloaded);
     if (downloaded && !DebugManager::getInstance()->localCatalogue) {
         if (ValueMap catalogue = readCatalogue(path); isCatalogue(catalogue)) {
-            return catalogue;
+            return {std::move(catalogue), true};
         }
         // Without its version the next start counts the bundled one's, and fetches the catalogue again.
         logWarning("The downloaded catalogue is unreadable; the bundled one takes its place");
         FileSystem::getInstance()->remove(installedVersionPath());
     }
-    return readCatalogue("LocalVersion/version.plist");
+    return {readCatalogue("LocalVersion/version.plist"), false};
 }
 
-int EscapeDataManager::getVersionOfVersionValueMap() const
+std::optional<int> EscapeDataManager::getKeptVersionOfVersionValueMap() const
 {
-    // Every start asks, on the main thread, and a catalogue may take seconds to read.
     FileSystem* files = FileSystem::getInstance();
     if (!DebugManager::getInstance()->localCatalogue && files->fileExists(downloadedCataloguePath())) {
         if (const Value installed = files->readMap(installedVersionPath())["VersionCode"];
@@ -131,7 +135,23 @@ int EscapeDataManager::getVersionOfVersionValueMap() const
             return installed.asInt();
         }
     }
-    return getVersionValueMap()["VersionCode"].asInt();
+    return std::nullopt;
+}
+
+int EscapeDataManager::getVersionOfVersionValueMap() const
+{
+    if (const std::optional<int> kept = getKeptVersionOfVersionValueMap()) {
+        return *kept;
+    }
+    const auto [catalogue, downloaded] = readCatalogueInUse();
+    const int version = catalogue["VersionCode"].asInt();
+    // A catalogue that an older build kept carries its version in its own text. Kept beside it, the version is found
+    // at the next start without reading the catalogue again.
+    if (downloaded &&
+        !FileSystem::getInstance()->writeValue(installedVersionPath(), ValueMap{{"VersionCode", version}})) {
+        logWarning("The version of the downloaded catalogue cannot be kept; the next start reads the catalogue again");
+    }
+    return version;
 }
 
 const CatalogueLists& EscapeDataManager::lists() const

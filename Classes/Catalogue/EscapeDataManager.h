@@ -52,8 +52,12 @@ public:
 
     /// Read anew at every call: the downloaded catalogue when it is sound, else the bundled one.
     ValueMap getVersionValueMap() const;
-    /// The version that the downloaded catalogue was installed as, without reading it; else the read one's own.
+    /// The version that the downloaded catalogue was installed as, without reading it; else the read one's own, which
+    /// may take seconds and is kept beside the downloaded catalogue once found. Safe on any thread.
     int getVersionOfVersionValueMap() const;
+    /// The version that the downloaded catalogue was installed as, when it is in use and its version is kept; else
+    /// none, and only reading a catalogue tells it. Reads no catalogue.
+    std::optional<int> getKeptVersionOfVersionValueMap() const;
 
     const PerCollection<ValueVector>& getAllStageDataVector() const;
     const ValueVector& getStageDataVector(CollectionMode mode) const;
@@ -249,6 +253,8 @@ private:
     /// Beside the downloaded catalogue: the version that it was installed as, which its own text need not say.
     static std::string installedVersionPath();
     static bool isCatalogue(const ValueMap& contents);
+    /// The catalogue in use, and whether it is the downloaded one.
+    std::pair<ValueMap, bool> readCatalogueInUse() const;
     static DownloadFailure installCatalogue(const std::string& unpackedPath, int versionCode);
     /// The same below the resources, the writable folder and the cloud's storage.
     static std::string titleFolder(std::string_view titleKey);

@@ -18,6 +18,8 @@
 #include "Engine/Text/Label.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace obrin {
 
@@ -166,7 +168,18 @@ void CorporationScene::checkVersions(const Value& appInfo)
     }
 
     const int needed = std::max(appInfo["Version"]["version"].asInt(), appInfo["Version"]["android"].asInt());
-    const int local = catalogue()->getVersionOfVersionValueMap();
+    if (const std::optional<int> kept = catalogue()->getKeptVersionOfVersionValueMap()) {
+        compareVersions(needed, *kept);
+        return;
+    }
+    // Only the catalogue itself tells its version, and a large one takes seconds to read: the splash turns meanwhile.
+    const auto found = std::make_shared<int>(0);
+    Common::performAsyncTask([found] { *found = catalogue()->getVersionOfVersionValueMap(); },
+                             [self = Handle(this), needed, found] { self->compareVersions(needed, *found); });
+}
+
+void CorporationScene::compareVersions(int needed, int local)
+{
     logInfo("needPlistVersion is %d vs localVersion:%d", needed, local);
     if (needed <= local) {
         acceptVersion();

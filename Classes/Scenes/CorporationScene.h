@@ -34,6 +34,8 @@ private:
     void startLoadingRemoteConfig();
     void startLoadingFireStore();
     void checkVersions(const Value& appInfo);
+    /// Fetches the needed catalogue when the local one is older.
+    void compareVersions(int needed, int local);
     void downloadCatalogue(int version);
     void catalogueDownloaded(DownloadFailure failure, std::string_view message);
     void acceptVersion();

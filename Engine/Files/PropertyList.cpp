@@ -281,22 +281,31 @@ bool Reader<encoding>::endTag(Span tagName)
     return true;
 }
 
-/// An entity or a character reference at `&`; any other `&` stands for itself.
+/// An entity or a character reference at `&`; any other `&` stands for itself. The letter after the `&` tells the
+/// entities apart, so that a text of references costs little more than one of letters.
 template <Encoding encoding>
 typename Reader<encoding>::Reference Reader<encoding>::referenceAt(std::size_t at, std::size_t end) const
 {
-    constexpr std::pair<std::string_view, char> entities[]{
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'},
+    const std::size_t room = end - at;
+    const auto entity = [&](std::string_view name, char letter) {
+        return room >= name.size() && text_.holds(at, name) ? Reference{static_cast<unsigned char>(letter), name.size()}
+                                                            : Reference{};
     };
-    for (const auto& [entity, letter] : entities) {
-        if (end - at >= entity.size() && text_.holds(at, entity)) {
-            return {static_cast<unsigned char>(letter), entity.size()};
-        }
-    }
-    if (!text_.holds(at, "&#")) {
+    switch (room >= 2 ? text_[at + 1] : 0) {
+    case 'l':
+        return entity("&lt;", '<');
+    case 'g':
+        return entity("&gt;", '>');
+    case 'a':
+        return room >= 3 && text_[at + 2] == 'm' ? entity("&amp;", '&') : entity("&apos;", '\'');
+    case 'q':
+        return entity("&quot;", '"');
+    case '#':
+        break;
+    default:
         return {};
     }
-    const bool isHex = text_.holds(at, "&#x");
+    const bool isHex = room >= 3 && text_[at + 2] == 'x';
     // The number wraps as it grows, as it always has; every such letter is written as some four bytes.
     const std::size_t digits = at + (isHex ? 3 : 2);
     std::uint32_t letter = 0;
@@ -324,7 +333,13 @@ typename Reader<encoding>::Reference Reader<encoding>::referenceAt(std::size_t a
 template <Encoding encoding>
 std::size_t Reader<encoding>::characterData(std::size_t from, std::size_t to, bool withReferences, std::string* text)
 {
-    const auto put = [&](std::uint32_t letter) {
+    const auto put = [text](std::uint32_t letter) -> std::size_t {
+        if (letter < 0x80) {
+            if (text != nullptr) {
+                text->push_back(static_cast<char>(letter));
+            }
+            return 1;
+        }
         if (text != nullptr) {
             appendUtf8(*text, letter);
         }
@@ -337,7 +352,9 @@ std::size_t Reader<encoding>::characterData(std::size_t from, std::size_t to, bo
         while (plain < to && !stops(text_[plain])) {
             ++plain;
         }
-        size += text_.toUtf8(at, plain, text);
+        if (plain > at) {
+            size += text_.toUtf8(at, plain, text);
+        }
         if (plain == to) {
             break;
         }

@@ -115,6 +115,8 @@ TEST_F(PropertyListTest, TextsAreReadAsXmlReadsThem)
         {"<string>a<b>hidden</b>c</string>", "ac"},
         {"<string>a<?note?>b<![CDATA[ <&> ]]>c</string>", "ab <&> c"},
         {"<string>&lt;&#65;&#x42;&amp&unknown;&#x;</string>", "<AB&amp&unknown;&#x;"},
+        {"<string>&gt;&apos;&quot;&ap;&am;&amx;&g&apos</string>", ">'\"&ap;&am;&amx;&g&apos"},
+        {"<string>a&</string>", "a&"},
         {"<string>a&#0;b<!-- c -->d</string>", "ad"},
         {"<string>a\r\nb\rc\n\rd\r</string>", "a\nb\nc\n\nd\n"},
         {"<string><![CDATA[a\r\nb\r]]></string>", "a\nb\n"},

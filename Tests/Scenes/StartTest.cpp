@@ -10,7 +10,9 @@
 #include "Engine/Files/PropertyList.h"
 #include "Engine/Graphics/Pictures.h"
 #include "Tests/Scenes/ScreensTest.h"
+#include "Tests/Support/Engine/HeldWorker.h"
 #include "Tests/Support/Engine/LoopbackServer.h"
+#include "Tests/Support/Engine/OpenWatch.h"
 #include "Tests/Support/Engine/ZipWriter.h"
 
 #include <algorithm>
@@ -287,6 +289,59 @@ TEST_F(StartTest, ANewerCatalogueThatWouldGrowIfWrittenAgainIsFetchedAndUsed)
     ASSERT_TRUE(reaches<GameScene>());
     EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
     EXPECT_FALSE(logged("version_2.zip"));
+}
+
+/// A catalogue as the build before kept it: its version in its own text, and none beside it.
+void keepCatalogueOfTheBuildBefore(const TemporaryFolder& writable, int version, std::string_view stage)
+{
+    writable.write("Version/version.plist", propertyList::serialize(ValueMap{
+                                                {"VersionCode", version},
+                                                {"StageInfo", ValueVector{stageEntry(stage)}},
+                                            }));
+}
+
+TEST_F(StartTest, ACatalogueKeptWithoutItsVersionIsNotReadOnTheMainThreadAndItsVersionIsKept)
+{
+    writeAppInfo("1.0", 2);
+    keepCatalogueOfTheBuildBefore(writable, 2, "attic");
+    for (const bool isFirstStart : {true, false}) {
+        SCOPED_TRACE(isFirstStart ? "the first start" : "the next start");
+        launch();
+        // The splash asks for the document while the worker is held; it is answered just before the second hold.
+        auto first = std::make_unique<HeldWorker>();
+        advance(0.5);
+        HeldWorker second;
+        first.reset();
+        second.waitUntilHeld();
+        const OpenWatch watch(writable.path("Version"));
+        advance(0.5);
+        EXPECT_THAT(watch.opened(), Not(Contains("version.plist")));
+        // The next start knows the version, and goes on at once; the first waits for the worker to read it.
+        EXPECT_THAT(texts(), Contains(isFirstStart ? "Downloading new version..." : "Loading user data..."));
+        second.letGo();
+        ASSERT_TRUE(reaches<GameScene>());
+        EXPECT_EQ(catalogue()->getPlayTitleName(), "attic_0");
+        EXPECT_EQ(FileSystem::getInstance()->readMap(writable.path("Version/versionCode.plist"))["VersionCode"], 2);
+        wait(1.5);
+    }
+}
+
+TEST_F(StartTest, ACatalogueKeptWithoutItsVersionIsFetchedAnewOnlyWhenItIsOlder)
+{
+    writeAppInfo("1.0", 2);
+    const ValueMap newer{{"StageInfo", ValueVector{stageEntry("cellar")}}};
+    resources.write("Bucket/Version/version_2.zip", zipArchive({{"version_2.plist", propertyList::serialize(newer)}}));
+    for (const auto& [version, title] : {std::pair{3, "attic_0"}, {2, "attic_0"}, {1, "cellar_0"}}) {
+        SCOPED_TRACE(version);
+        FileSystem::getInstance()->remove(writable.path("Version"));
+        keepCatalogueOfTheBuildBefore(writable, version, "attic");
+        launch();
+        ASSERT_TRUE(reaches<GameScene>());
+        EXPECT_EQ(catalogue()->getPlayTitleName(), title);
+        EXPECT_EQ(FileSystem::getInstance()->readMap(writable.path("Version/versionCode.plist"))["VersionCode"],
+                  std::max(version, 2));
+        wait(1.5);
+    }
 }
 
 // The newer catalogue is on a slow server of the test's own.

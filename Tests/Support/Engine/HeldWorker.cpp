@@ -6,7 +6,10 @@ namespace obrin {
 
 HeldWorker::HeldWorker()
 {
-    Director::getInstance()->runInBackground([gate = gate_] { gate->wait(); });
+    Director::getInstance()->runInBackground([gate = gate_, reached = reached_] {
+        reached->count_down();
+        gate->wait();
+    });
 }
 
 HeldWorker::~HeldWorker()
@@ -20,6 +23,11 @@ void HeldWorker::letGo()
         gate_->count_down();
     }
     isLetGo_ = true;
+}
+
+void HeldWorker::waitUntilHeld() const
+{
+    reached_->wait();
 }
 
 } // namespace obrin

@@ -15,9 +15,12 @@ public:
     ~HeldWorker();
 
     void letGo();
+    /// Returns once the worker has come to the hold: what was given to it before has run, and posted what it posts.
+    void waitUntilHeld() const;
 
 private:
     std::shared_ptr<std::latch> gate_ = std::make_shared<std::latch>(1);
+    std::shared_ptr<std::latch> reached_ = std::make_shared<std::latch>(1);
     bool isLetGo_ = false;
 };
 
