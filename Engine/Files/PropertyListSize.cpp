@@ -1,5 +1,8 @@
 #include "Engine/Files/PropertyList.h"
 
+#include <array>
+#include <cstdint>
+
 namespace obrin::propertyList {
 
 namespace {
@@ -8,29 +11,28 @@ constexpr std::string_view declaration = "<?xml version=\"1.0\" encoding=\"UTF-8
 constexpr std::string_view rootOpening = "<plist version=\"1.0\">\n";
 constexpr std::string_view rootClosing = "</plist>\n";
 
-// A text is written up to its first letter 0. A control letter becomes a reference of five bytes ("&#01;"), the
-// carriage return too; tabs and line feeds stand as they are.
+// What a letter grows by as it is written: a control letter becomes a reference of five bytes ("&#01;"), the carriage
+// return too, while tabs and line feeds stand as they are.
+constexpr std::array<std::uint8_t, 256> growthOfLetters = [] {
+    std::array<std::uint8_t, 256> growth{};
+    for (int letter = 0; letter < 0x20; ++letter) {
+        growth[letter] = letter == '\t' || letter == '\n' ? 0 : 4;
+    }
+    growth['&'] = 4;
+    growth['<'] = 3;
+    growth['>'] = 3;
+    return growth;
+}();
+
+// A text is written up to its first letter 0.
 std::size_t escapedSize(std::string_view text)
 {
     text = text.substr(0, text.find('\0'));
-    std::size_t size = text.size();
+    std::size_t grown = 0;
     for (const char letter : text) {
-        switch (letter) {
-        case '&':
-            size += 4;
-            break;
-        case '<':
-        case '>':
-            size += 3;
-            break;
-        case '\t':
-        case '\n':
-            break;
-        default:
-            size += static_cast<unsigned char>(letter) < 0x20 ? 4 : 0;
-        }
+        grown += growthOfLetters[static_cast<unsigned char>(letter)];
     }
-    return size;
+    return text.size() + grown;
 }
 
 // "<tag>text</tag>" on a line of its own.
