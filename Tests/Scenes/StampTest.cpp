@@ -125,6 +125,8 @@ TEST_F(StampTest, CoinsThatCannotBeSavedAreToldOfOnceAndSavedOnceTheyCanBe)
     ASSERT_TRUE(asks(formatText(appText("getCoinWithNum"), 5)));
     press("CLOSE");
     user()->incrementLaunchCount();
+    advance();
+    FileSystem::getInstance()->finishQueuedWrites();
     wait(1);
     EXPECT_THAT(texts(), Not(Contains(appText("save_error"))));
 
