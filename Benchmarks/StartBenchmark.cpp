@@ -1,5 +1,6 @@
 #include "Benchmarks/Figures.h"
 #include "Classes/Catalogue/EscapeDataManager.h"
+#include "Classes/Catalogue/UserDataManager.h"
 #include "Classes/Runtime/GameScene.h"
 #include "Classes/Scenes/CorporationScene.h"
 #include "Classes/Scenes/EscapeCollectionScene.h"
@@ -219,15 +220,21 @@ void startWithAKeptCatalogueOfReferences(benchmark::State& state)
 
 BENCHMARK(startWithAKeptCatalogueOfReferences)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// A player past the first row, whose record holds a coin log of so many entries with notes of 150 letters: some
-/// 36 MB, which a save writes whole.
-void writeLongCoinLog(const TemporaryFolder& data, int entries)
+/// A player past the first row.
+void writeClearedFirstRow(const TemporaryFolder& data)
 {
     data.write("DataLists/titleRecordData.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
 <key>hut_0</key><dict><key>cleargame</key><true/></dict><key>hut_1</key><dict><key>cleargame</key><true/></dict>
 <key>hut_2</key><dict><key>cleargame</key><true/></dict></dict></plist>)");
     data.write("DataLists/stageRecordData.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0">
 <dict><key>hut</key><dict><key>alltitleclear</key><true/></dict></dict></plist>)");
+}
+
+/// A player past the first row, whose record holds a coin log of so many entries with notes of 150 letters: some
+/// 36 MB, which a save writes whole.
+void writeLongCoinLog(const TemporaryFolder& data, int entries)
+{
+    writeClearedFirstRow(data);
     std::string record = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
 <key>migration_5_5</key><true/><key>migration_coin</key><true/><key>migration_4_4</key><true/>
 <key>migration_9_0</key><true/><key>userID_2</key><string>406151200-001234</string>
@@ -288,6 +295,83 @@ void startWithALongCoinLog(benchmark::State& state)
 }
 
 BENCHMARK(startWithALongCoinLog)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The record of a player of many years, as the game writes it, within a few bytes of what its reader takes: a coin
+/// log of spends with notes of 150 letters, and 500 coins.
+void writeFullRecord(const TemporaryFolder& data)
+{
+    writeClearedFirstRow(data);
+    ValueMap record{{"migration_5_5", true},
+                    {"migration_coin", true},
+                    {"migration_4_4", true},
+                    {"migration_9_0", true},
+                    {"userID_2", "406151200-001234"},
+                    {"coins_free", UserDataManager::encodeCoinSt(500)},
+                    {"coins_paid", UserDataManager::encodeCoinSt(0)}};
+    ValueVector log;
+    const ValueMap spend{
+        {"type", "getHint"}, {"coin_free", -2.0}, {"note", std::string(150, 'a')}, {"time", "202401011200"}};
+    record.set("logs", ValueVector{spend});
+    const std::size_t entrySize = propertyList::serialize(record).size();
+    record.set("logs", ValueVector{spend, spend});
+    const std::size_t perEntry = propertyList::serialize(record).size() - entrySize;
+    log.resize(propertyList::largestText / perEntry - 1, spend);
+    record.set("logs", log);
+    const std::size_t size = propertyList::serialize(record).size();
+    log.back().editMap().set("note", std::string(150 + propertyList::largestText - 60 - size, 'a'));
+    record.set("logs", std::move(log));
+    FileSystem::getInstance()->writeValue(data.path("DataLists/userRecordData.plist"), record);
+}
+
+/// That player fills a stamp card: its grant of 5 coins takes the record past its reader's bound, and the save makes
+/// room. The longest frame in the two seconds after the grant, and the coins at the next start.
+void grantIntoAFullRecord(benchmark::State& state)
+{
+    constexpr double mostSeconds = 60;
+    double longest = 0;
+    int coinsAfter = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const TemporaryFolder data;
+        writeFullRecord(data);
+        {
+            const auto program = Program::open({.dataFolder = data.path()});
+            if (!program || !program->application().applicationDidFinishLaunching()) {
+                state.SkipWithError("the game does not start");
+                return;
+            }
+            MainLoop loop(program->window(), program->application());
+            using Clock = std::chrono::steady_clock;
+            const auto start = Clock::now();
+            std::optional<Clock::time_point> granted;
+            while (!granted || Clock::now() - *granted < std::chrono::seconds(2)) {
+                const auto before = Clock::now();
+                loop.runFrame();
+                if (granted) {
+                    longest = std::max(longest, std::chrono::duration<double>(Clock::now() - before).count());
+                } else if (replay::sight::scene() == "collection") {
+                    UserDataManager::getInstance()->addCoin(5, 0, true, "", LogType::StampMax);
+                    granted = Clock::now();
+                }
+                if (Clock::now() - start > std::chrono::duration<double>(mostSeconds)) {
+                    state.SkipWithError("the collection does not open");
+                    return;
+                }
+            }
+        }
+        const auto program = Program::open({.dataFolder = data.path()});
+        if (!program) {
+            state.SkipWithError("the game does not start again");
+            return;
+        }
+        coinsAfter = UserDataManager::getInstance()->getTotalCoins();
+        state.SetIterationTime(longest);
+    }
+    figures::record("A grant into a record at its bound: longest frame after it", longest * 1000, 2000, "ms");
+    figures::record("A grant into a record at its bound: coins at the next start (500 and 5)", coinsAfter, 505, "",
+                    true);
+}
+
+BENCHMARK(grantIntoAFullRecord)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace obrin

@@ -5,6 +5,7 @@
 #include "Classes/Catalogue/UserRecordKeys.h"
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Core/GameEvents.h"
+#include "Classes/Menus/Prompts.h"
 #include "Classes/Utils/FireBaseBridge.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Random.h"
@@ -119,7 +120,7 @@ void UserDataManager::readFields()
     loadClaimedRungs();
 }
 
-void UserDataManager::save() const
+void UserDataManager::save()
 {
     isSaveDue_ = true;
     if (isAdopting_) {
@@ -136,7 +137,7 @@ void UserDataManager::save() const
     }
 }
 
-void UserDataManager::writeDueRecord() const
+void UserDataManager::writeDueRecord()
 {
     if (!isSaveDue_) {
         return;
@@ -146,13 +147,35 @@ void UserDataManager::writeDueRecord() const
         return;
     }
     isSaveDue_ = false;
+    makeRoomInTheRecord();
     const std::string path = recordPath();
-    FileSystem::getInstance()->queueWrite(path, record_,
-                                          [path](bool ok) { logInfo("saveを行う success?%d path: %s", ok, path); });
+    const auto report = [this, path, alive = std::weak_ptr(alive_)](bool ok) {
+        logInfo("saveを行う success?%d path: %s", ok, path);
+        Director::getInstance()->runOnMainThread([this, ok, alive] {
+            if (alive.lock()) {
+                noteWrite(ok);
+            }
+        });
+    };
+    FileSystem::getInstance()->queueWrite(path, record_, report);
+}
+
+void UserDataManager::noteWrite(bool ok)
+{
+    if (ok) {
+        isToldOfFailedWrite_ = false;
+        return;
+    }
+    // Memory still holds it all, and the record is written whole: a later write that succeeds loses nothing.
+    isSaveDue_ = true;
+    listenForTheBackground();
+    if (!std::exchange(isToldOfFailedWrite_, true)) {
+        showNotice(nullptr, "Error", appText("save_error"));
+    }
 }
 
 // Going to the background is also how the game ends, and the last frame may have changed the record.
-void UserDataManager::listenForTheBackground() const
+void UserDataManager::listenForTheBackground()
 {
     if (backgroundListener_ == noListener) {
         constexpr int afterEveryScene = 1000;
@@ -183,7 +206,7 @@ void UserDataManager::setStringValue(std::string_view key, std::string_view valu
     saveIf(save);
 }
 
-void UserDataManager::saveIf(bool asked) const
+void UserDataManager::saveIf(bool asked)
 {
     if (asked) {
         save();

@@ -72,7 +72,7 @@ public:
     /// thread: queued as the next frame begins, at once when the game goes to the background or ends, and before the
     /// file is read again. While a restore is under way, the write waits for its outcome: the restored record
     /// replaces this one.
-    void save() const;
+    void save();
     bool getValueAsBool(std::string_view key) const;
     std::string getValueAsString(std::string_view key) const;
     void setBoolValue(std::string_view key, bool value, bool save);
@@ -243,10 +243,14 @@ private:
     struct RungField;
     static const std::array<RungField, 8>& rungFields();
 
-    void saveIf(bool asked) const;
+    void saveIf(bool asked);
     /// Queues the write that `save` asked for, when one is due.
-    void writeDueRecord() const;
-    void listenForTheBackground() const;
+    void writeDueRecord();
+    /// Tells the player of a record that could not be written, once until one is, and has the next chance write it.
+    void noteWrite(bool ok);
+    void listenForTheBackground();
+    /// Folds the oldest entries of the coin log into a few, when the record would be too large to read again.
+    void makeRoomInTheRecord();
     /// Takes the record in place of the one held, checks the id and runs the migrations that are due.
     void adoptRecord(ValueMap record);
     void readFields();
@@ -292,11 +296,13 @@ private:
     ClaimedRungs claimed_;
     int backupCount_ = 0;
     bool isRestoring_ = false;
-    mutable bool isSaveDue_ = false;
-    mutable bool isWriteScheduled_ = false;
+    bool isSaveDue_ = false;
+    bool isWriteScheduled_ = false;
+    /// The player has been told that the record could not be written, and no write has succeeded since.
+    bool isToldOfFailedWrite_ = false;
     /// While a record is taken in; the first time on the start-up worker, which no frame follows.
     bool isAdopting_ = false;
-    mutable ListenerId backgroundListener_ = noListener;
+    ListenerId backgroundListener_ = noListener;
     /// What is queued for the main thread asks whether the manager is still there.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::shared_ptr<std::atomic<bool>> restoreStopped_ = std::make_shared<std::atomic<bool>>(false);

@@ -258,6 +258,8 @@ RestoreError UserDataManager::finishRestore(RestoreJob& job)
 void UserDataManager::onShutdown()
 {
     writeDueRecord();
+    // Its report reaches the main thread's queue, which is still there now.
+    FileSystem::getInstance()->finishQueuedWrites();
     if (backgroundListener_ != noListener) {
         Events::getInstance()->remove(std::exchange(backgroundListener_, noListener));
     }

@@ -1,5 +1,6 @@
 #include "Classes/Catalogue/UserDataManager.h"
 
+#include "Classes/Catalogue/BackupShape.h"
 #include "Classes/Catalogue/ServerTime.h"
 #include "Classes/Catalogue/UserRecordKeys.h"
 #include "Classes/Core/Common.h"
@@ -7,6 +8,7 @@
 #include "Classes/Core/GameEvents.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Files/StoredSettings.h"
 #include "Engine/Scene/Events.h"
 
@@ -58,6 +60,79 @@ bool isOfType(const Value& entry, LogType type)
 {
     return entry["type"].asString() == UserDataManager::getLogTypeKey(type);
 }
+
+// Entries that a repair looks for stay as they are, and so do debug grants, which a test build counts in a way of its
+// own, and amounts beyond what a restore takes.
+bool isFoldable(const Value& entry)
+{
+    const Coins amount = amountOf(entry);
+    const auto fits = [](std::int64_t coins) { return std::abs(coins) <= backupShape::mostCounted; };
+    return !isOfType(entry, LogType::UnlockTimeLock) && !isOfType(entry, LogType::Repair) &&
+           !isOfType(entry, LogType::Debug) && entry["note"].asString() != "newyear" && fits(amount.free) &&
+           fits(amount.paid);
+}
+
+/// Entries folded into one that counts as they did: the sums that tell the coins which the log does not account for
+/// take every free amount and only the paid amounts spent.
+class FoldedEntries {
+public:
+    /// False when the amount would take the sum beyond what a restore takes: that is for another fold.
+    bool add(const Value& entry)
+    {
+        const Coins amount = amountOf(entry);
+        const std::int64_t free = free_ + amount.free;
+        const std::int64_t paid = paid_ + std::min(amount.paid, 0);
+        if (std::abs(free) > backupShape::mostCounted || std::abs(paid) > backupShape::mostCounted) {
+            return false;
+        }
+        free_ = free;
+        paid_ = paid;
+        const std::string time = entry["time"].asString();
+        if (isDateNumber(time)) {
+            time_ = time;
+        }
+        return true;
+    }
+
+    /// An "init" entry, as the log has always begun: the coins that it starts from, as of the last entry folded.
+    Value entry() const
+    {
+        ValueMap entry{{"type", UserDataManager::getLogTypeKey(LogType::Init)},
+                       {"time", time_.empty() ? std::to_string(serverDate(TimeUnit::Minute)) : time_}};
+        if (free_ != 0) {
+            entry.set("coin_free", static_cast<double>(free_));
+        }
+        if (paid_ != 0) {
+            entry.set("coin_paid", static_cast<double>(paid_));
+        }
+        return entry;
+    }
+
+    /// The most that one such entry takes in the record.
+    static propertyList::Measure largest()
+    {
+        FoldedEntries widest;
+        widest.free_ = -backupShape::mostCounted;
+        widest.paid_ = -backupShape::mostCounted;
+        widest.time_ = "000000000000";
+        return propertyList::measureEntry(widest.entry(), logDepth);
+    }
+
+    /// The coin log is a list in the record's map.
+    static constexpr int logDepth = 1;
+
+private:
+    // yyyyMMddHHmm
+    static bool isDateNumber(std::string_view text)
+    {
+        return text.size() == 12 &&
+               std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+    }
+
+    std::int64_t free_ = 0;
+    std::int64_t paid_ = 0;
+    std::string time_;
+};
 
 } // namespace
 
@@ -202,6 +277,54 @@ Coins UserDataManager::getDifferenceWithLog() const
         }
     }
     return {.free = sumOf(free), .paid = sumOf(paid)};
+}
+
+// The log grows with every grant and spend, and the record must stay within what its reader takes. Folding well
+// below that leaves room for a long while of play before the next fold.
+void UserDataManager::makeRoomInTheRecord()
+{
+    const propertyList::Measure whole = propertyList::measure(record_);
+    if (propertyList::isReadable(whole) || !record_[userRecord::coinLog].isVector()) {
+        return;
+    }
+    const auto beyond = [](std::size_t size, std::size_t bound) { return size - std::min(size, bound / 4 * 3); };
+    const propertyList::Measure excess{beyond(whole.bytes, propertyList::largestText),
+                                       beyond(whole.values, mostValuesOfAFile)};
+    const propertyList::Measure largestFold = FoldedEntries::largest();
+
+    ValueVector& log = coinLog();
+    ValueVector folds;
+    ValueVector kept;
+    kept.reserve(log.size());
+    FoldedEntries fold;
+    propertyList::Measure freed;
+    std::size_t foldedCount = 0;
+    const auto isEnough = [&] {
+        const std::size_t folding = folds.size() + 1;
+        return freed.bytes >= excess.bytes + largestFold.bytes * folding &&
+               freed.values >= excess.values + largestFold.values * folding;
+    };
+    for (Value& entry : log) {
+        if (isEnough() || !isFoldable(entry)) {
+            kept.push_back(std::move(entry));
+            continue;
+        }
+        if (!fold.add(entry)) {
+            folds.push_back(fold.entry());
+            fold = {};
+            fold.add(entry);
+        }
+        freed += propertyList::measureEntry(entry, FoldedEntries::logDepth);
+        ++foldedCount;
+    }
+    if (foldedCount > 0) {
+        folds.push_back(fold.entry());
+    }
+    logInfo("The user record holds %d bytes and %d values: the coin log's %d oldest entries that no repair reads are "
+            "folded into %d",
+            whole.bytes, whole.values, foldedCount, folds.size());
+    std::ranges::move(kept, std::back_inserter(folds));
+    log = std::move(folds);
 }
 
 int UserDataManager::repair(std::string_view key)

@@ -158,6 +158,11 @@ std::string Value::asString() const
     }
 }
 
+std::string_view Value::textView() const
+{
+    return isString() ? std::string_view(*payload_.text) : std::string_view();
+}
+
 const ValueVector& Value::asVector() const
 {
     static const ValueVector none;

@@ -56,6 +56,8 @@ public:
     std::int64_t asInt64() const;
     double asDouble() const;
     std::string asString() const;
+    /// The text of a text value without a copy; empty for a value of any other type.
+    std::string_view textView() const;
     const ValueVector& asVector() const;
     const ValueMap& asMap() const;
 

@@ -1,8 +1,10 @@
 #include "Classes/Catalogue/UserDataManager.h"
 #include "Classes/Core/Achievement.h"
+#include "Classes/Core/DebugManager.h"
 #include "Classes/Core/GameEvents.h"
 #include "Classes/Core/SettingDataManager.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Files/StoredSettings.h"
 #include "Engine/Scene/Events.h"
 #include "Tests/Support/Engine/Arrivals.h"
@@ -30,8 +32,10 @@ protected:
         settle();
         return FileSystem::getInstance()->readMap(writable.path(recordFile));
     }
+    /// In place of what the game has on its way to the disk.
     void writeRecord(const ValueMap& record)
     {
+        settle();
         FileSystem::getInstance()->writeValue(writable.path(recordFile), record);
     }
 
@@ -172,6 +176,78 @@ TEST_F(UserRecordTest, CountersAndClaimedRungsOutlastARestart)
     EXPECT_EQ(user().getLaunchDate(), startTime);
     EXPECT_EQ(user().getAchievementClearCountMonthly(), 12);
     EXPECT_EQ(saved()["achieve_cleartitle_special"], Value(12));
+}
+
+// A record at the bound of its reader, by its text or by its values, as a long-time player's coin log makes it. Besides
+// what the repairs look for and two debug grants, which a test build counts in a way of its own: a purchase of paid
+// coins that no sum counts, and the bulk.
+ValueMap fullRecord(bool byItsText)
+{
+    ValueVector log{
+        {ValueMap{{"type", "init"}, {"coin_free", 3.0}, {"coin_paid", 40.0}, {"time", "201911011200"}}},
+        {ValueMap{{"type", "unlockTimeLock"}, {"coin_free", -20.0}, {"time", "201912021530"}}},
+        {ValueMap{{"type", "unlockSpecial"}, {"coin_free", -15.0}, {"note", "newyear"}, {"time", "201912311200"}}},
+        {ValueMap{{"type", "repair"}, {"coin_free", 7.0}, {"time", "202001051200"}}},
+        {ValueMap{{"type", "debug"}, {"coin_free", 2000.0}, {"coin_paid", 500.0}, {"time", "202002011200"}}},
+        {ValueMap{{"type", "debug"}, {"coin_free", 10.0}, {"coin_paid", -3.0}, {"time", "202002011201"}}},
+        {ValueMap{{"type", "movieOnClear"}, {"coin_paid", 30.0}, {"time", "202003011200"}}},
+        {ValueMap{{"type", "getHint"}, {"coin_paid", -2.0}, {"time", "202003011201"}}},
+    };
+    const ValueMap grant{{"type", "stampMax"}, {"coin_free", 5.0}, {"time", "202404011200"}};
+    ValueMap record{{"userID_2", "123456789-001234"},
+                    {"coins_free", UserDataManager::encodeCoinSt(100)},
+                    {"coins_paid", UserDataManager::encodeCoinSt(50)},
+                    {"migration_5_5", true},
+                    {"migration_coin", true},
+                    {"migration_4_4", true},
+                    {"migration_9_0", true}};
+    // Short of the bound by less than the grant that follows.
+    if (byItsText) {
+        const std::size_t third = propertyList::largestText / 3;
+        for (const char* time : {"202401011200", "202402011200", "202403011200"}) {
+            log.emplace_back(
+                ValueMap{{"type", "prePlay"}, {"coin_free", -15.0}, {"note", std::string(third, 'n')}, {"time", time}});
+        }
+        record.set("logs", log);
+        const std::size_t size = propertyList::serialize(record).size();
+        log.back().editMap().set("note", std::string(third + propertyList::largestText - size - 40, 'n'));
+    } else {
+        record.set("logs", log);
+        std::size_t count = 0;
+        countValues(record, count, mostValuesOfAFile);
+        log.resize(log.size() + (mostValuesOfAFile - count) / 4, grant);
+    }
+    record.set("logs", std::move(log));
+    return record;
+}
+
+// The coin log grows with every grant: at its reader's bound the record folds its oldest entries, and only those that
+// nothing reads again one by one.
+TEST_F(UserRecordTest, AFullRecordTakesAGrantAndKeepsWhatTheLogAccountsFor)
+{
+    for (const bool byItsText : {true, false}) {
+        SCOPED_TRACE(byItsText ? "its text" : "its values");
+        writeRecord(fullRecord(byItsText));
+        restart();
+        ASSERT_EQ(user().getTotalCoins(), 150) << "the reader takes the record";
+
+        user().addCoin(5, 0, true, "", LogType::StampMax);
+        const auto difference = [](BuildMode mode) {
+            DebugManager::getInstance()->setBuildMode(mode);
+            const Coins difference = user().getDifferenceWithLog();
+            DebugManager::getInstance()->setBuildMode(BuildMode::Release);
+            return difference;
+        };
+        const Coins released = difference(BuildMode::Release);
+        const Coins tried = difference(BuildMode::SemiDebug);
+        restart();
+
+        EXPECT_EQ(user().getTotalCoins(), 155);
+        EXPECT_EQ(difference(BuildMode::Release), released);
+        EXPECT_EQ(difference(BuildMode::SemiDebug), tried);
+        EXPECT_EQ(user().repair("migration_4_2"), 20);
+        EXPECT_EQ(user().repair("migration_bug_4_6"), 15);
+    }
 }
 
 // Keeps the writing thread busy with another file until it is let go, or for a few seconds at most: a record that

@@ -204,6 +204,45 @@ TEST_F(PropertyListTest, TakesValuesUpToTheBoundAndStopsPastIt)
     }
 }
 
+// A writer that must know beforehand whether its file will read back measures it instead of writing it.
+TEST_F(PropertyListTest, AMeasureIsWhatTheWriterMakesAndWhatTheReaderCounts)
+{
+    std::string everyByte;
+    for (int letter = 1; letter < 256; ++letter) {
+        everyByte += static_cast<char>(letter);
+    }
+    const Value entry = ValueMap{{"type", "stampMax"}, {"coin_free", 5.0}, {"time", "202406151200"}};
+    const Value values[]{
+        Value(),
+        Value(true),
+        Value(-1.5),
+        Value(std::int64_t{-9'007'199'254'740'993}),
+        Value(everyByte),
+        Value(std::string("cut\0here", 8)),
+        ValueVector(),
+        ValueVector{Value(), ValueVector{ValueMap()}, "\r\n"},
+        ValueMap{{"only null", Value()}},
+        ValueMap{{"", false}, {"<&>", ValueMap{{"logs", ValueVector{entry, entry}}}}, {"gone", Value()}},
+    };
+    for (const Value& value : values) {
+        SCOPED_TRACE(value.describe());
+        const std::string xml = propertyList::serialize(value);
+        const propertyList::Measure measured = propertyList::measure(value);
+        EXPECT_EQ(measured.bytes, xml.size());
+        EXPECT_FALSE(propertyList::parse(xml, "measured.plist", measured.values).isNull());
+        EXPECT_TRUE(propertyList::parse(xml, "measured.plist", measured.values - 1).isNull());
+    }
+
+    // An entry of a list inside a map: what the document grows by when the entry is added.
+    ValueMap record{{"logs", ValueVector{entry}}, {"name", "x"}};
+    const propertyList::Measure before = propertyList::measure(record);
+    record.edit("logs").editVector().push_back(entry);
+    propertyList::Measure grown = before;
+    grown += propertyList::measureEntry(entry, 1);
+    EXPECT_EQ(grown.bytes, propertyList::serialize(record).size());
+    EXPECT_EQ(grown.values, propertyList::measure(record).values);
+}
+
 // A title's picture list as a stranger could write it, within the size of a property list: values, or elements that
 // are none, each a few letters long.
 TEST_F(PropertyListTest, AListOfManyTinyElementsCostsOnlyWhatItReadUpToTheBound)

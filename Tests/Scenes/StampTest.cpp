@@ -3,15 +3,19 @@
 #include "Classes/Scenes/StampLayer.h"
 #include "Classes/Utils/CustomAlert.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Platform/HostMethods.h"
 #include "Tests/Scenes/ScreensTest.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace obrin {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class StampTest : public ScreensTest {
 protected:
@@ -28,6 +32,27 @@ protected:
     {
         press(appText("getStamp"));
         watchVideo(true);
+    }
+
+    std::string recordPath() const { return writable.path("DataLists/userRecordData.plist"); }
+
+    /// The bytes of the record on the disk, once all that the game has asked for is there.
+    std::uintmax_t recordSize()
+    {
+        advance();
+        FileSystem::getInstance()->finishQueuedWrites();
+        return std::filesystem::file_size(recordPath());
+    }
+
+    /// Years of play: a coin log that brings the record within `short` bytes of what its reader takes.
+    void fillTheRecord(std::uintmax_t shortOfTheBound)
+    {
+        const std::uintmax_t before = recordSize();
+        user()->addLog(LogType::PrePlay, "x", -15, 0, true);
+        const std::uintmax_t entry = recordSize() - before - 1;
+        const std::uintmax_t note = propertyList::largestText - shortOfTheBound - recordSize() - entry;
+        user()->addLog(LogType::PrePlay, std::string(note, 'x'), -15, 0, true);
+        ASSERT_EQ(recordSize(), propertyList::largestText - shortOfTheBound);
     }
 };
 
@@ -58,6 +83,58 @@ TEST_F(StampTest, TwoVideosADayFillTheCardWhichPaysAndStartsAgain)
     EXPECT_EQ(user()->getNowStampCount(), 1);
     EXPECT_EQ(user()->getTotalStampCountByMovie(), 2);
     EXPECT_EQ(user()->getRestStampCount(), 0);
+}
+
+TEST_F(StampTest, AFullCardPaysIntoARecordAtItsBoundAndTheCoinsStay)
+{
+    user()->setNowStampCount(3);
+    setCoins(3);
+    openCollection();
+    press(appText("stamp"));
+    ASSERT_TRUE(asks(message(2, 2)));
+    earnStamp();
+    ASSERT_TRUE(asks(message(1, 1)));
+
+    fillTheRecord(40);
+    earnStamp();
+    ASSERT_TRUE(asks(formatText(appText("getCoinWithNum"), 5)));
+    press("CLOSE");
+    EXPECT_LE(recordSize(), propertyList::largestText);
+
+    restart();
+    EXPECT_EQ(user()->getTotalCoins(), 8);
+    EXPECT_EQ(user()->getNowStampCount(), 0);
+    EXPECT_EQ(user()->getTotalStampCountByMovie(), 2);
+}
+
+TEST_F(StampTest, CoinsThatCannotBeSavedAreToldOfOnceAndSavedOnceTheyCanBe)
+{
+    user()->setNowStampCount(4);
+    setCoins(3);
+    openCollection();
+    // A folder where the record belongs stops its writes, as a full disk would.
+    recordSize();
+    std::filesystem::remove(recordPath());
+    writable.write("DataLists/userRecordData.plist/in the way", "");
+
+    press(appText("stamp"));
+    ASSERT_TRUE(asks(message(2, 1)));
+    earnStamp();
+    ASSERT_TRUE(asks(appText("save_error")));
+    press("CLOSE");
+    ASSERT_TRUE(asks(formatText(appText("getCoinWithNum"), 5)));
+    press("CLOSE");
+    user()->incrementLaunchCount();
+    advance();
+    FileSystem::getInstance()->finishQueuedWrites();
+    wait(1);
+    EXPECT_THAT(texts(), Not(Contains(appText("save_error"))));
+
+    std::filesystem::remove_all(recordPath());
+    Events::getInstance()->post(events::didEnterForeground);
+    restart();
+    EXPECT_EQ(user()->getTotalCoins(), 8);
+    EXPECT_EQ(user()->getNowStampCount(), 0);
 }
 
 TEST_F(StampTest, AnAchievementIsClaimedOnceWhateverStampsFollow)

@@ -1,0 +1,39 @@
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Files/PropertyList.h"
+#include "Tests/Menus/MenuTest.h"
+
+namespace obrin {
+namespace {
+
+class SavingTest : public MenuTest {
+protected:
+    /// Until what the record's write tells has reached the screen.
+    void writeRecord()
+    {
+        advance();
+        FileSystem::getInstance()->finishQueuedWrites();
+        settle();
+    }
+};
+
+// What the record holds besides its coin log is not folded: a record too large to be read again stays unwritten, and
+// the player hears of it once, until a write succeeds.
+TEST_F(SavingTest, ARecordTooLargeToReadAgainIsToldOfOnce)
+{
+    user().setStringValue("note", std::string(propertyList::largestText, 'n'), true);
+    writeRecord();
+    EXPECT_THAT(shown(), Contains(appText("save_error")));
+    press("CLOSE");
+
+    user().addCoin(1, 0, true, "", LogType::StampMax);
+    writeRecord();
+    EXPECT_EQ(front(), nullptr);
+
+    user().setStringValue("note", "", true);
+    writeRecord();
+    restart();
+    EXPECT_EQ(user().getTotalCoins(), 1);
+}
+
+} // namespace
+} // namespace obrin
