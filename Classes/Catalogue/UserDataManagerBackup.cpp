@@ -136,8 +136,16 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
         save();
         done(ok);
     };
+    const Value backup = makeBackup(static_cast<double>(now));
+    // What a restore would refuse is no backup, and is never told as one.
+    if (const std::string fault = backupShape::faultIn(backup.asMap()); !fault.empty()) {
+        logWarning("Cannot back up: a restore would refuse the backup, for %s", fault);
+        // Later, as the cloud would answer.
+        Director::getInstance()->runOnMainThread([posted] { posted(false); });
+        return;
+    }
     FireBaseBridge::getInstance()->setValueToFireStore(getBackupsCollectionDirectory(userId_, support), document,
-                                                       makeBackup(static_cast<double>(now)), posted);
+                                                       backup, posted);
 }
 
 ValueMap UserDataManager::makeBackup(double now) const

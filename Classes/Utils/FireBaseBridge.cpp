@@ -308,8 +308,13 @@ void FireBaseBridge::removeAllObserver(const std::string& path)
 void FireBaseBridge::setValueToFireStore(const std::string& collection, const std::string& document, const Value& value,
                                          onFIRFinished done)
 {
-    requestWithKey(java::setValueToFireStore, {collection, document, AndroidHelper::transformToJObject(value)},
-                   finishedCallbackMap_, std::move(done));
+    // Built entry by entry: a list made from braces would copy the document, which may be large, once more.
+    ValueVector arguments;
+    arguments.reserve(4);
+    arguments.emplace_back(collection);
+    arguments.emplace_back(document);
+    arguments.push_back(AndroidHelper::transformToJObject(value));
+    requestWithKey(java::setValueToFireStore, std::move(arguments), finishedCallbackMap_, std::move(done));
 }
 
 void FireBaseBridge::getOrderedValueFromFireStore(const std::string& collection, const std::string& field,

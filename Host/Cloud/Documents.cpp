@@ -80,7 +80,9 @@ void Documents::answerWith(const std::string& key, const std::function<std::opti
 bool Documents::write(const std::string& collection, const std::string& id, const Value& document) const
 {
     const std::optional<std::string> file = fileOf(collection, id);
-    return file && folder_.write(*file, document);
+    // The app information is read at every start, as the small document it is.
+    const CloudFolder::Kind kind = id == "AppInfo" ? CloudFolder::Kind::AppInformation : CloudFolder::Kind::Document;
+    return file && folder_.write(*file, document, kind);
 }
 
 std::optional<Value> Documents::read(const std::string& collection, const std::string& id) const
@@ -88,7 +90,8 @@ std::optional<Value> Documents::read(const std::string& collection, const std::s
     const std::optional<std::string> file = fileOf(collection, id);
     const bool isAppInfo = id == "AppInfo";
     const Value& seed = isAppInfo ? folder_.bundled()["AppInfo"] : Value::null();
-    return file ? folder_.read(*file, seed, isAppInfo ? largestAppInformation : largestCloudFile) : std::nullopt;
+    const CloudFolder::Kind kind = isAppInfo ? CloudFolder::Kind::AppInformation : CloudFolder::Kind::Document;
+    return file ? folder_.read(*file, seed, kind) : std::nullopt;
 }
 
 std::optional<Value> Documents::run(const Query& query) const

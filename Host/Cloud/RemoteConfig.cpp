@@ -22,7 +22,7 @@ RemoteConfig::RemoteConfig(const CloudFolder& folder)
 bool RemoteConfig::fetch()
 {
     const std::optional<Value> fetched =
-        folder_.read("RemoteConfig.json", folder_.bundled()["RemoteConfig"], largestAppInformation);
+        folder_.read("RemoteConfig.json", folder_.bundled()["RemoteConfig"], CloudFolder::Kind::AppInformation);
     if (!fetched) {
         return false;
     }

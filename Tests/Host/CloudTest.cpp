@@ -241,6 +241,35 @@ TEST_F(CloudTest, ADamagedDatabaseFailsAndIsLeftAsItIs)
     }
 }
 
+// Shared by every installation, near the most it is read with: an update keeps it readable, and one that would take it
+// past fails alone.
+TEST_F(CloudTest, TheDatabaseIsNeverWrittenLargerThanItIsRead)
+{
+    constexpr std::uintmax_t largest = 64 << 10;
+    const SmallerCloud smaller({.databaseBytes = largest});
+    std::string text = R"({"Release":{"ClearData":{"Room_0":{"players":1})";
+    for (int title = 1; text.size() < largest - 100; ++title) {
+        text += formatText(R"(,"Room_%d":{"players":1})", title);
+    }
+    dataHome.write(inCloud("Database.json"), text + "}}}");
+    const auto countAPlayer = [this] {
+        return answerTo([](auto done) {
+            cloud().transactionPost("Release/ClearData/Room_0/", {{"players", 1}}, done);
+        });
+    };
+
+    EXPECT_TRUE(countAPlayer().ok);
+    EXPECT_LE(std::filesystem::file_size(dataHome.path(inCloud("Database.json"))), largest);
+    EXPECT_EQ(load("Release/ClearData/Room_0/players").value.asInt(), 2);
+
+    const std::string before = dataHome.read(inCloud("Database.json"));
+    EXPECT_FALSE(store("Release/Notes", std::string(200, 'n')));
+    EXPECT_TRUE(dataHome.read(inCloud("Database.json")) == before);
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("bytes, more than it is read with")));
+    EXPECT_TRUE(countAPlayer().ok);
+    EXPECT_EQ(load("Release/ClearData/Room_0/players").value.asInt(), 3);
+}
+
 TEST_F(CloudTest, ClearStatisticsAddUp)
 {
     playTitle();
