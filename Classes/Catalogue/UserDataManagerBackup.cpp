@@ -136,16 +136,22 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
         save();
         done(ok);
     };
-    const Value backup = makeBackup(static_cast<double>(now));
-    // What a restore would refuse is no backup, and is never told as one.
-    if (const std::string fault = backupShape::faultIn(backup.asMap()); !fault.empty()) {
-        logWarning("Cannot back up: a restore would refuse the backup, for %s", fault);
-        // Later, as the cloud would answer.
-        Director::getInstance()->runOnMainThread([posted] { posted(false); });
-        return;
-    }
-    FireBaseBridge::getInstance()->setValueToFireStore(getBackupsCollectionDirectory(userId_, support), document,
-                                                       backup, posted);
+    // Checked and converted on a worker thread: a long-time player's backup holds a million values.
+    const auto backup = std::make_shared<Value>(makeBackup(static_cast<double>(now)));
+    const auto fault = std::make_shared<std::string>();
+    const std::string collection = getBackupsCollectionDirectory(userId_, support);
+    const auto post = [backup, fault, collection, document, posted] {
+        // What a restore would refuse is no backup, and is never told as one.
+        if (!fault->empty()) {
+            logWarning("Cannot back up: a restore would refuse the backup, for %s", *fault);
+            posted(false);
+            return;
+        }
+        FireBaseBridge::getInstance()->setValueToFireStore(collection, document, std::move(*backup), posted,
+                                                           Conversion::OnWorkerThread);
+    };
+    Director::getInstance()->runInBackground([backup, fault] { *fault = backupShape::faultIn(backup->asMap()); }, post,
+                                             WorkQueue::Lane::Dear);
 }
 
 ValueMap UserDataManager::makeBackup(double now) const

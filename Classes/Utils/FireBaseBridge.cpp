@@ -308,12 +308,34 @@ void FireBaseBridge::removeAllObserver(const std::string& path)
 void FireBaseBridge::setValueToFireStore(const std::string& collection, const std::string& document, const Value& value,
                                          onFIRFinished done)
 {
-    // Built entry by entry: a list made from braces would copy the document, which may be large, once more.
+    postDocument(collection, document, AndroidHelper::transformToJObject(value), std::move(done));
+}
+
+void FireBaseBridge::setValueToFireStore(const std::string& collection, const std::string& document, Value&& value,
+                                         onFIRFinished done, Conversion conversion)
+{
+    if (conversion == Conversion::OnMainThread) {
+        postDocument(collection, document, AndroidHelper::transformToJObject(std::move(value)), std::move(done));
+        return;
+    }
+    const auto object = std::make_shared<Value>(std::move(value));
+    Director::getInstance()->runInBackground(
+        [object] { *object = AndroidHelper::transformToJObject(std::move(*object)); },
+        [this, collection, document, object, done = std::move(done)] {
+            postDocument(collection, document, std::move(*object), done);
+        },
+        WorkQueue::Lane::Dear);
+}
+
+void FireBaseBridge::postDocument(const std::string& collection, const std::string& document, Value object,
+                                  onFIRFinished done)
+{
+    // Built entry by entry: a list made from braces would copy the document once more.
     ValueVector arguments;
     arguments.reserve(4);
     arguments.emplace_back(collection);
     arguments.emplace_back(document);
-    arguments.push_back(AndroidHelper::transformToJObject(value));
+    arguments.push_back(std::move(object));
     requestWithKey(java::setValueToFireStore, std::move(arguments), finishedCallbackMap_, std::move(done));
 }
 

@@ -248,7 +248,7 @@ TEST_F(CloudTest, TheDatabaseIsNeverWrittenLargerThanItIsRead)
     constexpr std::uintmax_t largest = 64 << 10;
     const SmallerCloud smaller({.databaseBytes = largest});
     std::string text = R"({"Release":{"ClearData":{"Room_0":{"players":1})";
-    for (int title = 1; text.size() < largest - 100; ++title) {
+    for (int title = 1; text.size() < largest - 1000; ++title) {
         text += formatText(R"(,"Room_%d":{"players":1})", title);
     }
     dataHome.write(inCloud("Database.json"), text + "}}}");
@@ -263,7 +263,7 @@ TEST_F(CloudTest, TheDatabaseIsNeverWrittenLargerThanItIsRead)
     EXPECT_EQ(load("Release/ClearData/Room_0/players").value.asInt(), 2);
 
     const std::string before = dataHome.read(inCloud("Database.json"));
-    EXPECT_FALSE(store("Release/Notes", std::string(200, 'n')));
+    EXPECT_FALSE(store("Release/Notes", std::string(2'000, 'n')));
     EXPECT_TRUE(dataHome.read(inCloud("Database.json")) == before);
     EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("bytes, more than it is read with")));
     EXPECT_TRUE(countAPlayer().ok);
