@@ -219,6 +219,12 @@ TEST_F(CloudTest, TheAppInformationIsReadOnlyAtTheSizeItReallyHas)
     // Any other document may be as large.
     dataHome.write(inCloud("Documents/Modes/Release/Other/Large.json"), large);
     EXPECT_TRUE(readDocument("Modes/Release/Other", "Large").ok);
+
+    // And it is written no larger than it is read: what is there stays.
+    const Value written = ValueMap{{"pad", std::string(host::largestAppInformation, 'x')}};
+    EXPECT_FALSE(writeDocument("Modes/Release/AppInfo", "AppInfo", written));
+    EXPECT_TRUE(dataHome.read(inCloud("Documents/Modes/Release/AppInfo/AppInfo.json")) == large);
+    EXPECT_TRUE(writeDocument("Modes/Release/Other", "Large", written));
 }
 
 TEST_F(CloudTest, NoPathLeadsOutOfTheFolder)
