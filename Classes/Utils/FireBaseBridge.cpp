@@ -99,12 +99,12 @@ std::string unusedKey(const Completions<Completion>& completions)
 
 // Stores the completion under the key and calls the host. Without the method it fails as late as an answer would come.
 template <class... Results>
-void request(const HostMethod& method, const ValueVector& arguments,
+void request(const HostMethod& method, ValueVector arguments,
              Completions<std::function<void(bool, Results...)>>& completions, const std::string& key,
              std::function<void(bool, Results...)> done)
 {
     completions.put(key, std::move(done));
-    if (!method.call(arguments)) {
+    if (!method.call(std::move(arguments))) {
         logInfo("メソッド未定義");
         Director::getInstance()->runOnMainThread(
             [done = completions.take(key)] { complete(done, false, std::decay_t<Results>{}...); });
@@ -118,7 +118,7 @@ void requestWithKey(const HostMethod& method, ValueVector arguments, Completions
 {
     const std::string key = unusedKey(completions);
     arguments.emplace_back(key);
-    request(method, arguments, completions, key, std::move(done));
+    request(method, std::move(arguments), completions, key, std::move(done));
 }
 
 // The host answers with its objects; a completion that waits for a value is given them converted.

@@ -53,9 +53,10 @@ std::string idOf(const std::string& file)
 
 Documents::Documents(const CloudFolder& folder) : folder_(folder)
 {
+    // The document is taken whole, not copied: a backup may be large.
     bridge_.offer("setValueToFireStore",
-                  [this](const Text& collection, const Text& id, const Value& document, const Text& key) {
-                      Director::getInstance()->runInBackground([=, this] {
+                  [this](const Text& collection, const Text& id, Value document, const Text& key) {
+                      Director::getInstance()->runInBackground([=, this, document = std::move(document)] {
                           bridge_.answer("finishedUpdateChildren", key, write(collection, id, document));
                       });
                   });
