@@ -150,8 +150,13 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
         FireBaseBridge::getInstance()->setValueToFireStore(collection, document, std::move(*backup), posted,
                                                            Conversion::OnWorkerThread);
     };
-    Director::getInstance()->runInBackground([backup, fault] { *fault = backupShape::faultIn(backup->asMap()); }, post,
-                                             WorkQueue::Lane::Dear);
+    // A support copy is read by people, and shows them a record as it is, fault and all.
+    const auto findFault = [backup, fault, support] {
+        if (!support) {
+            *fault = backupShape::faultIn(backup->asMap());
+        }
+    };
+    Director::getInstance()->runInBackground(findFault, post, WorkQueue::Lane::Dear);
 }
 
 ValueMap UserDataManager::makeBackup(double now) const

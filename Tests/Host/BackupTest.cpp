@@ -134,6 +134,8 @@ TEST_F(BackupTest, ABackupThatARestoreWouldRefuseIsToldAsFailed)
     EXPECT_EQ(user().getBackupCount(), 0);
     EXPECT_FALSE(anyBackupInTheCloud());
     EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("a restore would refuse the backup")));
+    // A support copy shows the record as it is.
+    EXPECT_TRUE(answerTo([](auto done) { user().postUserDataToFireStore(false, false, true, done); }).ok);
     moveToOtherInstallation();
     EXPECT_EQ(restore(id), RestoreError::NotFound);
 }
