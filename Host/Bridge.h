@@ -2,6 +2,8 @@
 
 #include "Engine/Platform/HostMethods.h"
 
+#include <type_traits>
+
 namespace obrin::host {
 
 using Text = std::string;
@@ -119,14 +121,26 @@ private:
     static Value toValue(const Bytes& bytes) { return bytes.data; }
     static Value toValue(Value value) { return value; }
 
+    /// A value that the method takes whole (a `Value` parameter) is moved out of the arguments, which are handed
+    /// over: a document may be large.
+    template <class Parameter>
+    static decltype(auto) argument(ValueVector& arguments, int index)
+    {
+        if constexpr (std::is_same_v<Parameter, Value>) {
+            return index < std::ssize(arguments) ? std::move(arguments[index]) : Value();
+        } else {
+            return Crossing<std::decay_t<Parameter>>::read(valueAt(arguments, index));
+        }
+    }
+
     template <class Result, class... Parameters>
     void offerFunction(std::string_view name, std::function<Result(Parameters...)> function)
     {
-        const auto call = [function]<int... Index>(const ValueVector& arguments, std::integer_sequence<int, Index...>)
+        const auto call = [function]<int... Index>(ValueVector & arguments, std::integer_sequence<int, Index...>)
         {
-            return function(Crossing<std::decay_t<Parameters>>::read(valueAt(arguments, Index))...);
+            return function(argument<Parameters>(arguments, Index)...);
         };
-        define(name, signatureOf<Result, Parameters...>(), [call](const ValueVector& arguments) -> Value {
+        define(name, signatureOf<Result, Parameters...>(), [call](ValueVector&& arguments) -> Value {
             constexpr std::make_integer_sequence<int, sizeof...(Parameters)> indexes;
             if constexpr (std::is_void_v<Result>) {
                 call(arguments, indexes);

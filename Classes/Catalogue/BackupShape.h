@@ -19,18 +19,19 @@ inline constexpr int mostCounted = 100'000'000;
 /// far from its own. Later dates would hold back the next backup, launch day or deadline for as long.
 inline constexpr double clockDrift = 2 * 86'400;
 
-/// The most entries of the coin log: a grant or a spend for every hint of every title, and ten a day for twenty-five
-/// years beside.
-inline constexpr int mostLogEntries = 100'000;
+/// The most entries of the coin log: as many as a record holds, which is read with a million values, beside the rest
+/// of it, at four values an entry (the entry, its kind, its time and its amount). Twenty-five years of a grant or a
+/// spend every hour fit in it.
+inline constexpr int mostLogEntries = 240'000;
 
 /// The most play-data files that a restore writes, all of them while the player waits: the five of each title that
 /// the catalogue may offer.
 inline constexpr int mostPlayFiles = 5 * progressBudget::mostTitles;
 
-/// The most values of a whole backup, counted through all its lists and maps: a full coin log, and a hundred values
-/// for each title that the catalogue may offer. The restore checks, copies and writes each while the player waits,
-/// and the cloud keeps a backup of that size as a file it reads back (some 30 MB).
-inline constexpr int mostValues = 1'000'000;
+/// The most values of a whole backup, counted through all its lists and maps: a player's record at the most that it may
+/// hold (a million values, as every file is read), and as much again for the rest, a hundred values for each title that
+/// the catalogue may offer among them. The restore checks, copies and writes each while the player waits.
+inline constexpr int mostValues = 2'000'000;
 
 /// The five play-data files of a title, each empty: a list of items and four maps.
 ValueMap emptyPlayFiles();

@@ -136,8 +136,27 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
         save();
         done(ok);
     };
-    FireBaseBridge::getInstance()->setValueToFireStore(getBackupsCollectionDirectory(userId_, support), document,
-                                                       makeBackup(static_cast<double>(now)), posted);
+    // Checked and converted on a worker thread: a long-time player's backup holds a million values.
+    const auto backup = std::make_shared<Value>(makeBackup(static_cast<double>(now)));
+    const auto fault = std::make_shared<std::string>();
+    const std::string collection = getBackupsCollectionDirectory(userId_, support);
+    const auto post = [backup, fault, collection, document, posted] {
+        // What a restore would refuse is no backup, and is never told as one.
+        if (!fault->empty()) {
+            logWarning("Cannot back up: a restore would refuse the backup, for %s", *fault);
+            posted(false);
+            return;
+        }
+        FireBaseBridge::getInstance()->setValueToFireStore(collection, document, std::move(*backup), posted,
+                                                           Conversion::OnWorkerThread);
+    };
+    // A support copy is read by people, and shows them a record as it is, fault and all.
+    const auto findFault = [backup, fault, support] {
+        if (!support) {
+            *fault = backupShape::faultIn(backup->asMap());
+        }
+    };
+    Director::getInstance()->runInBackground(findFault, post, WorkQueue::Lane::Dear);
 }
 
 ValueMap UserDataManager::makeBackup(double now) const

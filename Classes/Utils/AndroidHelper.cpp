@@ -3,6 +3,7 @@
 #include "Classes/Utils/HostClass.h"
 #include "Engine/Base/Log.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace obrin {
@@ -35,27 +36,47 @@ Value textToObject(const Value& text)
     return object;
 }
 
-Value toObject(const Value& given, Losses& losses);
+// Given a value that is no longer needed (not const), each entry is let go of once it is converted: a backup is large,
+// and it and its objects are then never both held whole.
+template <class Given>
+Value toObject(Given& given, Losses& losses);
 
-Value listToObject(const ValueVector& list, Losses& losses)
+template <class Given>
+Value listToObject(Given& given, Losses& losses)
 {
     ValueVector converted;
-    converted.reserve(list.size());
-    for (const Value& entry : list) {
-        converted.push_back(toObject(entry, losses));
+    converted.reserve(given.asVector().size());
+    if constexpr (std::is_const_v<Given>) {
+        for (const Value& entry : given.asVector()) {
+            converted.push_back(toObject(entry, losses));
+        }
+    } else {
+        for (Value& entry : given.editVector()) {
+            converted.push_back(toObject(entry, losses));
+            entry = Value();
+        }
     }
     return converted;
 }
 
-Value mapToObject(const ValueMap& map, Losses& losses)
+template <class Given>
+Value mapToObject(Given& given, Losses& losses)
 {
+    const ValueMap& map = given.asMap();
     if (map.empty()) {
         return {};
     }
     ValueMap object;
     for (const auto& [key, value] : map) {
         const Value keyObject = textToObject(key);
-        Value valueObject = toObject(value, losses);
+        Value valueObject;
+        if constexpr (std::is_const_v<Given>) {
+            valueObject = toObject(value, losses);
+        } else {
+            Value& entry = given.editMap().edit(key);
+            valueObject = toObject(entry, losses);
+            entry = Value();
+        }
         losses.anyKey = losses.anyKey || keyObject.isNull();
         losses.anyValue = losses.anyValue || valueObject.isNull();
         object.set(keyObject.asString(), std::move(valueObject));
@@ -63,7 +84,8 @@ Value mapToObject(const ValueMap& map, Losses& losses)
     return object;
 }
 
-Value toObject(const Value& given, Losses& losses)
+template <class Given>
+Value toObject(Given& given, Losses& losses)
 {
     // No value crosses as an empty text.
     const Value empty("");
@@ -81,11 +103,29 @@ Value toObject(const Value& given, Losses& losses)
     case Value::Type::String:
         return textToObject(value);
     case Value::Type::Vector:
-        return listToObject(value.asVector(), losses);
+        return listToObject(given, losses);
     case Value::Type::Map:
-        return mapToObject(value.asMap(), losses);
+        return mapToObject(given, losses);
     }
     return {};
+}
+
+template <class Given>
+Value transform(Given& value)
+{
+    if (value.isNull()) {
+        logInfo("%s value is null!", "transformToJObject");
+    }
+    logInfo("%s start", "transformToJObject");
+    Losses losses;
+    Value object = toObject(value, losses);
+    if (losses.anyKey) {
+        logInfo("keystがnull");
+    }
+    if (losses.anyValue) {
+        logInfo("valueobjがnull");
+    }
+    return object;
 }
 
 Value objectToValue(const Value& object)
@@ -133,19 +173,12 @@ Value AndroidHelper::transformToValue(const Value& object)
 
 Value AndroidHelper::transformToJObject(const Value& value)
 {
-    if (value.isNull()) {
-        logInfo("%s value is null!", __func__);
-    }
-    logInfo("%s start", __func__);
-    Losses losses;
-    Value object = toObject(value, losses);
-    if (losses.anyKey) {
-        logInfo("keystがnull");
-    }
-    if (losses.anyValue) {
-        logInfo("valueobjがnull");
-    }
-    return object;
+    return transform(value);
+}
+
+Value AndroidHelper::transformToJObject(Value&& value)
+{
+    return transform(value);
 }
 
 } // namespace obrin

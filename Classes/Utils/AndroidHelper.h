@@ -12,6 +12,8 @@ public:
     static Value transformToValue(const Value& object);
     /// Null crosses as an empty text, a truth value as 0 or 1, and an empty map as no object.
     static Value transformToJObject(const Value& value);
+    /// Lets go of the value as it goes, so that it and its objects are never both held whole.
+    static Value transformToJObject(Value&& value);
 };
 
 } // namespace obrin

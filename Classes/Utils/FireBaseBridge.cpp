@@ -99,12 +99,12 @@ std::string unusedKey(const Completions<Completion>& completions)
 
 // Stores the completion under the key and calls the host. Without the method it fails as late as an answer would come.
 template <class... Results>
-void request(const HostMethod& method, const ValueVector& arguments,
+void request(const HostMethod& method, ValueVector arguments,
              Completions<std::function<void(bool, Results...)>>& completions, const std::string& key,
              std::function<void(bool, Results...)> done)
 {
     completions.put(key, std::move(done));
-    if (!method.call(arguments)) {
+    if (!method.call(std::move(arguments))) {
         logInfo("メソッド未定義");
         Director::getInstance()->runOnMainThread(
             [done = completions.take(key)] { complete(done, false, std::decay_t<Results>{}...); });
@@ -118,7 +118,7 @@ void requestWithKey(const HostMethod& method, ValueVector arguments, Completions
 {
     const std::string key = unusedKey(completions);
     arguments.emplace_back(key);
-    request(method, arguments, completions, key, std::move(done));
+    request(method, std::move(arguments), completions, key, std::move(done));
 }
 
 // The host answers with its objects; a completion that waits for a value is given them converted.
@@ -308,8 +308,35 @@ void FireBaseBridge::removeAllObserver(const std::string& path)
 void FireBaseBridge::setValueToFireStore(const std::string& collection, const std::string& document, const Value& value,
                                          onFIRFinished done)
 {
-    requestWithKey(java::setValueToFireStore, {collection, document, AndroidHelper::transformToJObject(value)},
-                   finishedCallbackMap_, std::move(done));
+    postDocument(collection, document, AndroidHelper::transformToJObject(value), std::move(done));
+}
+
+void FireBaseBridge::setValueToFireStore(const std::string& collection, const std::string& document, Value&& value,
+                                         onFIRFinished done, Conversion conversion)
+{
+    if (conversion == Conversion::OnMainThread) {
+        postDocument(collection, document, AndroidHelper::transformToJObject(std::move(value)), std::move(done));
+        return;
+    }
+    const auto object = std::make_shared<Value>(std::move(value));
+    Director::getInstance()->runInBackground(
+        [object] { *object = AndroidHelper::transformToJObject(std::move(*object)); },
+        [this, collection, document, object, done = std::move(done)] {
+            postDocument(collection, document, std::move(*object), done);
+        },
+        WorkQueue::Lane::Dear);
+}
+
+void FireBaseBridge::postDocument(const std::string& collection, const std::string& document, Value object,
+                                  onFIRFinished done)
+{
+    // Built entry by entry: a list made from braces would copy the document once more.
+    ValueVector arguments;
+    arguments.reserve(4);
+    arguments.emplace_back(collection);
+    arguments.emplace_back(document);
+    arguments.push_back(std::move(object));
+    requestWithKey(java::setValueToFireStore, std::move(arguments), finishedCallbackMap_, std::move(done));
 }
 
 void FireBaseBridge::getOrderedValueFromFireStore(const std::string& collection, const std::string& field,

@@ -16,7 +16,7 @@ using onFinishedLoadValue = std::function<void(bool success, Value value)>;
 using onFIRFinished = std::function<void(bool success)>;
 using onReceivedObserver = std::function<void(const Value& value)>;
 
-/// Where a document from the host is converted: a large one on the worker thread, so that no frame waits for it.
+/// Where a document to or from the host is converted: a large one on the worker thread, so that no frame waits for it.
 enum class Conversion { OnMainThread, OnWorkerThread };
 
 struct ObserverCallback {
@@ -70,6 +70,9 @@ public:
 
     void setValueToFireStore(const std::string& collection, const std::string& document, const Value& value,
                              onFIRFinished done);
+    /// Lets go of the document as it goes, as a large one, a backup, must.
+    void setValueToFireStore(const std::string& collection, const std::string& document, Value&& value,
+                             onFIRFinished done, Conversion conversion = Conversion::OnMainThread);
     /// Answers with a list of documents.
     void getOrderedValueFromFireStore(const std::string& collection, const std::string& field, bool descending,
                                       int limit, onFinishedLoadValue done,
@@ -108,6 +111,8 @@ private:
 
     void defineAnswers();
     void defineDownloadAnswers();
+    /// The document as the host's objects.
+    void postDocument(const std::string& collection, const std::string& document, Value object, onFIRFinished done);
     void defineObserverAnswers();
     /// False when the request joined a download that is on its way.
     bool addDownload(const std::string& path, Download download);

@@ -11,19 +11,19 @@ Value NativeMethod::Arguments::take(int index) const
     return index >= 0 && index < std::ssize(values) ? std::exchange(values[index], Value()) : Value();
 }
 
-bool HostMethod::call(const ValueVector& arguments) const
+bool HostMethod::call(ValueVector arguments) const
 {
-    return invoke(arguments).has_value();
+    return invoke(std::move(arguments)).has_value();
 }
 
-Value HostMethod::ask(const ValueVector& arguments) const
+Value HostMethod::ask(ValueVector arguments) const
 {
-    return invoke(arguments).value_or(Value{});
+    return invoke(std::move(arguments)).value_or(Value{});
 }
 
-std::optional<Value> HostMethod::invoke(const ValueVector& arguments) const
+std::optional<Value> HostMethod::invoke(ValueVector&& arguments) const
 {
-    std::optional<Value> result = HostMethods::getInstance()->call(name, arguments);
+    std::optional<Value> result = HostMethods::getInstance()->call(name, std::move(arguments));
     if (!result && isRequired) {
         logWarning("Classes/Utils/%s: the host lacks %s%s", name.owner, name.name, name.signature);
     }

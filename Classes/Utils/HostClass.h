@@ -10,13 +10,13 @@ struct HostMethod {
     /// Whether a host without it is at fault, and is reported.
     bool isRequired = false;
 
-    /// False when the host lacks the method.
-    bool call(const ValueVector& arguments = {}) const;
+    /// False when the host lacks the method. The arguments are handed over.
+    bool call(ValueVector arguments = {}) const;
     /// The method's result; null when the host lacks it.
-    Value ask(const ValueVector& arguments = {}) const;
+    Value ask(ValueVector arguments = {}) const;
 
 private:
-    std::optional<Value> invoke(const ValueVector& arguments) const;
+    std::optional<Value> invoke(ValueVector&& arguments) const;
 };
 
 /// A method that a bridge offers to the host, for its answers.

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 namespace obrin::json {
 
 namespace {
@@ -143,6 +145,103 @@ Json toJson(const Value& value)
     return node;
 }
 
+/// Gathers the text into pieces of about `pieceSize` bytes before it hands them on.
+class CompactWriter {
+public:
+    explicit CompactWriter(const std::function<bool(std::string_view)>& sink) : sink_(sink) {}
+
+    bool write(const Value& value)
+    {
+        putValue(value);
+        put("\n");
+        return flush();
+    }
+
+private:
+    static constexpr std::size_t pieceSize = 64 << 10;
+
+    void put(std::string_view text)
+    {
+        if (!isGoing_) {
+            return;
+        }
+        if (text.size() >= pieceSize) {
+            // A long text goes on as it is, rather than through the buffer.
+            isGoing_ = flush() && sink_(text);
+            return;
+        }
+        buffer_ += text;
+        if (buffer_.size() >= pieceSize) {
+            flush();
+        }
+    }
+
+    bool flush()
+    {
+        if (isGoing_ && !buffer_.empty()) {
+            isGoing_ = sink_(buffer_);
+        }
+        buffer_.clear();
+        return isGoing_;
+    }
+
+    /// Texts as the library writes them: escaped, and bytes that are no UTF-8 replaced.
+    void putText(const std::string& text) { put(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)); }
+
+    void putValue(const Value& value)
+    {
+        switch (value.type()) {
+        case Value::Type::Null:
+            return put("null");
+        case Value::Type::Bool:
+            return put(value.asBool() ? "true" : "false");
+        case Value::Type::Integer: {
+            char digits[24];
+            const auto end = std::to_chars(std::begin(digits), std::end(digits), value.asInt64()).ptr;
+            return put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+        }
+        case Value::Type::Real:
+            // So that a whole number reads back as a real one.
+            return put(Json(value.asDouble()).dump());
+        case Value::Type::String:
+            return putText(value.asString());
+        case Value::Type::Vector:
+            return putList(value.asVector());
+        case Value::Type::Map:
+            return putMap(value.asMap());
+        }
+    }
+
+    void putList(const ValueVector& list)
+    {
+        put("[");
+        for (const Value& entry : list) {
+            if (&entry != list.data()) {
+                put(",");
+            }
+            putValue(entry);
+        }
+        put("]");
+    }
+
+    void putMap(const ValueMap& map)
+    {
+        put("{");
+        bool isFirst = true;
+        for (const auto& [key, entry] : map) {
+            put(std::exchange(isFirst, false) ? "" : ",");
+            putText(key);
+            put(":");
+            putValue(entry);
+        }
+        put("}");
+    }
+
+    const std::function<bool(std::string_view)>& sink_;
+    std::string buffer_;
+    bool isGoing_ = true;
+};
+
 } // namespace
 
 std::optional<Value> parse(std::string_view text, std::string_view sourceName, std::size_t mostValues, LogLevel level)
@@ -160,6 +259,11 @@ std::string serialize(const Value& value)
 {
     constexpr int indent = 2;
     return toJson(value).dump(indent, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
+}
+
+bool writeCompact(const Value& value, const std::function<bool(std::string_view piece)>& sink)
+{
+    return CompactWriter(sink).write(value);
 }
 
 } // namespace obrin::json

@@ -3,6 +3,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Value.h"
 
+#include <functional>
 #include <optional>
 
 /// Values as JSON.
@@ -13,6 +14,11 @@ namespace obrin::json {
 std::optional<Value> parse(std::string_view text, std::string_view sourceName,
                            std::size_t mostValues = mostValuesOfAFile, LogLevel level = LogLevel::Warning);
 
+/// Indented, for files that people read and edit.
 std::string serialize(const Value& value);
+
+/// Compact, as `parse` reads it, handed to `sink` a piece at a time, so that a large value is never held whole as
+/// text. Stops as soon as `sink` answers false, and answers false then.
+bool writeCompact(const Value& value, const std::function<bool(std::string_view piece)>& sink);
 
 } // namespace obrin::json

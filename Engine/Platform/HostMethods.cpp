@@ -48,7 +48,6 @@ std::optional<Value> MethodTableOf<Arguments>::call(const MethodName& name, Argu
     return method(std::forward<Arguments>(arguments));
 }
 
-template class MethodTableOf<const ValueVector&>;
 template class MethodTableOf<ValueVector&&>;
 
 } // namespace obrin

@@ -34,8 +34,8 @@ private:
     std::map<std::string, Method> methods_;
 };
 
-/// The arguments are lent to the method for the call.
-using MethodTable = MethodTableOf<const ValueVector&>;
+/// The arguments are handed over to the method, so that it may keep a large document without copying it.
+using MethodTable = MethodTableOf<ValueVector&&>;
 
 /// What the host offers and the game's bridges call.
 class HostMethods : public MethodTable, public Singleton<HostMethods> {};

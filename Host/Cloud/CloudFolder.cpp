@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <utility>
 
 namespace obrin::host {
@@ -36,7 +37,24 @@ std::string nameInLog(const std::string& file)
     return "the cloud's " + file.substr(0, file.find('/'));
 }
 
-CloudFolder::Reading readJson(const std::string& path, const std::string& name, std::uintmax_t largest)
+std::mutex boundsMutex;
+CloudBounds boundsInUse;
+
+std::uintmax_t largestOf(const CloudBounds& bounds, CloudFolder::Kind kind)
+{
+    switch (kind) {
+    case CloudFolder::Kind::Database:
+        return bounds.databaseBytes;
+    case CloudFolder::Kind::AppInformation:
+        return bounds.appInformationBytes;
+    case CloudFolder::Kind::Document:
+        break;
+    }
+    return bounds.documentBytes;
+}
+
+CloudFolder::Reading readJson(const std::string& path, const std::string& name, std::uintmax_t largest,
+                              std::size_t mostValues)
 {
     // Another installation may have put anything there: only a regular file is opened, and never waited for.
     std::error_code error;
@@ -52,7 +70,7 @@ CloudFolder::Reading readJson(const std::string& path, const std::string& name, 
         logWarning("Cannot read %s", name);
         return {};
     }
-    std::optional<Value> value = json::parse(text, name, mostCloudValues);
+    std::optional<Value> value = json::parse(text, name, mostValues);
     const bool isUnusable = !value;
     return {std::move(value), isUnusable};
 }
@@ -97,6 +115,18 @@ std::string defaultCloudFolder()
     return home.empty() ? dataFolderCloud() : home + "/obrin-cloud";
 }
 
+void CloudFolder::useBounds(const CloudBounds& bounds)
+{
+    const std::lock_guard lock(boundsMutex);
+    boundsInUse = bounds;
+}
+
+CloudBounds CloudFolder::bounds()
+{
+    const std::lock_guard lock(boundsMutex);
+    return boundsInUse;
+}
+
 CloudFolder::CloudFolder()
 {
     if (const auto text = FileSystem::getInstance()->readBytes(bundledFile)) {
@@ -127,22 +157,28 @@ std::string CloudFolder::olderRoot(const std::string& root) const
     return older + '/';
 }
 
-std::optional<Value> CloudFolder::read(const std::string& file, const Value& seed, std::uintmax_t largest) const
+CloudFolder::Reading CloudFolder::readFile(const std::string& path, const std::string& file, Kind kind)
+{
+    const CloudBounds bounds = CloudFolder::bounds();
+    return readJson(path, nameInLog(file), largestOf(bounds, kind), bounds.values);
+}
+
+std::optional<Value> CloudFolder::read(const std::string& file, const Value& seed, Kind kind) const
 {
     const std::string folder = root();
     if (folder.empty()) {
         return std::nullopt;
     }
     if (std::error_code error; fs::exists(folder + file, error) || error) {
-        return readJson(folder + file, nameInLog(file), largest).value;
+        return readFile(folder + file, file, kind).value;
     }
     // The backups made while the cloud lay in the data folder.
     const std::string older = olderRoot(folder);
     if (std::error_code ignored; !older.empty() && fs::exists(older + file, ignored)) {
-        return readJson(older + file, nameInLog(file), largest).value;
+        return readFile(older + file, file, kind).value;
     }
     if (!seed.isNull()) {
-        write(file, seed);
+        write(file, seed, kind);
     }
     return seed;
 }
@@ -154,37 +190,57 @@ CloudFolder::Reading CloudFolder::readWithReason(const std::string& file) const
         return {};
     }
     if (std::error_code error; fs::exists(folder + file, error) || error) {
-        return readJson(folder + file, nameInLog(file), largestCloudFile);
+        return readFile(folder + file, file, Kind::Document);
     }
     // The backups made while the cloud lay in the data folder.
     const std::string older = olderRoot(folder);
     if (std::error_code ignored; !older.empty() && fs::exists(older + file, ignored)) {
-        return readJson(older + file, nameInLog(file), largestCloudFile);
+        return readFile(older + file, file, Kind::Document);
     }
     return {Value()};
 }
 
-bool CloudFolder::write(const std::string& file, const Value& value) const
+bool CloudFolder::write(const std::string& file, const Value& value, Kind kind) const
 {
     const std::string folder = root();
     if (folder.empty()) {
         return false;
     }
-    AtomicFile output(folder + file, nameInLog(file));
-    return output.append(json::serialize(value)) && output.commit();
+    const std::string name = nameInLog(file);
+    const CloudBounds bounds = CloudFolder::bounds();
+    std::size_t values = 0;
+    countValues(value, values, bounds.values);
+    if (values > bounds.values) {
+        logWarning("Cannot write %s: it would hold more than %d values, more than it is read with", name,
+                   bounds.values);
+        return false;
+    }
+    // Measured as it is written, so that the text is never held whole: what is too large is thrown away.
+    const std::uintmax_t largest = largestOf(bounds, kind);
+    std::uintmax_t written = 0;
+    AtomicFile output(folder + file, name);
+    const bool isWritten = json::writeCompact(value, [&](std::string_view piece) {
+        written += piece.size();
+        return written <= largest && output.append(piece);
+    });
+    if (written > largest) {
+        logWarning("Cannot write %s: it would hold more than %d bytes, more than it is read with", name, largest);
+        return false;
+    }
+    return isWritten && output.commit();
 }
 
 std::optional<Value> CloudFolder::update(const std::string& file, const Value& seed,
-                                         const std::function<void(Value&)>& change) const
+                                         const std::function<void(Value&)>& change, Kind kind) const
 {
     const FolderLock lock(root());
-    const std::optional<Value> before = read(file, seed);
+    const std::optional<Value> before = read(file, seed, kind);
     if (!before) {
         return std::nullopt;
     }
     Value after = *before;
     change(after);
-    return after == *before || write(file, after) ? std::optional(std::move(after)) : std::nullopt;
+    return after == *before || write(file, after, kind) ? std::optional(std::move(after)) : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> CloudFolder::list(const std::string& folder) const

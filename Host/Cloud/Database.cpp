@@ -143,11 +143,13 @@ std::optional<Value> Database::apply(const std::string& path, const Change& chan
     const Value& appInfo = folder_.bundled()["AppInfo"];
     const ValueMap mode = appInfo.isNull() ? ValueMap() : ValueMap{{"AppInfo", appInfo}};
     const Value seed = ValueMap{{"Release", mode}, {"Debug", mode}};
-    const std::optional<Value> tree = folder_.update("Database.json", seed, [&](Value& root) {
+    const auto changeTree = [&](Value& root) {
         if (change) {
             changeAt(root, *steps, change);
         }
-    });
+    };
+    // A change that would take it past what it is read with fails alone, and every later one can still be made.
+    const std::optional<Value> tree = folder_.update("Database.json", seed, changeTree, CloudFolder::Kind::Database);
     if (!tree) {
         return std::nullopt;
     }

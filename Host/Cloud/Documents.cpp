@@ -53,9 +53,10 @@ std::string idOf(const std::string& file)
 
 Documents::Documents(const CloudFolder& folder) : folder_(folder)
 {
+    // The document is taken whole, not copied: a backup may be large.
     bridge_.offer("setValueToFireStore",
-                  [this](const Text& collection, const Text& id, const Value& document, const Text& key) {
-                      Director::getInstance()->runInBackground([=, this] {
+                  [this](const Text& collection, const Text& id, Value document, const Text& key) {
+                      Director::getInstance()->runInBackground([=, this, document = std::move(document)] {
                           bridge_.answer("finishedUpdateChildren", key, write(collection, id, document));
                       });
                   });
@@ -80,7 +81,9 @@ void Documents::answerWith(const std::string& key, const std::function<std::opti
 bool Documents::write(const std::string& collection, const std::string& id, const Value& document) const
 {
     const std::optional<std::string> file = fileOf(collection, id);
-    return file && folder_.write(*file, document);
+    // The app information is read at every start, as the small document it is.
+    const CloudFolder::Kind kind = id == "AppInfo" ? CloudFolder::Kind::AppInformation : CloudFolder::Kind::Document;
+    return file && folder_.write(*file, document, kind);
 }
 
 std::optional<Value> Documents::read(const std::string& collection, const std::string& id) const
@@ -88,7 +91,8 @@ std::optional<Value> Documents::read(const std::string& collection, const std::s
     const std::optional<std::string> file = fileOf(collection, id);
     const bool isAppInfo = id == "AppInfo";
     const Value& seed = isAppInfo ? folder_.bundled()["AppInfo"] : Value::null();
-    return file ? folder_.read(*file, seed, isAppInfo ? largestAppInformation : largestCloudFile) : std::nullopt;
+    const CloudFolder::Kind kind = isAppInfo ? CloudFolder::Kind::AppInformation : CloudFolder::Kind::Document;
+    return file ? folder_.read(*file, seed, kind) : std::nullopt;
 }
 
 std::optional<Value> Documents::run(const Query& query) const

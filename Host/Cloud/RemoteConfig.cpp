@@ -1,7 +1,5 @@
 #include "Host/Cloud/RemoteConfig.h"
 
-#include "Engine/Base/Log.h"
-#include "Engine/Files/Json.h"
 #include "Engine/Scene/Director.h"
 #include "Host/Cloud/CloudFolder.h"
 
@@ -23,15 +21,8 @@ RemoteConfig::RemoteConfig(const CloudFolder& folder)
 
 bool RemoteConfig::fetch()
 {
-    // A folder without the file is given the bundled values, unless they are written out larger than the file is
-    // read with: every later fetch would fail. The bundled values stand all the same.
-    Value seed = folder_.bundled()["RemoteConfig"];
-    if (!seed.isNull() && json::serialize(seed).size() > largestAppInformation) {
-        logWarning(
-            "The bundled remote configuration is not written to the cloud folder: it is too large to read again");
-        seed = Value();
-    }
-    const std::optional<Value> fetched = folder_.read("RemoteConfig.json", seed, largestAppInformation);
+    const std::optional<Value> fetched =
+        folder_.read("RemoteConfig.json", folder_.bundled()["RemoteConfig"], CloudFolder::Kind::AppInformation);
     if (!fetched) {
         return false;
     }

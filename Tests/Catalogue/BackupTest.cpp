@@ -178,6 +178,7 @@ TEST_F(BackupTest, ABackupBringsTheProgressBackAndEmptiesWhatWasEmpty)
     SettingDataManager::getInstance()->setStopBgm(true);
     const std::string id = user().getUserID();
     user().postUserDataToFireStore(false, true, {});
+    settle();
     const ValueVector sent = lastCallOf(write);
     EXPECT_EQ(sent[0], Value("Modes/Release/Users/" + id + "/Backups_Release"));
     EXPECT_EQ(sent[1], Value("20240615120000"));
@@ -306,10 +307,12 @@ TEST_F(BackupTest, ARestoreThatTheEndingOfTheGameStopsWritesNothing)
 TEST_F(BackupTest, OnlyASuccessfulBackupStartsTheInterval)
 {
     user().postUserDataToFireStore(false, true, {});
+    settle();
     finishWrite(false);
     EXPECT_EQ(user().getBackupCount(), 0);
 
     user().postUserDataToFireStore(false, false, true, {});
+    settle();
     EXPECT_THAT(lastCallOf(write),
                 ElementsAre("Modes/Release/SupportUsers", user().getUserID(), testing::_, testing::_));
     finishWrite(true);
@@ -317,6 +320,7 @@ TEST_F(BackupTest, OnlyASuccessfulBackupStartsTheInterval)
     EXPECT_FALSE(user().checkPostInterbal(false));
 
     user().postUserDataToFireStore(false, true, {});
+    settle();
     finishWrite(true);
     restart();
     EXPECT_EQ(user().getBackupCount(), 2);

@@ -27,6 +27,33 @@ TEST_F(JsonTest, ReadsEveryKindOfValue)
     EXPECT_EQ(json::parse(json::serialize(*value), "again"), value);
 }
 
+TEST_F(JsonTest, CompactTextReadsBackAsItWasAndComesInPieces)
+{
+    const Value value = ValueMap{
+        {"b", ValueVector{1, -2.5, 3.0, "é\"\\\n\t", true, false, Value(), ValueMap(), ValueVector()}},
+        {"long", std::string(200'000, 'x')},
+        {"many", ValueVector(20'000, ValueMap{{"k", 1}})},
+    };
+    std::string text;
+    int pieces = 0;
+    ASSERT_TRUE(json::writeCompact(value, [&](std::string_view piece) {
+        text += piece;
+        ++pieces;
+        return true;
+    }));
+    const std::optional<Value> read = json::parse(text, "compact");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, value);
+    EXPECT_EQ(read->asMap()["b"].at(2).type(), Value::Type::Real);
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line";
+    EXPECT_THAT(text, HasSubstr(R"({"k":1},{"k":1})"));
+    EXPECT_GT(pieces, 2);
+
+    int calls = 0;
+    EXPECT_FALSE(json::writeCompact(value, [&](std::string_view) { return ++calls > 1; }));
+    EXPECT_EQ(calls, 1) << "nothing is handed on once the sink has refused";
+}
+
 // Every value counts, lists and maps too, and the outermost; keys do not.
 TEST_F(JsonTest, TakesValuesUpToTheBoundAndStopsPastIt)
 {

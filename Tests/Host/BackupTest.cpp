@@ -2,6 +2,7 @@
 #include "Classes/Catalogue/UserDataManager.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Format.h"
+#include "Engine/Files/PropertyList.h"
 #include "Host/Cloud/CloudFolder.h"
 #include "Tests/Host/HostTest.h"
 #include "Tests/Support/Engine/PeakMemory.h"
@@ -51,6 +52,11 @@ protected:
     }
 
     std::string backupsFolder() const { return formatText("Documents/Modes/Release/Users/%s/Backups_Release/", id); }
+    bool anyBackupInTheCloud() const
+    {
+        std::error_code none;
+        return !std::filesystem::is_empty(shared.path(backupsFolder()), none) && !none;
+    }
     static UserDataManager& user() { return *UserDataManager::getInstance(); }
 
     TemporaryFolder shared;
@@ -81,6 +87,57 @@ TEST_F(BackupTest, TheNewestBackupRestoresElsewhereAndSurvivesARestart)
     EXPECT_TRUE(data().getOtherFlagMap().empty());
     EXPECT_FALSE(user().getRestorable());
     EXPECT_FALSE(logged(id));
+}
+
+// A long-time player's record, about half of what its property list may hold: one long text keeps the fixture quick.
+TEST_F(BackupTest, ARecordOfHalfWhatItMayHoldIsBackedUpAndRestored)
+{
+    const std::string kept(propertyList::largestText / 2 + (1 << 20), 'k');
+    user().setStringValue("kept", kept, true);
+    ASSERT_TRUE(backUp());
+    EXPECT_TRUE(anyBackupInTheCloud());
+    moveToOtherInstallation();
+    ASSERT_EQ(restore(id), RestoreError::None);
+    EXPECT_EQ(user().getUserID(), id);
+    EXPECT_TRUE(user().getValueAsString("kept") == kept);
+}
+
+// Each too large for the cloud to read back, by its bytes or by its values: the player is told that the backup failed.
+TEST_F(BackupTest, ABackupThatTheCloudCouldNotReadBackIsToldAsFailed)
+{
+    constexpr std::uintmax_t bytes = 256 << 10;
+    constexpr std::size_t values = 2'000;
+    const SmallerCloud smaller({.documentBytes = bytes, .values = values});
+    user().setStringValue("long", std::string(bytes, 'k'), true);
+    EXPECT_FALSE(backUp()) << "bytes";
+    user().setStringValue("long", "", true);
+    for (std::size_t grant = 0; grant < values / 4; ++grant) {
+        user().addCoin(1, 0, false, "", LogType::StampMax);
+    }
+    user().save();
+    EXPECT_FALSE(backUp()) << "values";
+
+    EXPECT_EQ(user().getBackupCount(), 0);
+    EXPECT_FALSE(anyBackupInTheCloud());
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("bytes, more than it is read with")));
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("values, more than it is read with")));
+    EXPECT_FALSE(logged(id));
+    moveToOtherInstallation();
+    EXPECT_EQ(restore(id), RestoreError::NotFound);
+}
+
+// The game's own record holds what a restore refuses: the backup is no backup, and is not told as one.
+TEST_F(BackupTest, ABackupThatARestoreWouldRefuseIsToldAsFailed)
+{
+    user().setStringValue("promotion", "all of them", true);
+    EXPECT_FALSE(backUp());
+    EXPECT_EQ(user().getBackupCount(), 0);
+    EXPECT_FALSE(anyBackupInTheCloud());
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("a restore would refuse the backup")));
+    // A support copy shows the record as it is.
+    EXPECT_TRUE(answerTo([](auto done) { user().postUserDataToFireStore(false, false, true, done); }).ok);
+    moveToOtherInstallation();
+    EXPECT_EQ(restore(id), RestoreError::NotFound);
 }
 
 TEST_F(BackupTest, TellsNoBackupFromOneThatCannotBeUsedAndFromAnUnreachableCloud)
@@ -143,7 +200,8 @@ TEST_F(BackupTest, ABackupOfManyEmptyListsIsRefusedWhereItPassesTheBound)
     const long before = peakMegabytes();
     EXPECT_EQ(restore(id), RestoreError::Unusable);
     EXPECT_LT(peakMegabytes() - before, mostGrowthMegabytes);
-    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("it holds more than 1000001 values")));
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr(
+                                formatText("it holds more than %d values", host::CloudFolder::bounds().values))));
     EXPECT_FALSE(logged(id));
 }
 

@@ -81,7 +81,8 @@ TEST_F(CloudTest, ANewFolderIsSeededAndThenHasTheSay)
 TEST_F(CloudTest, ABundledConfigurationThatWouldBeWrittenPastWhatItIsReadWithIsNotWritten)
 {
     std::string bundled = R"({"RemoteConfig": {"rectangleAD": 1)";
-    for (int key = 0; bundled.size() < host::largestAppInformation - 100; ++key)
+    // Larger than the file is read with, however it were written out.
+    for (int key = 0; bundled.size() < host::largestAppInformation + 100; ++key)
         bundled += formatText(R"(,"k%d":0)", key);
     resources.write("appInfo.json", bundled + "}}");
     restart();
@@ -236,6 +237,12 @@ TEST_F(CloudTest, TheAppInformationIsReadOnlyAtTheSizeItReallyHas)
     // Any other document may be as large.
     dataHome.write(inCloud("Documents/Modes/Release/Other/Large.json"), large);
     EXPECT_TRUE(readDocument("Modes/Release/Other", "Large").ok);
+
+    // And it is written no larger than it is read: what is there stays.
+    const Value written = ValueMap{{"pad", std::string(host::largestAppInformation, 'x')}};
+    EXPECT_FALSE(writeDocument("Modes/Release/AppInfo", "AppInfo", written));
+    EXPECT_TRUE(dataHome.read(inCloud("Documents/Modes/Release/AppInfo/AppInfo.json")) == large);
+    EXPECT_TRUE(writeDocument("Modes/Release/Other", "Large", written));
 }
 
 TEST_F(CloudTest, NoPathLeadsOutOfTheFolder)
@@ -256,6 +263,35 @@ TEST_F(CloudTest, ADamagedDatabaseFailsAndIsLeftAsItIs)
         EXPECT_FALSE(store("a", 1));
         EXPECT_TRUE(dataHome.read(inCloud("Database.json")) == text);
     }
+}
+
+// Shared by every installation, near the most it is read with: an update keeps it readable, and one that would take it
+// past fails alone.
+TEST_F(CloudTest, TheDatabaseIsNeverWrittenLargerThanItIsRead)
+{
+    constexpr std::uintmax_t largest = 64 << 10;
+    const SmallerCloud smaller({.databaseBytes = largest});
+    std::string text = R"({"Release":{"ClearData":{"Room_0":{"players":1})";
+    for (int title = 1; text.size() < largest - 1000; ++title) {
+        text += formatText(R"(,"Room_%d":{"players":1})", title);
+    }
+    dataHome.write(inCloud("Database.json"), text + "}}}");
+    const auto countAPlayer = [this] {
+        return answerTo([](auto done) {
+            cloud().transactionPost("Release/ClearData/Room_0/", {{"players", 1}}, done);
+        });
+    };
+
+    EXPECT_TRUE(countAPlayer().ok);
+    EXPECT_LE(std::filesystem::file_size(dataHome.path(inCloud("Database.json"))), largest);
+    EXPECT_EQ(load("Release/ClearData/Room_0/players").value.asInt(), 2);
+
+    const std::string before = dataHome.read(inCloud("Database.json"));
+    EXPECT_FALSE(store("Release/Notes", std::string(2'000, 'n')));
+    EXPECT_TRUE(dataHome.read(inCloud("Database.json")) == before);
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("bytes, more than it is read with")));
+    EXPECT_TRUE(countAPlayer().ok);
+    EXPECT_EQ(load("Release/ClearData/Room_0/players").value.asInt(), 3);
 }
 
 TEST_F(CloudTest, ClearStatisticsAddUp)

@@ -2,9 +2,19 @@
 
 #include "Classes/Utils/FireBaseBridge.h"
 #include "Engine/Files/FileSystem.h"
+#include "Host/Cloud/CloudFolder.h"
 #include "Tests/Support/Game/GameTest.h"
 
 namespace obrin {
+
+/// Bounds of the cloud folder small enough to reach with small files, for as long as it lives.
+class SmallerCloud {
+public:
+    explicit SmallerCloud(const host::CloudBounds& bounds) { host::CloudFolder::useBounds(bounds); }
+    SmallerCloud(const SmallerCloud&) = delete;
+    SmallerCloud& operator=(const SmallerCloud&) = delete;
+    ~SmallerCloud() { host::CloudFolder::useBounds({}); }
+};
 
 /// The game's real bridges in front of the real host.
 class HostTest : public GameTest {
