@@ -28,10 +28,10 @@ constexpr int mostPasses = 24;
 // light here.
 constexpr DecodingWork passesOfAnInkPass = 2;
 // The bytes of its scans drive a picture's decoding as much as its pixels do: at the longest side, a colour picture
-// whose file is five times that of a photograph takes two and a half times as long. So a picture counts the larger of
-// the two, its passes over its pixels or three passes for every two bytes of its file: a photograph of the longest side
-// still takes as many passes as it has pixels, and any picture within as many passes decodes within about a fifth of
-// its time.
+// whose file is five and a half times that of a photograph takes two and a half times as long. So a picture counts the
+// larger of the two, its passes over its pixels or three passes for every two bytes of its file: a photograph of the
+// longest side still takes as many passes as it has pixels, and one of its pixels and as much work, whatever its file,
+// takes at most about a third longer.
 constexpr DecodingWork passesOfTwoCodedBytes = 3;
 // A picture in several scans is held whole while it is read, as the coefficients of its blocks: two bytes a sample,
 // eight bytes a pixel for four inks at full resolution. That is what the decoder may take for them, at most that of
