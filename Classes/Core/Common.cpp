@@ -51,8 +51,8 @@ constexpr DecodingWork mostMainThreadDecoding = 4 * (mostPictureBytes / static_c
 constexpr DecodingWork mostWorkPerFrame = DecodingWork{Image::longestSide} * Image::longestSide;
 // A picture that takes more decoding than that is decoded on the worker thread and shows a moment later. A colour
 // photograph of the longest side takes that much and holds the main thread some 0.7 s; the dearest pictures within it,
-// in many scans or with files of two thirds as many bytes, about 0.9 s. The starter titles' pages take at most 26
-// million passes.
+// in many scans or in files of two bytes for every three of those passes, about 0.9 s. The starter titles' pages take
+// at most 26 million passes.
 constexpr DecodingWork mostMainThreadPicture = mostWorkPerFrame;
 
 struct AtlasPage {
