@@ -38,12 +38,16 @@ struct PictureCase {
     const char* name;
     Inks inks;
     bool isProgressive;
+    int quality = 90;
+    /// A colour one with its colours at full resolution, as at the encoder's finest quality: more bytes to decode.
+    bool hasFullColours = false;
 };
 
 /// A photograph of the longest side as far as its decoder can tell: a gradient under noise, which compresses about
-/// as a photograph does (35 MB in colour, 100 MB in four inks). A colour one has its colours subsampled, as the
-/// encoder does by default; one of four inks has them at full resolution, with the Adobe marker, as the programs that
-/// make print pictures write them.
+/// as a photograph does (35 MB in colour, 100 MB in four inks; 189 MB in colour at the finest quality with its colours
+/// at full resolution). A colour one has its colours subsampled, as the encoder does by default, unless it is asked to
+/// keep them; one of four inks has them at full resolution, with the Adobe marker, as the programs that make print
+/// pictures write them.
 /// A real page may stand at its upper left corner, so that the pictures cut from it show as they should.
 std::string photographJpeg(const PictureCase& picture, const Image& inset = {})
 {
@@ -62,9 +66,10 @@ std::string photographJpeg(const PictureCase& picture, const Image& inset = {})
     codec.input_components = components;
     codec.in_color_space = isPrint ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&codec);
-    jpeg_set_quality(&codec, 90, TRUE);
-    if (isPrint) {
+    jpeg_set_quality(&codec, picture.quality, TRUE);
+    if (isPrint)
         codec.write_Adobe_marker = TRUE;
+    if (isPrint || picture.hasFullColours) {
         for (int component = 0; component < components; ++component)
             codec.comp_info[component].h_samp_factor = codec.comp_info[component].v_samp_factor = 1;
     }
@@ -77,7 +82,8 @@ std::string photographJpeg(const PictureCase& picture, const Image& inset = {})
         const int y = static_cast<int>(codec.next_scanline);
         for (int x = 0; x < side; ++x) {
             if (x < inset.width() && y < inset.height()) {
-                // Light becomes ink as the programs that make print pictures store it, inverted: the light itself.
+                // Light becomes ink as the programs that make print pictures store it, inverted: the light itself, as a
+                // colour picture holds it.
                 const Color4B colour = inset.at(x, y);
                 const JSAMPLE samples[]{colour.r, colour.g, colour.b, 255};
                 std::copy_n(samples, components, &row[static_cast<std::size_t>(x) * components]);
@@ -142,11 +148,11 @@ void decodePicture(benchmark::State& state, const PictureCase& picture)
     }
 }
 
-/// The real game, whose first title has a print photograph of the longest side as its page, which holds the title's
-/// own page at its corner: as a new player enters it, every frame drawn until the page is on the screen and some time
+/// The real game, whose first title has a photograph of the longest side as its page, which holds the title's own
+/// page at its corner: as a new player enters it, every frame drawn until the page is on the screen and some time
 /// after, with the worker threads at their own pace as in the real window. The longest frame, and whether the page
 /// came at all. The aim: the longest frame within what any picture may hold the main thread.
-void printPageInTheRealGame(benchmark::State& state)
+void pageInTheRealGame(benchmark::State& state, const PictureCase& picture)
 {
     const std::string page = "Titles/Hut_0/hut_0_resource/atlas_j0.jpg";
     std::ifstream built(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Resources" / page,
@@ -158,7 +164,7 @@ void printPageInTheRealGame(benchmark::State& state)
         return;
     }
     const TemporaryFolder resources;
-    resources.write(page, photographJpeg({"", Inks::Print, false}, inset));
+    resources.write(page, photographJpeg(picture, inset));
     for ([[maybe_unused]] auto round : state) {
         RealGame game({resources.path()});
         if (!game.isRunning()) {
@@ -186,22 +192,31 @@ void printPageInTheRealGame(benchmark::State& state)
         }
         state.counters["longest_frame_s"] = longest;
         state.SetLabel(shown ? "shown" : "never shown");
-        const std::string figure = "picture/a print photograph of the longest side as a page of the real game";
+        const std::string figure = "picture/" + std::string(picture.name) + " as a page of the real game";
         figures::record(figure + ": shown", shown ? 1 : 0, 1, "", true);
         figures::record(figure + ": longest frame", longest, mostMainThreadSeconds, "s");
     }
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("picture/a print photograph of the longest side as a page of the real game",
-                                 printPageInTheRealGame)
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond);
+    static const PictureCase pages[]{
+        {"a print photograph of the longest side", Inks::Print, false},
+        {"a colour photograph of the longest side at the finest quality", Inks::Colour, false, 100, true},
+    };
+    for (const PictureCase& page : pages) {
+        benchmark::RegisterBenchmark((std::string("picture/") + page.name + " as a page of the real game").c_str(),
+                                     pageInTheRealGame, page)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
     static const PictureCase pictures[]{
         {"a colour photograph of the longest side", Inks::Colour, false},
         {"a progressive colour photograph of the longest side", Inks::Colour, true},
         {"a print photograph of the longest side", Inks::Print, false},
         {"a progressive print photograph of the longest side", Inks::Print, true},
+        {"a colour photograph of the longest side at the finest quality", Inks::Colour, false, 100, true},
+        // Its file comes close to the most bytes that the main thread takes at its pixels.
+        {"a colour photograph of the longest side with its colours in full", Inks::Colour, false, 75, true},
     };
     for (const PictureCase& picture : pictures) {
         benchmark::RegisterBenchmark((std::string("picture/") + picture.name).c_str(), decodePicture, picture)

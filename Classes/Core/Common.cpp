@@ -49,8 +49,10 @@ constexpr DecodingWork mostMainThreadDecoding = 4 * (mostPictureBytes / static_c
 // side has pixels: the first frame of a starter title (its pages take at most 70 million passes with their uploads)
 // shows all or all but one of its pages, and a view of pages of the longest side shows one more page each frame.
 constexpr DecodingWork mostWorkPerFrame = DecodingWork{Image::longestSide} * Image::longestSide;
-// A picture that takes more decoding than that, some 0.4 s, is decoded on the worker thread and shows a moment later;
-// the starter titles' pages take at most 26 million passes.
+// A picture that takes more decoding than that is decoded on the worker thread and shows a moment later. A colour
+// photograph of the longest side takes that much and holds the main thread some 0.7 s; the dearest pictures within it,
+// in many scans or in files of two bytes for every three of those passes, about 0.9 s. The starter titles' pages take
+// at most 26 million passes.
 constexpr DecodingWork mostMainThreadPicture = mostWorkPerFrame;
 
 struct AtlasPage {

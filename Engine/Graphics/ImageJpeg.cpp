@@ -27,6 +27,12 @@ constexpr int mostPasses = 24;
 // decoder has more blocks to read, none of them subsampled, and hands out the inks as they stand, to be turned into
 // light here.
 constexpr DecodingWork passesOfAnInkPass = 2;
+// The bytes of its scans drive a picture's decoding as much as its pixels do: at the longest side, a colour picture
+// whose file is five and a half times that of a photograph takes two and a half times as long. So a picture counts the
+// larger of the two, its passes over its pixels or three passes for every two bytes of its file: a photograph of the
+// longest side still takes as many passes as it has pixels, and one of its pixels and as much work, whatever its file,
+// takes at most about a third longer.
+constexpr DecodingWork passesOfTwoCodedBytes = 3;
 // A picture in several scans is held whole while it is read, as the coefficients of its blocks: two bytes a sample,
 // eight bytes a pixel for four inks at full resolution. That is what the decoder may take for them, at most that of
 // four inks at the longest side, and beside them what it takes for its tables and rows.
@@ -115,6 +121,12 @@ DecodingWork workOfScan(const jpeg_decompress_struct& codec, long blocks)
 DecodingWork mostWorkOf(const jpeg_decompress_struct& codec)
 {
     return pixelsOf(codec) * mostPasses * costOfAPass(codec);
+}
+
+// What reading the picture's file takes, in passes over the pixels of a photograph.
+DecodingWork workOfFile(std::string_view bytes)
+{
+    return static_cast<DecodingWork>(bytes.size()) * passesOfTwoCodedBytes / 2;
 }
 
 // What the decoder takes for the coefficients of the whole frame, as it lays out each component's blocks: in rows of
@@ -258,7 +270,7 @@ public:
             if (inks)
                 lightOfInks(row, image.width(), codec_.saw_Adobe_marker);
         }
-        work_ = std::max(work_, static_cast<DecodingWork>(image.width()) * image.height());
+        work_ = std::max({work_, static_cast<DecodingWork>(image.width()) * image.height(), workOfFile(bytes_)});
         return true;
     }
 
@@ -302,7 +314,7 @@ private:
             fault_ = tooManyPasses;
             return false;
         }
-        expectedWork_ = work;
+        expectedWork_ = std::max(work, workOfFile(bytes_));
         return true;
     }
 

@@ -1,0 +1,131 @@
+#include "Engine/Graphics/Image.h"
+
+#include "Engine/Graphics/PictureBudget.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Scene/Director.h"
+#include "Tests/Graphics/Drawings.h"
+#include "Tests/Support/Engine/EngineTest.h"
+#include "Tests/Support/Engine/OffscreenCanvas.h"
+
+// The library's header needs the standard one before it.
+#include <cstdio>
+
+#include <cstdint>
+#include <cstdlib>
+#include <jpeglib.h>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace obrin {
+namespace {
+
+/// A colour picture in one scan at the encoder's finest quality, its colours at full resolution: noise in its left
+/// half, which leaves the most bytes for its decoder to read, or none, and `colour` in its right half.
+std::string colourJpeg(PixelSize size, Color3B colour, bool isNoisy)
+{
+    jpeg_compress_struct codec{};
+    jpeg_error_mgr errors{};
+    codec.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&codec);
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&codec, &bytes, &length);
+    codec.image_width = size.width;
+    codec.image_height = size.height;
+    codec.input_components = 3;
+    codec.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&codec);
+    jpeg_set_quality(&codec, 100, TRUE);
+    for (int component = 0; component < 3; ++component)
+        codec.comp_info[component].h_samp_factor = codec.comp_info[component].v_samp_factor = 1;
+    jpeg_start_compress(&codec, TRUE);
+    std::uint32_t noise = 2463534242u;
+    std::vector<JSAMPLE> row;
+    while (codec.next_scanline < codec.image_height) {
+        row.clear();
+        for (int x = 0; x < size.width; ++x) {
+            if (!isNoisy || x >= size.width / 2) {
+                row.insert(row.end(), {colour.r, colour.g, colour.b});
+                continue;
+            }
+            for (int channel = 0; channel < 3; ++channel) {
+                noise ^= noise << 13;
+                noise ^= noise >> 17;
+                noise ^= noise << 5;
+                row.push_back(static_cast<JSAMPLE>(noise));
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&codec, rows, 1);
+    }
+    jpeg_finish_compress(&codec);
+    jpeg_destroy_compress(&codec);
+    std::string file(reinterpret_cast<const char*>(bytes), length);
+    std::free(bytes);
+    return file;
+}
+
+DecodingWork pixelsOf(PixelSize size)
+{
+    return DecodingWork{size.width} * size.height;
+}
+
+// A file of many bytes takes its decoder longer than its pixels alone do: of two pictures of one size, the one of
+// more bytes takes more work, and the main thread counts what it took as its header told it.
+class DenseJpegTest : public EngineTest {};
+
+TEST_F(DenseJpegTest, APictureOfMoreBytesTakesMoreWorkThanItsPixels)
+{
+    constexpr PixelSize size{48, 48};
+    const std::string smooth = colourJpeg(size, colors::red, false);
+    const std::string noisy = colourJpeg(size, colors::red, true);
+    ASSERT_GT(noisy.size(), 4 * smooth.size());
+    const auto smoothHeader = Image::inspect(smooth, "smooth.jpg");
+    const auto noisyHeader = Image::inspect(noisy, "noisy.jpg");
+    ASSERT_TRUE(smoothHeader && noisyHeader);
+    EXPECT_GT(noisyHeader->work, 2 * pixelsOf(size));
+    EXPECT_GT(noisyHeader->work, 2 * smoothHeader->work);
+
+    PictureBudget& budget = *PictureBudget::getInstance();
+    budget.setLimits({});
+    budget.restartWork();
+    PictureBudget::Share share;
+    const auto decoded = budget.decode(noisy, "noisy.jpg", PictureBudget::Thread::Main, share);
+    ASSERT_TRUE(decoded && !decoded->empty());
+    EXPECT_EQ(decoded->size(), size);
+    EXPECT_EQ(budget.mainThreadWork(), noisyHeader->work);
+}
+
+// Where the main thread decodes a picture that takes as many passes as it has pixels, a picture of about half those
+// pixels whose file is dense with noise is decoded beside it and shows a frame later; a smooth one of the full size is
+// still decoded as the frame is drawn.
+TEST_F(DenseJpegTest, AFewPixelsOfManyBytesAreDecodedBesideTheMainThread)
+{
+    constexpr PixelSize full{64, 64};
+    constexpr PixelSize dense{48, 48};
+    OffscreenCanvas canvas;
+    Handle<Node> root = Node::create();
+    showScene(root);
+    PictureBudget::getInstance()->setLimits({.mainThreadPicture = pixelsOf(full)});
+    resources.write("noisy.jpg", colourJpeg(dense, blue, true));
+    resources.write("smooth.jpg", colourJpeg(full, colors::red, false));
+    for (const auto& [file, x, scale] : {std::tuple{"noisy.jpg", 100.0, 4.0}, std::tuple{"smooth.jpg", 400.0, 3.0}}) {
+        Sprite* sprite = Sprite::createWithFile(file);
+        sprite->setScale(scale);
+        sprite->setPosition({x, 200});
+        root->addChild(sprite);
+    }
+
+    // The right half of the noisy picture is blue.
+    canvas.drawScene();
+    EXPECT_THAT(canvas.colorAt({150, 200}), Shows(colors::black));
+    EXPECT_THAT(canvas.colorAt({400, 200}), Shows(colors::red));
+    Director::getInstance()->finishPendingWork();
+    canvas.drawScene();
+    EXPECT_THAT(canvas.colorAt({150, 200}), Shows(blue));
+    EXPECT_THAT(warnings(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace obrin
