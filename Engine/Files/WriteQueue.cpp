@@ -112,8 +112,9 @@ void WriteQueue::add(std::string path, Value value, std::function<void(bool)> re
     const std::lock_guard lock(state_->mutex);
     auto& waiting = state_->waiting;
     if (const auto [batch, write] = state_->waitingWriteOf(path); write) {
-        // The newer content goes where the older would have, and what was asked for in between joins it: no file
-        // is put in place before a write that was asked for ahead of it, nor after one asked for behind it.
+        // The newer content goes where the older would have, and what was asked for in between joins it. A batch is
+        // read and reported only once all of it is in place, so no one sees a file in its newer state before a write
+        // that was asked for ahead of it, nor a write asked for behind it before that file.
         write->value = std::move(value);
         if (report) {
             write->reports.push_back(std::move(report));
