@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace obrin {
 
@@ -29,33 +31,64 @@ struct WriteQueue::State {
     struct Write {
         std::string path;
         Value value;
-        std::function<void(bool)> report;
+        /// Its own, and those of the writes that it replaced.
+        std::vector<std::function<void(bool)>> reports;
     };
+    /// Writes that are put in place together: each of another path, in the order first asked.
+    using Batch = std::vector<Write>;
 
     void work()
     {
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [this] { return isClosing || !writes.empty(); });
-            if (writes.empty()) {
+            changed.wait(lock, [this] { return isClosing || !waiting.empty(); });
+            if (waiting.empty()) {
                 return;
             }
-            // It stays in the queue until it is on the disk, for those who wait for it.
-            const Write& write = writes.front();
+            // It is still asked for until it is on the disk, for those who wait for it; but it is under way, and no
+            // newer write replaces what is in it.
+            writing = std::move(waiting.front());
+            waiting.pop_front();
             lock.unlock();
-            const bool ok = writeFile(write.path, write.value);
-            if (write.report) {
-                write.report(ok);
+            std::vector<bool> outcomes;
+            for (const Write& write : writing) {
+                outcomes.push_back(writeFile(write.path, write.value));
+            }
+            for (std::size_t index = 0; index < writing.size(); ++index) {
+                for (const auto& report : writing[index].reports) {
+                    report(outcomes[index]);
+                }
             }
             lock.lock();
-            writes.pop_front();
+            writing.clear();
             changed.notify_all();
         }
     }
 
+    /// The waiting write of the path and the batch that holds it; none when the path has none waiting.
+    std::pair<std::deque<Batch>::iterator, Write*> waitingWriteOf(std::string_view path)
+    {
+        for (auto batch = waiting.begin(); batch != waiting.end(); ++batch) {
+            for (Write& write : *batch) {
+                if (write.path == path) {
+                    return {batch, &write};
+                }
+            }
+        }
+        return {waiting.end(), nullptr};
+    }
+
+    bool isWriting(std::string_view path) const
+    {
+        const auto isAffected = [&](const Write& write) { return write.path.starts_with(path); };
+        return std::ranges::any_of(writing, isAffected) ||
+               std::ranges::any_of(waiting, [&](const Batch& batch) { return std::ranges::any_of(batch, isAffected); });
+    }
+
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<Write> writes;
+    std::deque<Batch> waiting;
+    Batch writing;
     bool isClosing = false;
     std::thread writer;
 };
@@ -77,7 +110,26 @@ WriteQueue::~WriteQueue()
 void WriteQueue::add(std::string path, Value value, std::function<void(bool)> report)
 {
     const std::lock_guard lock(state_->mutex);
-    state_->writes.push_back({std::move(path), std::move(value), std::move(report)});
+    auto& waiting = state_->waiting;
+    if (const auto [batch, write] = state_->waitingWriteOf(path); write) {
+        // The newer content goes where the older would have, and what was asked for in between joins it. A batch is
+        // read and reported only once all of it is in place, so no one sees a file in its newer state before a write
+        // that was asked for ahead of it, nor a write asked for behind it before that file.
+        write->value = std::move(value);
+        if (report) {
+            write->reports.push_back(std::move(report));
+        }
+        for (auto later = std::next(batch); later != waiting.end(); ++later) {
+            std::ranges::move(*later, std::back_inserter(*batch));
+        }
+        waiting.erase(std::next(batch), waiting.end());
+    } else {
+        State::Write added{std::move(path), std::move(value), {}};
+        if (report) {
+            added.reports.push_back(std::move(report));
+        }
+        waiting.emplace_back().push_back(std::move(added));
+    }
     if (!state_->writer.joinable()) {
         state_->writer = std::thread(&State::work, state_.get());
     }
@@ -92,8 +144,7 @@ void WriteQueue::finish()
 void WriteQueue::finishWritesTo(std::string_view path)
 {
     std::unique_lock lock(state_->mutex);
-    const auto isAffected = [&](const State::Write& write) { return write.path.starts_with(path); };
-    state_->changed.wait(lock, [&] { return std::ranges::none_of(state_->writes, isAffected); });
+    state_->changed.wait(lock, [&] { return !state_->isWriting(path); });
 }
 
 } // namespace obrin
