@@ -187,9 +187,10 @@ static_assert(host::mostCloudValues == backupShape::mostValues + 1);
 // bound, before it is all read, and the player is told that it cannot be used.
 TEST_F(BackupTest, ABackupOfManyEmptyListsIsRefusedWhereItPassesTheBound)
 {
-    constexpr long mostGrowthMegabytes = 150;
+    // The values that the bound lets through, at about a hundred bytes each under the sanitizers: far less than all.
+    constexpr long mostGrowthMegabytes = 250;
     std::string text = R"({"timeStamp": 1, "lists": [)";
-    for (int list = 0; list < 3'000'000; ++list) {
+    for (int list = 0; list < 6'000'000; ++list) {
         text += "[],";
     }
     shared.write(backupsFolder() + "1.json", text + "[]]}");
