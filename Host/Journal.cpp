@@ -17,7 +17,7 @@ void Journal::edit(const std::function<void(ValueMap& contents)>& change)
     load();
     Value changed = contents_;
     change(changed.editMap());
-    if (!propertyList::isReadableOnceWritten(changed)) {
+    if (!propertyList::isReadable(propertyList::measure(changed))) {
         logWarning("%s is left as it was: it would be too large to read again", path_);
         return;
     }
@@ -34,14 +34,21 @@ void Journal::append(std::string_view key, Value entry, std::size_t mostEntries)
     list.push_back(std::move(entry));
     contents.set(key, ValueVector());
 
-    // Beside the rest of the journal, the latest entries that fit within what it is read with.
-    propertyList::WrittenSize kept = propertyList::writtenSize(contents_);
+    // Beside the rest of the journal, the latest entries that fit within what it is read with. The list's own tags
+    // change once it holds an entry, so the newest is measured with the whole, and each older one by what it adds.
+    constexpr int listDepth = 1;
+    propertyList::Measure kept;
     const std::size_t newest = list.size();
     std::size_t first = newest;
     while (first > 0 && newest - first < mostEntries) {
-        propertyList::WrittenSize withIt = kept;
-        withIt += propertyList::writtenSize(list[first - 1], 2);
-        if (!withIt.isReadable()) {
+        propertyList::Measure withIt = kept;
+        if (first == newest) {
+            contents.set(key, ValueVector{list.back()});
+            withIt = propertyList::measure(contents_);
+        } else {
+            withIt += propertyList::measureEntry(list[first - 1], listDepth);
+        }
+        if (!propertyList::isReadable(withIt)) {
             logWarning("%s holds only its latest %d entries under %s, as many as it may hold", path_, newest - first,
                        key);
             break;

@@ -120,6 +120,8 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
         return;
     }
 
+    // A grant of this frame may have taken the log past what a restore takes, before the save that would fold it.
+    makeRoomInTheRecord();
     const Coins difference = getDifferenceWithLog();
     record_.set("difference_paid", difference.paid);
     record_.set("difference_free", difference.free);

@@ -279,17 +279,21 @@ Coins UserDataManager::getDifferenceWithLog() const
     return {.free = sumOf(free), .paid = sumOf(paid)};
 }
 
-// The log grows with every grant and spend, and the record must stay within what its reader takes. Folding well
-// below that leaves room for a long while of play before the next fold.
+// The log grows with every grant and spend, and the record must stay within what its reader takes, and its log within
+// what a restore takes, or its backup could not be used. Folding well below that leaves room for a long while of play
+// before the next fold.
 void UserDataManager::makeRoomInTheRecord()
 {
     const propertyList::Measure whole = propertyList::measure(record_);
-    if (propertyList::isReadable(whole) || !record_[userRecord::coinLog].isVector()) {
+    const Value& logs = record_[userRecord::coinLog];
+    constexpr auto mostEntries = static_cast<std::size_t>(backupShape::mostLogEntries);
+    if ((propertyList::isReadable(whole) && logs.asVector().size() <= mostEntries) || !logs.isVector()) {
         return;
     }
     const auto beyond = [](std::size_t size, std::size_t bound) { return size - std::min(size, bound / 4 * 3); };
     const propertyList::Measure excess{beyond(whole.bytes, propertyList::largestText),
                                        beyond(whole.values, mostValuesOfAFile)};
+    const std::size_t excessEntries = beyond(logs.asVector().size(), mostEntries);
     const propertyList::Measure largestFold = FoldedEntries::largest();
 
     ValueVector& log = coinLog();
@@ -302,7 +306,7 @@ void UserDataManager::makeRoomInTheRecord()
     const auto isEnough = [&] {
         const std::size_t folding = folds.size() + 1;
         return freed.bytes >= excess.bytes + largestFold.bytes * folding &&
-               freed.values >= excess.values + largestFold.values * folding;
+               freed.values >= excess.values + largestFold.values * folding && foldedCount >= excessEntries + folding;
     };
     for (Value& entry : log) {
         if (isEnough() || !isFoldable(entry)) {
@@ -320,9 +324,9 @@ void UserDataManager::makeRoomInTheRecord()
     if (foldedCount > 0) {
         folds.push_back(fold.entry());
     }
-    logInfo("The user record holds %d bytes and %d values: the coin log's %d oldest entries that no repair reads are "
-            "folded into %d",
-            whole.bytes, whole.values, foldedCount, folds.size());
+    logInfo("The user record holds %d bytes and %d values, and its coin log %d entries: the log's %d oldest entries "
+            "that no repair reads are folded into %d",
+            whole.bytes, whole.values, log.size(), foldedCount, folds.size());
     std::ranges::move(kept, std::back_inserter(folds));
     log = std::move(folds);
 }

@@ -24,7 +24,7 @@ bool keepsInFile(ValueMap& flags, std::string_view key, Value value, std::string
 {
     Value former = flags[key];
     flags.set(key, std::move(value));
-    if (propertyList::isReadableOnceWritten(flags))
+    if (propertyList::isReadable(propertyList::measure(flags)))
         return true;
     logWarning("A flag is not set: %s would be too large to read again", file);
     flags.set(key, std::move(former));

@@ -739,59 +739,12 @@ std::string serialize(const Value& value)
 
 std::optional<std::string> serializeReadable(const Value& value, std::string_view nameInLog)
 {
-    std::size_t count = 0;
-    countValues(value, count, mostValuesOfAFile);
-    std::string xml = count <= mostValuesOfAFile ? serialize(value) : std::string();
+    std::string xml = isReadable(measure(value)) ? serialize(value) : std::string();
     if (xml.empty() || xml.size() > largestText) {
         logWarning("Cannot write %s: it would be too large to read again", nameInLog);
         return std::nullopt;
     }
     return xml;
-}
-
-WrittenSize& WrittenSize::operator+=(const WrittenSize& other)
-{
-    bytes += other.bytes;
-    values += other.values;
-    return *this;
-}
-
-WrittenSize writtenSize(const Value& value, std::size_t depth)
-{
-    // The tags of a value and of its key, their indents and line ends, the text of a number, and for the root the
-    // declaration and the list's own tags.
-    constexpr std::size_t markupOfAValue = 64;
-    constexpr std::size_t markupOfAFile = 128;
-    const auto textSize = [](std::string_view text) {
-        // A mark to escape takes five letters at most.
-        return text.size() + 4 * static_cast<std::size_t>(std::ranges::count_if(text, [](char letter) {
-                                 const auto code = static_cast<unsigned char>(letter);
-                                 return letter == '&' || letter == '<' || letter == '>' ||
-                                        (code < 0x20 && letter != '\t' && letter != '\n');
-                             }));
-    };
-    WrittenSize size{markupOfAValue + 3 * (depth + 1) + (depth == 0 ? markupOfAFile : 0), 1};
-    for (const auto& [key, entry] : value.asMap()) {
-        size.bytes += textSize(key);
-        size += writtenSize(entry, depth + 1);
-    }
-    for (const Value& entry : value.asVector()) {
-        size += writtenSize(entry, depth + 1);
-    }
-    if (!value.isMap() && !value.isVector()) {
-        size.bytes += textSize(value.asString());
-    }
-    return size;
-}
-
-bool isReadableOnceWritten(const Value& value)
-{
-    if (writtenSize(value).isReadable()) {
-        return true;
-    }
-    std::size_t count = 0;
-    countValues(value, count, mostValuesOfAFile);
-    return count <= mostValuesOfAFile && serialize(value).size() <= largestText;
 }
 
 } // namespace obrin::propertyList

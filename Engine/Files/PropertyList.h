@@ -37,18 +37,4 @@ bool isReadable(const Measure& measure);
 /// is logged under `nameInLog`. Such a file would read as empty, and the next save would lose what it held.
 std::optional<std::string> serializeReadable(const Value& value, std::string_view nameInLog);
 
-/// No fewer bytes than `serialize` writes for a value that lies `depth` deep in the file's root, and the values that
-/// the value counts as when it is read.
-struct WrittenSize {
-    std::size_t bytes = 0;
-    std::size_t values = 0;
-
-    WrittenSize& operator+=(const WrittenSize& other);
-    bool isReadable() const { return bytes <= largestText && values <= mostValuesOfAFile; }
-};
-WrittenSize writtenSize(const Value& value, std::size_t depth = 0);
-
-/// Whether `serializeReadable` would write the value. A value far within the bounds is told so without being written.
-bool isReadableOnceWritten(const Value& value);
-
 } // namespace obrin::propertyList

@@ -31,7 +31,7 @@ bool StoredSettings::set(std::string_view key, Value value)
     }
     Value former = values_[key];
     values_.set(key, std::move(value));
-    if (!propertyList::isReadableOnceWritten(values_)) {
+    if (!propertyList::isReadable(propertyList::measure(values_))) {
         logWarning("The stored setting %s is not kept: the settings would be too large to read again", key);
         values_.set(key, std::move(former));
         return false;

@@ -1,3 +1,4 @@
+#include "Classes/Catalogue/BackupShape.h"
 #include "Classes/Catalogue/UserDataManager.h"
 #include "Classes/Core/Achievement.h"
 #include "Classes/Core/DebugManager.h"
@@ -178,10 +179,14 @@ TEST_F(UserRecordTest, CountersAndClaimedRungsOutlastARestart)
     EXPECT_EQ(saved()["achieve_cleartitle_special"], Value(12));
 }
 
-// A record at the bound of its reader, by its text or by its values, as a long-time player's coin log makes it. Besides
-// what the repairs look for and two debug grants, which a test build counts in a way of its own: a purchase of paid
-// coins that no sum counts, and the bulk.
-ValueMap fullRecord(bool byItsText)
+// What a record is full by: its text or its values, as its reader counts them, or the entries of its coin log, as a
+// restore of its backup counts them.
+enum class Fullness { Text, Values, Entries };
+
+// A record at one of its bounds, as a long-time player's coin log makes it. Besides what the repairs look for and two
+// debug grants, which a test build counts in a way of its own: a purchase of paid coins that no sum counts, and the
+// bulk.
+ValueMap fullRecord(Fullness fullness)
 {
     ValueVector log{
         {ValueMap{{"type", "init"}, {"coin_free", 3.0}, {"coin_paid", 40.0}, {"time", "201911011200"}}},
@@ -202,7 +207,7 @@ ValueMap fullRecord(bool byItsText)
                     {"migration_4_4", true},
                     {"migration_9_0", true}};
     // Short of the bound by less than the grant that follows.
-    if (byItsText) {
+    if (fullness == Fullness::Text) {
         const std::size_t third = propertyList::largestText / 3;
         for (const char* time : {"202401011200", "202402011200", "202403011200"}) {
             log.emplace_back(
@@ -211,23 +216,28 @@ ValueMap fullRecord(bool byItsText)
         record.set("logs", log);
         const std::size_t size = propertyList::serialize(record).size();
         log.back().editMap().set("note", std::string(third + propertyList::largestText - size - 40, 'n'));
-    } else {
+    } else if (fullness == Fullness::Values) {
         record.set("logs", log);
         std::size_t count = 0;
         countValues(record, count, mostValuesOfAFile);
         log.resize(log.size() + (mostValuesOfAFile - count) / 4, grant);
+    } else {
+        // Well within the values that the record is read with.
+        log.resize(backupShape::mostLogEntries, grant);
     }
     record.set("logs", std::move(log));
     return record;
 }
 
-// The coin log grows with every grant: at its reader's bound the record folds its oldest entries, and only those that
-// nothing reads again one by one.
+// The coin log grows with every grant: at its reader's bound, or at the most entries that a backup may carry, the
+// record folds its oldest entries, and only those that nothing reads again one by one.
 TEST_F(UserRecordTest, AFullRecordTakesAGrantAndKeepsWhatTheLogAccountsFor)
 {
-    for (const bool byItsText : {true, false}) {
-        SCOPED_TRACE(byItsText ? "its text" : "its values");
-        writeRecord(fullRecord(byItsText));
+    for (const auto& [fullness, name] :
+         {std::pair(Fullness::Text, "its text"), std::pair(Fullness::Values, "its values"),
+          std::pair(Fullness::Entries, "its coin log's entries")}) {
+        SCOPED_TRACE(name);
+        writeRecord(fullRecord(fullness));
         restart();
         ASSERT_EQ(user().getTotalCoins(), 150) << "the reader takes the record";
 
@@ -241,6 +251,8 @@ TEST_F(UserRecordTest, AFullRecordTakesAGrantAndKeepsWhatTheLogAccountsFor)
         const Coins released = difference(BuildMode::Release);
         const Coins tried = difference(BuildMode::SemiDebug);
         restart();
+        EXPECT_LE(saved()["logs"].asVector().size(), static_cast<std::size_t>(backupShape::mostLogEntries))
+            << "a backup carries the whole log";
 
         EXPECT_EQ(user().getTotalCoins(), 155);
         EXPECT_EQ(difference(BuildMode::Release), released);

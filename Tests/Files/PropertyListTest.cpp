@@ -211,6 +211,11 @@ TEST_F(PropertyListTest, AMeasureIsWhatTheWriterMakesAndWhatTheReaderCounts)
     for (int letter = 1; letter < 256; ++letter) {
         everyByte += static_cast<char>(letter);
     }
+    // A hundred levels deep, each a level further in by its indent, the widest number at every one.
+    Value deep = "&";
+    for (int level = 0; level < 100; ++level) {
+        deep = level % 2 == 0 ? Value(ValueVector{deep, -1.7976931348623157e308}) : Value(ValueMap{{"<\r>", deep}});
+    }
     const Value entry = ValueMap{{"type", "stampMax"}, {"coin_free", 5.0}, {"time", "202406151200"}};
     const Value values[]{
         Value(),
@@ -219,13 +224,17 @@ TEST_F(PropertyListTest, AMeasureIsWhatTheWriterMakesAndWhatTheReaderCounts)
         Value(std::int64_t{-9'007'199'254'740'993}),
         Value(everyByte),
         Value(std::string("cut\0here", 8)),
+        Value(std::string(1'000, '&')),
         ValueVector(),
         ValueVector{Value(), ValueVector{ValueMap()}, "\r\n"},
+        ValueVector{false, 0, 5e-324, 0.1 + 0.2, "<\x01\x1f\r\t\n>\"'鍵"},
         ValueMap{{"only null", Value()}},
+        ValueMap{{"", ValueMap()}, {"&&&", ValueVector()}},
         ValueMap{{"", false}, {"<&>", ValueMap{{"logs", ValueVector{entry, entry}}}}, {"gone", Value()}},
+        deep,
     };
     for (const Value& value : values) {
-        SCOPED_TRACE(value.describe());
+        SCOPED_TRACE(value.describe().substr(0, 80));
         const std::string xml = propertyList::serialize(value);
         const propertyList::Measure measured = propertyList::measure(value);
         EXPECT_EQ(measured.bytes, xml.size());
@@ -260,39 +269,13 @@ TEST_F(PropertyListTest, AListOfManyTinyElementsCostsOnlyWhatItReadUpToTheBound)
     }
 }
 
-// A writer that trusts the reckoning without writing the value out must never be told that an unreadable one fits.
-TEST_F(PropertyListTest, TheReckonedSizeIsNeverBelowWhatIsWritten)
-{
-    Value deep = "&";
-    for (int level = 0; level < 100; ++level) {
-        deep = level % 2 == 0 ? Value(ValueVector{deep, -1.7976931348623157e308}) : Value(ValueMap{{"<\r>", deep}});
-    }
-    const Value values[] = {
-        Value(),
-        "",
-        std::string(1'000, '&'),
-        "<\x01\x1f\r\t\n>\"'鍵",
-        ValueVector{Value(), true, false, 0, std::int64_t{-9'007'199'254'740'993}, 5e-324, 0.1 + 0.2},
-        ValueMap{{"", ValueMap()}, {"&&&", ValueVector()}, {"gone", Value()}},
-        deep,
-    };
-    for (const Value& value : values) {
-        SCOPED_TRACE(value.describe().substr(0, 80));
-        std::size_t count = 0;
-        countValues(value, count, mostValuesOfAFile);
-        const propertyList::WrittenSize size = propertyList::writtenSize(value);
-        EXPECT_GE(size.bytes, propertyList::serialize(value).size());
-        EXPECT_GE(size.values, count);
-    }
-}
-
 TEST_F(PropertyListTest, WhatIsWrittenAtTheReadersBoundIsReadAndOneLetterMoreIsNotWritten)
 {
     const std::size_t markup = propertyList::serialize(Value("")).size();
     for (const std::size_t letters : {propertyList::largestText - markup, propertyList::largestText - markup + 1}) {
         const Value value(std::string(letters, 'a'));
         const bool fits = letters + markup <= propertyList::largestText;
-        EXPECT_EQ(propertyList::isReadableOnceWritten(value), fits);
+        EXPECT_EQ(propertyList::isReadable(propertyList::measure(value)), fits);
         const std::optional<std::string> written = propertyList::serializeReadable(value, "bound.plist");
         ASSERT_EQ(written.has_value(), fits);
         if (fits) {
@@ -300,10 +283,10 @@ TEST_F(PropertyListTest, WhatIsWrittenAtTheReadersBoundIsReadAndOneLetterMoreIsN
         }
     }
     ValueVector most(mostValuesOfAFile - 1);
-    EXPECT_TRUE(propertyList::isReadableOnceWritten(most));
+    EXPECT_TRUE(propertyList::isReadable(propertyList::measure(most)));
     EXPECT_FALSE(propertyList::parse(*propertyList::serializeReadable(most, "most.plist"), "most.plist").isNull());
     most.emplace_back();
-    EXPECT_FALSE(propertyList::isReadableOnceWritten(most));
+    EXPECT_FALSE(propertyList::isReadable(propertyList::measure(most)));
     EXPECT_FALSE(propertyList::serializeReadable(most, "most.plist"));
 }
 

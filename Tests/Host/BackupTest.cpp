@@ -102,6 +102,23 @@ TEST_F(BackupTest, ARecordOfHalfWhatItMayHoldIsBackedUpAndRestored)
     EXPECT_TRUE(user().getValueAsString("kept") == kept);
 }
 
+// A long-time player's coin log, past what a restore takes and not yet saved: the backup carries it folded, and it
+// restores elsewhere with every coin that it accounts for.
+TEST_F(BackupTest, ACoinLogPastWhatARestoreTakesIsFoldedBeforeItIsBackedUp)
+{
+    for (int grant = 0; grant <= backupShape::mostLogEntries; ++grant) {
+        user().addCoin(1, 0, false, "", LogType::StampMax);
+    }
+    const int total = user().getTotalCoins();
+    const Coins difference = user().getDifferenceWithLog();
+    ASSERT_TRUE(backUp());
+    moveToOtherInstallation();
+    ASSERT_EQ(restore(id), RestoreError::None);
+    EXPECT_EQ(user().getTotalCoins(), total);
+    EXPECT_EQ(user().getDifferenceWithLog().free, difference.free);
+    EXPECT_EQ(user().getDifferenceWithLog().paid, difference.paid);
+}
+
 // Each too large for the cloud to read back, by its bytes or by its values: the player is told that the backup failed.
 TEST_F(BackupTest, ABackupThatTheCloudCouldNotReadBackIsToldAsFailed)
 {

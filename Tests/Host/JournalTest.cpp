@@ -1,3 +1,4 @@
+#include "Host/Journal.h"
 #include "Classes/Utils/NotificationBridge.h"
 #include "Engine/Files/PropertyList.h"
 #include "Tests/Host/HostTest.h"
@@ -29,6 +30,31 @@ TEST_F(JournalTest, AnalyticsPastWhatTheirFileIsReadWithRollOverAndTheLatestIsKe
     EXPECT_EQ(events.back()["name"].asString(), last);
     EXPECT_LT(events.size(), 5U);
     EXPECT_TRUE(logged("holds only its latest"));
+}
+
+// Two entries that fill the journal to the very byte that it is read with are both kept; a letter more, and only the
+// newest is.
+TEST_F(JournalTest, EntriesThatFillTheJournalToItsReadersBoundAreKeptAndALetterMoreRollsOver)
+{
+    const std::size_t markup = propertyList::serialize(ValueMap{{"entries", ValueVector{"", ""}}}).size();
+    const std::size_t letters = propertyList::largestText - markup;
+    for (const std::size_t beyond : {0, 1}) {
+        SCOPED_TRACE(beyond);
+        const std::string file = "bound" + std::to_string(beyond) + ".plist";
+        host::Journal journal(file);
+        const std::string older(letters / 2, 'o');
+        const std::string newer(letters - letters / 2 + beyond, 'n');
+        journal.append("entries", older, 10);
+        journal.append("entries", newer, 10);
+        files().finishQueuedWrites();
+
+        const Value kept = files().readValue(writable.path("Host/" + file));
+        const ValueVector& entries = kept["entries"].asVector();
+        ASSERT_FALSE(entries.empty()) << "the journal is read again";
+        EXPECT_EQ(entries.back().asString(), newer);
+        EXPECT_EQ(entries.size(), beyond == 0 ? 2U : 1U);
+        EXPECT_EQ(logged("holds only its latest 1 entries"), beyond == 1);
+    }
 }
 
 TEST_F(JournalTest, AnalyticsKeepTheirLatestThousand)
