@@ -287,7 +287,11 @@ void UserDataManager::makeRoomInTheRecord()
     const propertyList::Measure whole = propertyList::measure(record_);
     const Value& logs = record_[userRecord::coinLog];
     constexpr auto mostEntries = static_cast<std::size_t>(backupShape::mostLogEntries);
-    if ((propertyList::isReadable(whole) && logs.asVector().size() <= mostEntries) || !logs.isVector()) {
+    // A restore gives the record back with the times of its backup and of itself: they too must fit.
+    constexpr propertyList::Measure roomForARestore{.bytes = 1024, .values = 16};
+    const bool leavesRoom = whole.bytes + roomForARestore.bytes <= propertyList::largestText &&
+                            whole.values + roomForARestore.values <= mostValuesOfAFile;
+    if ((leavesRoom && logs.asVector().size() <= mostEntries) || !logs.isVector()) {
         return;
     }
     const auto beyond = [](std::size_t size, std::size_t bound) { return size - std::min(size, bound / 4 * 3); };

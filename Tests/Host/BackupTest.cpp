@@ -58,6 +58,13 @@ protected:
         return !std::filesystem::is_empty(shared.path(backupsFolder()), none) && !none;
     }
     static UserDataManager& user() { return *UserDataManager::getInstance(); }
+    /// The values of the record as its reader counts them, once the next frame has put it on the disk.
+    std::size_t valuesOfTheRecordOnDisk()
+    {
+        user().save();
+        advance();
+        return propertyList::measure(files().readMap(files().writablePath() + "DataLists/userRecordData.plist")).values;
+    }
 
     TemporaryFolder shared;
     TemporaryFolder otherDataFolder;
@@ -114,6 +121,31 @@ TEST_F(BackupTest, ACoinLogPastWhatARestoreTakesIsFoldedBeforeItIsBackedUp)
     ASSERT_TRUE(backUp());
     moveToOtherInstallation();
     ASSERT_EQ(restore(id), RestoreError::None);
+    EXPECT_EQ(user().getTotalCoins(), total);
+    EXPECT_EQ(user().getDifferenceWithLog().free, difference.free);
+    EXPECT_EQ(user().getDifferenceWithLog().paid, difference.paid);
+}
+
+// A coin log that takes the record to the very last value that it is read with: the backup restores elsewhere, with
+// the times of the backup and of the restore that the record takes on, and every coin that the log accounts for.
+TEST_F(BackupTest, ARecordAtTheLastValueThatItIsReadWithIsBackedUpAndRestored)
+{
+    constexpr std::size_t valuesOfAGrant = 4; // the entry, its kind, its time and its amount
+    const std::size_t grants = (mostValuesOfAFile - valuesOfTheRecordOnDisk()) / valuesOfAGrant;
+    for (std::size_t grant = 0; grant < grants; ++grant) {
+        user().addLog(LogType::StampMax, "", 1, 0, false);
+    }
+    for (std::size_t pad = valuesOfTheRecordOnDisk(); pad < mostValuesOfAFile; ++pad) {
+        user().setStringValue(formatText("pad_%d", pad), "", false);
+    }
+    const int total = user().getTotalCoins();
+    const Coins difference = user().getDifferenceWithLog();
+    ASSERT_LE(valuesOfTheRecordOnDisk(), mostValuesOfAFile);
+    ASSERT_TRUE(backUp());
+
+    moveToOtherInstallation();
+    ASSERT_EQ(restore(id), RestoreError::None);
+    EXPECT_EQ(user().getUserID(), id);
     EXPECT_EQ(user().getTotalCoins(), total);
     EXPECT_EQ(user().getDifferenceWithLog().free, difference.free);
     EXPECT_EQ(user().getDifferenceWithLog().paid, difference.paid);
