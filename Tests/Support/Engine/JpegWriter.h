@@ -24,9 +24,10 @@ struct JpegShape {
     enum class Storage {
         /// As they stand, without the Adobe marker.
         Plain,
-        /// With the Adobe marker, as the programs that make print pictures write them; those store every ink inverted.
+        /// With the Adobe marker, as the programs that make print pictures write them, which store every ink inverted
+        /// (255 for none).
         Adobe,
-        /// With the Adobe marker, turned into brightness, two colour differences and black.
+        /// The same, turned into brightness, two colour differences and black.
         AdobeYcck,
     };
 
