@@ -3,11 +3,9 @@
 #include "Classes/Core/Common.h"
 #include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Scene/Director.h"
+#include "Tests/Support/Engine/JpegWriter.h"
 #include "Tests/Support/Engine/PeakMemory.h"
 #include "Tests/Support/Engine/TemporaryFolder.h"
-
-// The library's header needs the standard one before it.
-#include <cstdio>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -15,14 +13,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <jpeglib.h>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace obrin {
 
@@ -52,40 +48,16 @@ struct PictureCase {
 std::string photographJpeg(const PictureCase& picture, const Image& inset = {})
 {
     constexpr int side = Image::longestSide;
-    jpeg_compress_struct codec{};
-    jpeg_error_mgr errors{};
-    codec.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&codec);
-    unsigned char* encoded = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&codec, &encoded, &length);
     const bool isPrint = picture.inks == Inks::Print;
     const int components = isPrint ? 4 : 3;
-    codec.image_width = side;
-    codec.image_height = side;
-    codec.input_components = components;
-    codec.in_color_space = isPrint ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&codec);
-    jpeg_set_quality(&codec, picture.quality, TRUE);
-    if (isPrint)
-        codec.write_Adobe_marker = TRUE;
-    if (isPrint || picture.hasFullColours) {
-        for (int component = 0; component < components; ++component)
-            codec.comp_info[component].h_samp_factor = codec.comp_info[component].v_samp_factor = 1;
-    }
-    if (picture.isProgressive)
-        jpeg_simple_progression(&codec);
-    jpeg_start_compress(&codec, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(side) * components);
     std::uint32_t noise = 2463534242u;
-    while (codec.next_scanline < codec.image_height) {
-        const int y = static_cast<int>(codec.next_scanline);
+    const auto rows = [&](int y, std::span<std::uint8_t> row) {
         for (int x = 0; x < side; ++x) {
             if (x < inset.width() && y < inset.height()) {
                 // Light becomes ink as the programs that make print pictures store it, inverted: the light itself, as a
                 // colour picture holds it.
                 const Color4B colour = inset.at(x, y);
-                const JSAMPLE samples[]{colour.r, colour.g, colour.b, 255};
+                const std::uint8_t samples[]{colour.r, colour.g, colour.b, 255};
                 std::copy_n(samples, components, &row[static_cast<std::size_t>(x) * components]);
                 continue;
             }
@@ -95,19 +67,17 @@ std::string photographJpeg(const PictureCase& picture, const Image& inset = {})
                 noise ^= noise << 5;
                 const int base = channel == 3 ? 0 : ((channel == 0 ? x : channel == 1 ? (x + y) / 2 : y) * 255 / side);
                 const int sample = base + static_cast<int>(noise % 80) - 40;
-                row[static_cast<std::size_t>(x) * components + channel] = static_cast<JSAMPLE>(sample < 0     ? 0
-                                                                                               : sample > 255 ? 255
-                                                                                                              : sample);
+                row[static_cast<std::size_t>(x) * components + channel] =
+                    static_cast<std::uint8_t>(std::clamp(sample, 0, 255));
             }
         }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&codec, rows, 1);
-    }
-    jpeg_finish_compress(&codec);
-    std::string bytes(reinterpret_cast<const char*>(encoded), length);
-    jpeg_destroy_compress(&codec);
-    std::free(encoded);
-    return bytes;
+    };
+    return writeJpeg({.size = {side, side},
+                      .samples = isPrint ? JpegShape::Samples::Inks : JpegShape::Samples::Colour,
+                      .quality = picture.quality,
+                      .hasFullResolution = isPrint || picture.hasFullColours,
+                      .isProgressive = picture.isProgressive},
+                     rows);
 }
 
 /// One picture of the longest side as the game decodes it for a frame: on the main thread when its header tells no

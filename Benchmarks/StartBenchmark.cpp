@@ -56,6 +56,17 @@ BENCHMARK(launchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::k
 
 constexpr int newerCatalogue = 1'000'000;
 
+/// A cloud whose app information asks for the newer catalogue, with its bucket inside it: the settings file that
+/// points the game there.
+std::string askForTheNewerCatalogue(const TemporaryFolder& cloud)
+{
+    const ValueMap appInfo{{"NeedAppVersion", ValueMap{{"android", "1.0.0"}}},
+                           {"Version", ValueMap{{"version", newerCatalogue}, {"android", newerCatalogue}}}};
+    cloud.write("Documents/Modes/Release/AppInfo/AppInfo.json", json::serialize(appInfo));
+    const ValueMap settings{{"storageBucket", "file://" + cloud.path("Bucket")}, {"cloudFolder", cloud.path()}};
+    return cloud.write("settings.json", json::serialize(settings));
+}
+
 /// The bundled catalogue as a newer one may come: in Latin-1, with a padding text that takes it to the largest that a
 /// property list may be, and that would take twice as much written out again.
 std::string catalogueInLatin1()
@@ -96,11 +107,7 @@ void startWithTheLargestCatalogue(benchmark::State& state)
     for ([[maybe_unused]] auto round : state) {
         const TemporaryFolder data;
         const TemporaryFolder cloud;
-        const ValueMap appInfo{{"NeedAppVersion", ValueMap{{"android", "1.0.0"}}},
-                               {"Version", ValueMap{{"version", newerCatalogue}, {"android", newerCatalogue}}}};
-        cloud.write("Documents/Modes/Release/AppInfo/AppInfo.json", json::serialize(appInfo));
-        const ValueMap settings{{"storageBucket", "file://" + cloud.path("Bucket")}, {"cloudFolder", cloud.path()}};
-        const std::string settingsFile = cloud.write("settings.json", json::serialize(settings));
+        const std::string settingsFile = askForTheNewerCatalogue(cloud);
         const auto program = Program::open({.dataFolder = data.path(), .settingsFile = settingsFile});
         if (!program) {
             state.SkipWithError("the game does not start");
@@ -167,11 +174,7 @@ void startWithAKeptCatalogueOfReferences(benchmark::State& state)
     for ([[maybe_unused]] auto round : state) {
         const TemporaryFolder data;
         const TemporaryFolder cloud;
-        const ValueMap appInfo{{"NeedAppVersion", ValueMap{{"android", "1.0.0"}}},
-                               {"Version", ValueMap{{"version", newerCatalogue}, {"android", newerCatalogue}}}};
-        cloud.write("Documents/Modes/Release/AppInfo/AppInfo.json", json::serialize(appInfo));
-        const ValueMap settings{{"storageBucket", "file://" + cloud.path("Bucket")}, {"cloudFolder", cloud.path()}};
-        const std::string settingsFile = cloud.write("settings.json", json::serialize(settings));
+        const std::string settingsFile = askForTheNewerCatalogue(cloud);
         struct Frames {
             double splash = 0;
             double start = 0;

@@ -5,17 +5,13 @@
 #include "Engine/Scene/Director.h"
 #include "Tests/Graphics/Drawings.h"
 #include "Tests/Support/Engine/EngineTest.h"
+#include "Tests/Support/Engine/JpegWriter.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
 
-// The library's header needs the standard one before it.
-#include <cstdio>
-
 #include <cstdint>
-#include <cstdlib>
-#include <jpeglib.h>
+#include <span>
 #include <string>
 #include <tuple>
-#include <vector>
 
 namespace obrin {
 namespace {
@@ -24,46 +20,24 @@ namespace {
 /// half, which leaves the most bytes for its decoder to read, or none, and `colour` in its right half.
 std::string colourJpeg(PixelSize size, Color3B colour, bool isNoisy)
 {
-    jpeg_compress_struct codec{};
-    jpeg_error_mgr errors{};
-    codec.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&codec);
-    unsigned char* bytes = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&codec, &bytes, &length);
-    codec.image_width = size.width;
-    codec.image_height = size.height;
-    codec.input_components = 3;
-    codec.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&codec);
-    jpeg_set_quality(&codec, 100, TRUE);
-    for (int component = 0; component < 3; ++component)
-        codec.comp_info[component].h_samp_factor = codec.comp_info[component].v_samp_factor = 1;
-    jpeg_start_compress(&codec, TRUE);
     std::uint32_t noise = 2463534242u;
-    std::vector<JSAMPLE> row;
-    while (codec.next_scanline < codec.image_height) {
-        row.clear();
+    return writeJpeg({.size = size, .quality = 100, .hasFullResolution = true}, [&](int, std::span<std::uint8_t> row) {
         for (int x = 0; x < size.width; ++x) {
+            std::uint8_t* pixel = &row[3 * static_cast<std::size_t>(x)];
             if (!isNoisy || x >= size.width / 2) {
-                row.insert(row.end(), {colour.r, colour.g, colour.b});
+                pixel[0] = colour.r;
+                pixel[1] = colour.g;
+                pixel[2] = colour.b;
                 continue;
             }
             for (int channel = 0; channel < 3; ++channel) {
                 noise ^= noise << 13;
                 noise ^= noise >> 17;
                 noise ^= noise << 5;
-                row.push_back(static_cast<JSAMPLE>(noise));
+                pixel[channel] = static_cast<std::uint8_t>(noise);
             }
         }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&codec, rows, 1);
-    }
-    jpeg_finish_compress(&codec);
-    jpeg_destroy_compress(&codec);
-    std::string file(reinterpret_cast<const char*>(bytes), length);
-    std::free(bytes);
-    return file;
+    });
 }
 
 DecodingWork pixelsOf(PixelSize size)

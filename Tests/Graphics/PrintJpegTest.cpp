@@ -5,14 +5,13 @@
 #include "Engine/Scene/Director.h"
 #include "Tests/Graphics/Drawings.h"
 #include "Tests/Support/Engine/EngineTest.h"
+#include "Tests/Support/Engine/JpegWriter.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
 
-// The library's header needs the standard one before it.
-#include <cstdio>
-
+#include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <jpeglib.h>
+#include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -22,90 +21,39 @@ namespace {
 /// Inks as a print picture holds them, from 0 (none) to 255 (full): cyan, magenta, yellow and black.
 using Inks = std::array<std::uint8_t, 4>;
 
-/// How a print picture may be stored.
-enum class Storage {
-    /// The inks as they stand, without the Adobe marker.
-    Plain,
-    /// With the Adobe marker, every ink inverted (255 for none).
-    AdobeInverted,
-    /// With the Adobe marker, inverted, and turned into brightness, two colour differences and black.
-    AdobeYcck,
-};
+using Storage = JpegShape::Storage;
 
 /// The left half of the first inks, the right of the second, neither subsampled; in one scan, or in the encoder's
-/// usual progression.
+/// usual progression. Stored with the Adobe marker, every ink is inverted (255 for none).
 std::string printJpeg(Inks left, Inks right, Storage storage, PixelSize size = {16, 8}, bool isProgressive = false)
 {
-    const int width = size.width;
-    const int height = size.height;
-    jpeg_compress_struct codec{};
-    jpeg_error_mgr errors{};
-    codec.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&codec);
-    unsigned char* bytes = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&codec, &bytes, &length);
-    codec.image_width = width;
-    codec.image_height = height;
-    codec.input_components = 4;
-    codec.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&codec);
-    jpeg_set_colorspace(&codec, storage == Storage::AdobeYcck ? JCS_YCCK : JCS_CMYK);
-    codec.write_Adobe_marker = storage != Storage::Plain;
-    jpeg_set_quality(&codec, 100, TRUE);
-    for (int component = 0; component < 4; ++component)
-        codec.comp_info[component].h_samp_factor = codec.comp_info[component].v_samp_factor = 1;
-    if (isProgressive)
-        jpeg_simple_progression(&codec);
-    jpeg_start_compress(&codec, TRUE);
-
     const bool isInverted = storage != Storage::Plain;
-    std::vector<JSAMPLE> row(4 * static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) {
+    std::vector<std::uint8_t> pixels(4 * static_cast<std::size_t>(size.width));
+    for (int x = 0; x < size.width; ++x) {
         for (int ink = 0; ink < 4; ++ink) {
-            const std::uint8_t amount = (x < width / 2 ? left : right)[ink];
-            row[4 * x + ink] = isInverted ? 255 - amount : amount;
+            const std::uint8_t amount = (x < size.width / 2 ? left : right)[ink];
+            pixels[4 * x + ink] = isInverted ? 255 - amount : amount;
         }
     }
-    for (int y = 0; y < height; ++y) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&codec, rows, 1);
-    }
-    jpeg_finish_compress(&codec);
-    jpeg_destroy_compress(&codec);
-    std::string file(reinterpret_cast<const char*>(bytes), length);
-    std::free(bytes);
-    return file;
+    return writeJpeg({.size = size,
+                      .samples = JpegShape::Samples::Inks,
+                      .storage = storage,
+                      .quality = 100,
+                      .hasFullResolution = true,
+                      .isProgressive = isProgressive},
+                     [&](int, std::span<std::uint8_t> row) { std::ranges::copy(pixels, row.begin()); });
 }
 
 /// A colour picture of one colour in one scan, its colours subsampled as the encoder does by default.
 std::string colourJpeg(PixelSize size, Color3B colour)
 {
-    jpeg_compress_struct codec{};
-    jpeg_error_mgr errors{};
-    codec.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&codec);
-    unsigned char* bytes = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&codec, &bytes, &length);
-    codec.image_width = size.width;
-    codec.image_height = size.height;
-    codec.input_components = 3;
-    codec.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&codec);
-    jpeg_start_compress(&codec, TRUE);
-    std::vector<JSAMPLE> row;
-    for (int x = 0; x < size.width; ++x)
-        row.insert(row.end(), {colour.r, colour.g, colour.b});
-    for (int y = 0; y < size.height; ++y) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&codec, rows, 1);
-    }
-    jpeg_finish_compress(&codec);
-    jpeg_destroy_compress(&codec);
-    std::string file(reinterpret_cast<const char*>(bytes), length);
-    std::free(bytes);
-    return file;
+    return writeJpeg({.size = size}, [&](int, std::span<std::uint8_t> row) {
+        for (std::size_t at = 0; at < row.size(); at += 3) {
+            row[at] = colour.r;
+            row[at + 1] = colour.g;
+            row[at + 2] = colour.b;
+        }
+    });
 }
 
 class PrintJpegTest : public EngineTest, public testing::WithParamInterface<Storage> {};
@@ -142,7 +90,7 @@ std::string nameOf(const testing::TestParamInfo<Storage>& storage)
     switch (storage.param) {
     case Storage::Plain:
         return "Plain";
-    case Storage::AdobeInverted:
+    case Storage::Adobe:
         return "AdobeInverted";
     case Storage::AdobeYcck:
         return "AdobeYcck";
@@ -164,7 +112,7 @@ TEST_P(PrintJpegTest, InksInManyScansAreDecodedAtTheLongestSide)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStorage, PrintJpegTest,
-                         testing::Values(Storage::Plain, Storage::AdobeInverted, Storage::AdobeYcck), nameOf);
+                         testing::Values(Storage::Plain, Storage::Adobe, Storage::AdobeYcck), nameOf);
 
 // A print picture costs about twice as much to decode as a colour picture of its size. So where the main thread
 // decodes a picture that takes as many passes as it has pixels, a print picture of that size is decoded beside it,

@@ -13,18 +13,16 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/MenuItemToggle.h"
+#include "Tests/Support/Engine/JpegWriter.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
 #include "Tests/Support/Engine/PeakMemory.h"
 #include "Tests/Support/Engine/PngWriter.h"
 #include "Tests/Support/Engine/SoundWriter.h"
 #include "Tests/Sweep/FrameBudgets.h"
 
-// The library's header needs the standard one before it.
-#include <cstdio>
-
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <jpeglib.h>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -77,29 +75,9 @@ std::string deepInterlacedPng()
 /// A grey page of the longest side in the encoder's own progression, of six scans over its one component.
 std::string progressiveGreyJpeg()
 {
-    jpeg_compress_struct codec{};
-    jpeg_error_mgr errors{};
-    codec.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&codec);
-    unsigned char* encoded = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&codec, &encoded, &size);
-    codec.image_width = Image::longestSide;
-    codec.image_height = Image::longestSide;
-    codec.input_components = 1;
-    codec.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&codec);
-    jpeg_simple_progression(&codec);
-    jpeg_start_compress(&codec, TRUE);
-    std::vector<JSAMPLE> row(Image::longestSide, 200);
-    JSAMPROW rows[] = {row.data()};
-    while (codec.next_scanline < codec.image_height)
-        jpeg_write_scanlines(&codec, rows, 1);
-    jpeg_finish_compress(&codec);
-    std::string bytes(reinterpret_cast<const char*>(encoded), size);
-    jpeg_destroy_compress(&codec);
-    std::free(encoded);
-    return bytes;
+    return writeJpeg(
+        {.size = {Image::longestSide, Image::longestSide}, .samples = JpegShape::Samples::Grey, .isProgressive = true},
+        [](int, std::span<std::uint8_t> row) { std::ranges::fill(row, 200); });
 }
 
 /// The picture with its last scan said again until it has `scans`.
