@@ -44,15 +44,21 @@ protected:
         return std::filesystem::file_size(recordPath());
     }
 
-    /// Years of play: a coin log that brings the record within `short` bytes of what its reader takes.
+    /// Years of play, as an older build kept them: a coin log that brings the record on the disk within `short` bytes
+    /// of what its reader takes, which the game then reads. The game itself folds its log before it comes so close.
     void fillTheRecord(std::uintmax_t shortOfTheBound)
     {
-        const std::uintmax_t before = recordSize();
-        user()->addLog(LogType::PrePlay, "x", -15, 0, true);
-        const std::uintmax_t entry = recordSize() - before - 1;
-        const std::uintmax_t note = propertyList::largestText - shortOfTheBound - recordSize() - entry;
-        user()->addLog(LogType::PrePlay, std::string(note, 'x'), -15, 0, true);
-        ASSERT_EQ(recordSize(), propertyList::largestText - shortOfTheBound);
+        recordSize();
+        ValueMap record = FileSystem::getInstance()->readMap(recordPath());
+        ValueVector log = record["logs"].asVector();
+        log.emplace_back(ValueMap{{"type", "prePlay"}, {"note", ""}, {"coin_free", -15.0}, {"time", "202406151200"}});
+        record.set("logs", log);
+        const std::size_t note = propertyList::largestText - shortOfTheBound - propertyList::serialize(record).size();
+        log.back().editMap().set("note", std::string(note, 'x'));
+        record.set("logs", std::move(log));
+        writable.write("DataLists/userRecordData.plist", propertyList::serialize(record));
+        ASSERT_EQ(std::filesystem::file_size(recordPath()), propertyList::largestText - shortOfTheBound);
+        user()->loadUserData();
     }
 };
 
