@@ -66,7 +66,8 @@ void LoopClock::sleepUntil(Clock::time_point time)
 
 bool LoopClock::waitForEvent(std::chrono::milliseconds most)
 {
-    return SDL_WaitEventTimeout(nullptr, static_cast<int>(most.count())) != 0;
+    // The window library waits for ever when it is given less than none.
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<std::int64_t>(most.count(), 0))) != 0;
 }
 
 MainLoop::MainLoop(Window& window, Application& application, std::unique_ptr<LoopClock> clock)
@@ -127,8 +128,10 @@ void MainLoop::waitForFrame()
     // window library counts in milliseconds, and the rest of the last one is slept out.
     const auto due = lastTick_ + std::chrono::duration_cast<Clock::duration>(
                                      std::min(Seconds(director->secondsUntilDue()), longestSleep));
-    if (due > clock_->now() && !shouldDraw()) {
-        if (!clock_->waitForEvent(std::chrono::floor<std::chrono::milliseconds>(due - clock_->now())))
+    // One look at the clock: time passes between two, and a wait below none would be a wait without end.
+    const auto rest = due - clock_->now();
+    if (rest > Clock::duration::zero() && !shouldDraw()) {
+        if (!clock_->waitForEvent(std::chrono::floor<std::chrono::milliseconds>(rest)))
             clock_->sleepUntil(due);
     }
 

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Director.h"
 #include "Tests/Support/Engine/EngineTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace obrin {
@@ -28,6 +29,34 @@ public:
 
 private:
     Clock::time_point& time_;
+};
+
+/// A loop on a busy machine: time passes while it looks at the clock, and it wakes late, each by up to seven
+/// milliseconds. It notes the shortest wait for an event that the loop asks for, which must never be below none: the
+/// window library takes a negative one as a wait without end.
+class BusyClock final : public LoopClock {
+public:
+    BusyClock(Clock::time_point& time, Clock::duration& shortestWait) : time_(time), shortestWait_(shortestWait) {}
+
+    Clock::time_point now() const override { return time_ += busy(); }
+    void sleepUntil(Clock::time_point time) override { time_ = std::max(time_, time) + busy(); }
+    bool waitForEvent(std::chrono::milliseconds most) override
+    {
+        shortestWait_ = std::min<Clock::duration>(shortestWait_, most);
+        time_ += std::max(most, std::chrono::milliseconds(0)) + busy();
+        return false;
+    }
+
+private:
+    Clock::duration busy() const
+    {
+        busy_ = busy_ * 1103515245 + 12345;
+        return std::chrono::microseconds(busy_ / 65536 % 7000);
+    }
+
+    Clock::time_point& time_;
+    Clock::duration& shortestWait_;
+    mutable std::uint32_t busy_ = 1;
 };
 
 constexpr Vec2 rest{540, 1080};
@@ -147,6 +176,17 @@ TEST_F(RestTest, ABounceIsDrawnOnlyWhileItMovesAndMovesOnOnTime)
             frames, [second](const Frame& frame) { return std::abs(frame.at - second) < sameTime; }))
             << "no frame at the end of the wait before " << second << " s";
     }
+}
+
+// Where the time runs out between two looks at the clock, the loop wakes at once instead of waiting for an event that
+// may never come.
+TEST_F(RestTest, ALoopThatIsLateForItsOwnWakingWakesAtOnce)
+{
+    LoopClock::Clock::duration shortestWait = std::chrono::hours(1);
+    loop.emplace(*window, *this, std::make_unique<BusyClock>(time, shortestWait));
+    startBouncing();
+    play(60);
+    EXPECT_GE(shortestWait, LoopClock::Clock::duration::zero());
 }
 
 // A node that is not shown changes nothing on the screen, as the collection's highlight does on every title but one:
