@@ -147,20 +147,20 @@ void UserDataManager::writeDueRecord()
         return;
     }
     isSaveDue_ = false;
-    makeRoomInTheRecord();
+    const bool fits = makeRoomInTheRecord();
     const std::string path = recordPath();
-    const auto report = [this, path, alive = std::weak_ptr(alive_)](bool ok) {
+    const auto report = [this, path, fits, alive = std::weak_ptr(alive_)](bool ok) {
         logInfo("saveを行う success?%d path: %s", ok, path);
-        Director::getInstance()->runOnMainThread([this, ok, alive] {
+        Director::getInstance()->runOnMainThread([this, ok, fits, alive] {
             if (alive.lock()) {
-                noteWrite(ok);
+                noteWrite(ok, fits);
             }
         });
     };
     FileSystem::getInstance()->queueWrite(path, record_, report);
 }
 
-void UserDataManager::noteWrite(bool ok)
+void UserDataManager::noteWrite(bool ok, bool fits)
 {
     if (ok) {
         isToldOfFailedWrite_ = false;
@@ -170,7 +170,7 @@ void UserDataManager::noteWrite(bool ok)
     isSaveDue_ = true;
     listenForTheBackground();
     if (!std::exchange(isToldOfFailedWrite_, true)) {
-        showNotice(nullptr, "Error", appText("save_error"));
+        showNotice(nullptr, "Error", appText(fits ? "save_error" : "save_error_size"));
     }
 }
 

@@ -247,10 +247,12 @@ private:
     /// Queues the write that `save` asked for, when one is due.
     void writeDueRecord();
     /// Tells the player of a record that could not be written, once until one is, and has the next chance write it.
-    void noteWrite(bool ok);
+    /// `fits` says whether the record was within what it is read with, or the disk let it down.
+    void noteWrite(bool ok, bool fits);
     void listenForTheBackground();
-    /// Folds the oldest entries of the coin log into a few, when the record would be too large to read again.
-    void makeRoomInTheRecord();
+    /// Folds the oldest entries of the coin log into a few, when the record would be too large to read again. False
+    /// when it is too large all the same, by what no fold reaches.
+    bool makeRoomInTheRecord();
     /// Takes the record in place of the one held, checks the id and runs the migrations that are due.
     void adoptRecord(ValueMap record);
     void readFields();

@@ -282,7 +282,7 @@ Coins UserDataManager::getDifferenceWithLog() const
 // The log grows with every grant and spend, and the record must stay within what its reader takes, and its log within
 // what a restore takes, or its backup could not be used. Folding well below that leaves room for a long while of play
 // before the next fold.
-void UserDataManager::makeRoomInTheRecord()
+bool UserDataManager::makeRoomInTheRecord()
 {
     const propertyList::Measure whole = propertyList::measure(record_);
     const Value& logs = record_[userRecord::coinLog];
@@ -291,8 +291,11 @@ void UserDataManager::makeRoomInTheRecord()
     constexpr propertyList::Measure roomForARestore{.bytes = 1024, .values = 16};
     const bool leavesRoom = whole.bytes + roomForARestore.bytes <= propertyList::largestText &&
                             whole.values + roomForARestore.values <= mostValuesOfAFile;
-    if ((leavesRoom && logs.asVector().size() <= mostEntries) || !logs.isVector()) {
-        return;
+    if (!logs.isVector()) {
+        return propertyList::isReadable(whole);
+    }
+    if (leavesRoom && logs.asVector().size() <= mostEntries) {
+        return true;
     }
     const auto beyond = [](std::size_t size, std::size_t bound) { return size - std::min(size, bound / 4 * 3); };
     const propertyList::Measure excess{beyond(whole.bytes, propertyList::largestText),
@@ -333,6 +336,7 @@ void UserDataManager::makeRoomInTheRecord()
             whole.bytes, whole.values, log.size(), foldedCount, folds.size());
     std::ranges::move(kept, std::back_inserter(folds));
     log = std::move(folds);
+    return propertyList::isReadable(propertyList::measure(record_));
 }
 
 int UserDataManager::repair(std::string_view key)

@@ -22,7 +22,7 @@ TEST_F(SavingTest, ARecordTooLargeToReadAgainIsToldOfOnce)
 {
     user().setStringValue("note", std::string(propertyList::largestText, 'n'), true);
     writeRecord();
-    EXPECT_THAT(shown(), Contains(appText("save_error")));
+    EXPECT_THAT(shown(), Contains(appText("save_error_size")));
     press("CLOSE");
 
     user().addCoin(1, 0, true, "", LogType::StampMax);
