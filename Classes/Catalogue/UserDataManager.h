@@ -213,6 +213,9 @@ public:
     std::int64_t getTimeStampOfBackUp() const;
     static std::string getBackupsCollectionDirectory(std::string_view id, bool support);
     int getBackupCount() const { return backupCount_; }
+    /// Whether the last backup asked for was not sent because a restore could not use it, rather than for want of the
+    /// cloud.
+    bool wasBackupRefused() const { return wasBackupRefused_; }
     void setBackupCount(int value) { backupCount_ = value; }
 
     /// Replaces this device's progress with the newest backup of the id. After an error nothing has changed. The
@@ -298,6 +301,7 @@ private:
     ClaimedRungs claimed_;
     int backupCount_ = 0;
     bool isRestoring_ = false;
+    bool wasBackupRefused_ = false;
     bool isSaveDue_ = false;
     bool isWriteScheduled_ = false;
     /// The player has been told that the record could not be written, and no write has succeeded since.

@@ -115,6 +115,7 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
     if (!done) {
         done = [](bool) {};
     }
+    wasBackupRefused_ = false;
     if (check && !canPostUserData(manual)) {
         done(false);
         return;
@@ -142,9 +143,10 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
     const auto backup = std::make_shared<Value>(makeBackup(static_cast<double>(now)));
     const auto fault = std::make_shared<std::string>();
     const std::string collection = getBackupsCollectionDirectory(userId_, support);
-    const auto post = [backup, fault, collection, document, posted] {
+    const auto post = [this, backup, fault, collection, document, posted] {
         // What a restore would refuse is no backup, and is never told as one.
-        if (!fault->empty()) {
+        wasBackupRefused_ = !fault->empty();
+        if (wasBackupRefused_) {
             logWarning("Cannot back up: a restore would refuse the backup, for %s", *fault);
             posted(false);
             return;

@@ -54,10 +54,13 @@ void SettingLayer::makeBackup()
 
     user->save();
     user->loadUserData();
-    user->postUserDataToFireStore(/*check=*/false, /*manual=*/true, [this, uncover = coverWhileLoading(this)](bool ok) {
-        uncover();
-        showNotice(this, ok ? "" : "Error", appText(ok ? "backup_success" : "backup_fail_post"));
-    });
+    user->postUserDataToFireStore(
+        /*check=*/false, /*manual=*/true, [this, user, uncover = coverWhileLoading(this)](bool ok) {
+            uncover();
+            const bool isRefused = user->wasBackupRefused();
+            const char* text = ok ? "backup_success" : isRefused ? "backup_fail_unusable" : "backup_fail_post";
+            showNotice(this, ok ? "" : "Error", appText(text));
+        });
 }
 
 void SettingLayer::showRestoringBackupAlert()

@@ -180,6 +180,7 @@ TEST_F(BackupTest, ABackupThatARestoreWouldRefuseIsToldAsFailed)
 {
     user().setStringValue("promotion", "all of them", true);
     EXPECT_FALSE(backUp());
+    EXPECT_TRUE(user().wasBackupRefused());
     EXPECT_EQ(user().getBackupCount(), 0);
     EXPECT_FALSE(anyBackupInTheCloud());
     EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("a restore would refuse the backup")));
