@@ -164,14 +164,25 @@ void UserDataManager::noteWrite(bool ok, bool fits)
 {
     if (ok) {
         isToldOfFailedWrite_ = false;
+        failedWriteScene_ = nullptr;
         return;
     }
     // Memory still holds it all, and the record is written whole: a later write that succeeds loses nothing.
     isSaveDue_ = true;
     listenForTheBackground();
-    if (!std::exchange(isToldOfFailedWrite_, true)) {
-        showNotice(nullptr, "Error", appText(fits ? "save_error" : "save_error_size"));
+    // Told once the player has closed the notice, and not twice over one scene: a notice shown over the splash may go
+    // with it before anyone reads it.
+    const Scene* scene = Director::getInstance()->runningScene();
+    if (isToldOfFailedWrite_ || !scene || failedWriteScene_ == scene) {
+        return;
     }
+    failedWriteScene_ = scene;
+    showNotice(nullptr, "Error", appText(fits ? "save_error" : "save_error_size"),
+               {"CLOSE", [this, alive = std::weak_ptr(alive_)] {
+                    if (alive.lock()) {
+                        isToldOfFailedWrite_ = true;
+                    }
+                }});
 }
 
 // Going to the background is also how the game ends, and the last frame may have changed the record.

@@ -12,6 +12,7 @@
 namespace obrin {
 
 class Node;
+class Scene;
 class RestoreJob;
 enum class Achievement;
 
@@ -304,8 +305,10 @@ private:
     bool wasBackupRefused_ = false;
     bool isSaveDue_ = false;
     bool isWriteScheduled_ = false;
-    /// The player has been told that the record could not be written, and no write has succeeded since.
+    /// The player has closed the notice that the record could not be written, and no write has succeeded since.
     bool isToldOfFailedWrite_ = false;
+    /// The scene that shows that notice: one that went with its scene unread is shown again at the next failure.
+    const Scene* failedWriteScene_ = nullptr;
     /// While a record is taken in; the first time on the start-up worker, which no frame follows.
     bool isAdopting_ = false;
     ListenerId backgroundListener_ = noListener;

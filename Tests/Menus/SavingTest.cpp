@@ -35,5 +35,26 @@ TEST_F(SavingTest, ARecordTooLargeToReadAgainIsToldOfOnce)
     EXPECT_EQ(user().getTotalCoins(), 1);
 }
 
+// A notice over a scene that goes before the player closes it, as the splash does, is shown again at the next failure,
+// over the scene that follows; one that the player closed is not.
+TEST_F(SavingTest, ANoticeThatWentWithItsSceneUnreadIsShownAgain)
+{
+    user().setStringValue("note", std::string(propertyList::largestText, 'n'), true);
+    writeRecord();
+    ASSERT_THAT(shown(), Contains(appText("save_error_size")));
+    scene = showScene();
+    settle();
+    ASSERT_EQ(front(), nullptr);
+
+    user().addCoin(1, 0, true, "", LogType::StampMax);
+    writeRecord();
+    EXPECT_THAT(shown(), Contains(appText("save_error_size")));
+    press("CLOSE");
+    scene = showScene();
+    user().addCoin(1, 0, true, "", LogType::StampMax);
+    writeRecord();
+    EXPECT_EQ(front(), nullptr);
+}
+
 } // namespace
 } // namespace obrin
