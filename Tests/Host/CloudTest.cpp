@@ -80,19 +80,24 @@ TEST_F(CloudTest, ANewFolderIsSeededAndThenHasTheSay)
 // The folder is seeded with the bundled values as they are written out, which takes more than their compact text.
 TEST_F(CloudTest, ABundledConfigurationThatWouldBeWrittenPastWhatItIsReadWithIsNotWritten)
 {
-    std::string bundled = R"({"RemoteConfig": {"rectangleAD": 1)";
     // Larger than the file is read with, however it were written out.
-    for (int key = 0; bundled.size() < host::largestAppInformation + 100; ++key)
-        bundled += formatText(R"(,"k%d":0)", key);
-    resources.write("appInfo.json", bundled + "}}");
+    std::string filler;
+    for (int key = 0; filler.size() < host::largestAppInformation + 100; ++key)
+        filler += formatText(R"(,"k%d":0)", key);
+    resources.write("appInfo.json", R"({"AppInfo": {"Version": {"android": 7})" + filler +
+                                        R"(}, "RemoteConfig": {"rectangleAD": 1)" + filler + "}}");
     restart();
 
     for (int start = 0; start < 2; ++start) {
         EXPECT_TRUE(fetchConfiguration());
         EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 1);
+        const Answer appInfo = readDocument("Modes/Release/AppInfo", "AppInfo");
+        EXPECT_TRUE(appInfo.ok);
+        EXPECT_EQ(appInfo.value["Version"]["android"].asInt(), 7);
         restart();
     }
     EXPECT_FALSE(dataHome.contains(inCloud("RemoteConfig.json")));
+    EXPECT_FALSE(dataHome.contains(inCloud("Documents/Modes/Release/AppInfo/AppInfo.json")));
 }
 
 TEST_F(CloudTest, OutOfReachEveryRequestAnswersFalse)
