@@ -148,7 +148,12 @@ void CorporationScene::startLoadingFireStore()
         formatText("%s/%s%s", "Modes", EscapeDataManager::getFirebaseDownloadDir(), "AppInfo");
     const auto read = [self = Handle(this)](bool ok, const Value& appInfo) {
         logInfo("gotFireStoreData.success?%d", ok);
-        ok ? self->checkVersions(appInfo) : self->showNetworkErrorAlert();
+        if (ok)
+            self->checkVersions(appInfo);
+        else if (FireBaseBridge::isUnusableDocument(ok, appInfo))
+            self->showUnusableAppInfoAlert();
+        else
+            self->showNetworkErrorAlert();
     };
     FireBaseBridge::getInstance()->getDocumentWithPath(collection, "AppInfo", read);
 }
@@ -289,6 +294,14 @@ void CorporationScene::showDamagedAlert()
 {
     const std::string_view text = offersOfflinePlay() ? "download_damaged_text_offline" : "download_damaged_text";
     offerRetry(appText("error"), formatText(appText(text), appText("reload")), false);
+}
+
+// The server answered, with an app information that cannot be used: blaming the connection would send the player
+// after the wrong fault. Retry reads it again, for it may have been mended at its source meanwhile.
+void CorporationScene::showUnusableAppInfoAlert()
+{
+    const std::string_view text = offersOfflinePlay() ? "app_info_unusable_text_offline" : "app_info_unusable_text";
+    offerRetry(appText("error"), formatText(appText(text), appText("reload")), true);
 }
 
 void CorporationScene::offerRetry(std::string_view title, std::string_view message, bool stacksButtons)

@@ -50,6 +50,8 @@ private:
     void showStorageAlert();
     /// The same, for a catalogue that arrived cut short or holds no catalogue: the present one stays.
     void showDamagedAlert();
+    /// The same, for an app information that is there and cannot be used: damaged, too large or holding no map.
+    void showUnusableAppInfoAlert();
     void offerRetry(std::string_view title, std::string_view message, bool stacksButtons);
     void showUpdateAlert(std::function<void()> callback);
 

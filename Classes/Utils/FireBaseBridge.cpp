@@ -77,6 +77,8 @@ constexpr auto detectValueChanged = host.native("detectValueChanged", "(Ljava/la
 using Arguments = NativeMethod::Arguments;
 
 constexpr const char* fetchKey = "RemoteFetchAndActivateKey";
+/// What the host answers a document read with, in place of the value, when the document is there and cannot be used.
+constexpr std::string_view unusableDocument = "unusable";
 
 template <class Completion, class... Results>
 void complete(const Completion& completion, Results&&... results)
@@ -352,6 +354,11 @@ void FireBaseBridge::getDocumentWithPath(const std::string& collection, const st
 {
     requestWithKey(java::getDocumentWithPath, {collection, document}, valueCallbackMap_,
                    converting(std::move(done), Conversion::OnMainThread));
+}
+
+bool FireBaseBridge::isUnusableDocument(bool success, const Value& answer)
+{
+    return !success && answer.isString() && answer.asString() == unusableDocument;
 }
 
 void FireBaseBridge::getURL(const std::string& path, UrlDone done)

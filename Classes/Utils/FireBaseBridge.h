@@ -77,7 +77,11 @@ public:
     void getOrderedValueFromFireStore(const std::string& collection, const std::string& field, bool descending,
                                       int limit, onFinishedLoadValue done,
                                       Conversion conversion = Conversion::OnMainThread);
+    /// A document that is not there answers with a null. One that is there and cannot be used (damaged, holding no map,
+    /// or more than it may) fails with a reason in place of its value, which `isUnusableDocument` tells.
     void getDocumentWithPath(const std::string& collection, const std::string& document, onFinishedLoadValue done);
+    /// The read failed for what the document holds, not for the way to it: reading it again gives the same.
+    static bool isUnusableDocument(bool success, const Value& answer);
 
     // Storage. A request for a path that is on its way joins that download.
 

@@ -32,8 +32,13 @@ std::string dataFolderCloud()
     return FileSystem::getInstance()->writablePath() + std::string(olderFolder);
 }
 
-std::string nameInLog(const std::string& file)
+std::string nameInLog(const std::string& file, CloudFolder::Kind kind = CloudFolder::Kind::Document)
 {
+    // The app information and the remote configuration are named whole, so that the log says which file to mend: their
+    // names hold no user id.
+    if (kind == CloudFolder::Kind::AppInformation) {
+        return "the cloud's " + fs::path(file).filename().string();
+    }
     return "the cloud's " + file.substr(0, file.find('/'));
 }
 
@@ -160,44 +165,32 @@ std::string CloudFolder::olderRoot(const std::string& root) const
 CloudFolder::Reading CloudFolder::readFile(const std::string& path, const std::string& file, Kind kind)
 {
     const CloudBounds bounds = CloudFolder::bounds();
-    return readJson(path, nameInLog(file), largestOf(bounds, kind), bounds.values);
+    return readJson(path, nameInLog(file, kind), largestOf(bounds, kind), bounds.values);
 }
 
 std::optional<Value> CloudFolder::read(const std::string& file, const Value& seed, Kind kind) const
 {
-    const std::string folder = root();
-    if (folder.empty()) {
-        return std::nullopt;
-    }
-    if (std::error_code error; fs::exists(folder + file, error) || error) {
-        return readFile(folder + file, file, kind).value;
-    }
-    // The backups made while the cloud lay in the data folder.
-    const std::string older = olderRoot(folder);
-    if (std::error_code ignored; !older.empty() && fs::exists(older + file, ignored)) {
-        return readFile(older + file, file, kind).value;
-    }
-    if (!seed.isNull()) {
-        write(file, seed, kind);
-    }
-    return seed;
+    return readWithReason(file, seed, kind).value;
 }
 
-CloudFolder::Reading CloudFolder::readWithReason(const std::string& file) const
+CloudFolder::Reading CloudFolder::readWithReason(const std::string& file, const Value& seed, Kind kind) const
 {
     const std::string folder = root();
     if (folder.empty()) {
         return {};
     }
     if (std::error_code error; fs::exists(folder + file, error) || error) {
-        return readFile(folder + file, file, Kind::Document);
+        return readFile(folder + file, file, kind);
     }
     // The backups made while the cloud lay in the data folder.
     const std::string older = olderRoot(folder);
     if (std::error_code ignored; !older.empty() && fs::exists(older + file, ignored)) {
-        return readFile(older + file, file, Kind::Document);
+        return readFile(older + file, file, kind);
     }
-    return {Value()};
+    if (!seed.isNull()) {
+        write(file, seed, kind);
+    }
+    return {seed};
 }
 
 bool CloudFolder::write(const std::string& file, const Value& value, Kind kind) const
@@ -206,7 +199,7 @@ bool CloudFolder::write(const std::string& file, const Value& value, Kind kind) 
     if (folder.empty()) {
         return false;
     }
-    const std::string name = nameInLog(file);
+    const std::string name = nameInLog(file, kind);
     const CloudBounds bounds = CloudFolder::bounds();
     std::size_t values = 0;
     countValues(value, values, bounds.values);

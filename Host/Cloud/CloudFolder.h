@@ -73,8 +73,8 @@ public:
         /// Reading it again gives the same, where a file that could not be read may be read later.
         bool isUnusable = false;
     };
-    /// `read` of a document without a seed, that says why nothing came.
-    Reading readWithReason(const std::string& file) const;
+    /// `read`, that says why nothing came.
+    Reading readWithReason(const std::string& file, const Value& seed = {}, Kind kind = Kind::Document) const;
     /// Compact, as it is read. False, with nothing written, for a value that its kind could not read back: one file
     /// too large for its reader, which every installation sharing the folder reads, would fail them all.
     bool write(const std::string& file, const Value& value, Kind kind = Kind::Document) const;

@@ -1,7 +1,7 @@
 #include "Host/Cloud/Documents.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Scene/Director.h"
-#include "Host/Cloud/CloudFolder.h"
 #include "Host/Cloud/CloudPath.h"
 
 #include <algorithm>
@@ -61,7 +61,13 @@ Documents::Documents(const CloudFolder& folder) : folder_(folder)
                       });
                   });
     bridge_.offer("getDocumentWithPath", [this](const Text& collection, const Text& id, const Text& key) {
-        answerWith(key, [=, this] { return read(collection, id); });
+        Director::getInstance()->runInBackground([=, this] {
+            CloudFolder::Reading document = read(collection, id);
+            // A failure says why when reading again cannot mend it.
+            const Value failure = document.isUnusable ? Value(std::string(unusableDocument)) : Value();
+            const bool found = document.value.has_value();
+            bridge_.answer("gotValue", std::move(document.value).value_or(failure), key, found);
+        });
     });
     bridge_.offer("getOrderedValueFromFireStore",
                   [this](const Text& collection, const Text& field, bool descending, int limit, const Text& key) {
@@ -86,13 +92,23 @@ bool Documents::write(const std::string& collection, const std::string& id, cons
     return file && folder_.write(*file, document, kind);
 }
 
-std::optional<Value> Documents::read(const std::string& collection, const std::string& id) const
+CloudFolder::Reading Documents::read(const std::string& collection, const std::string& id) const
 {
     const std::optional<std::string> file = fileOf(collection, id);
+    if (!file) {
+        return {};
+    }
     const bool isAppInfo = id == "AppInfo";
     const Value& seed = isAppInfo ? folder_.bundled()["AppInfo"] : Value::null();
     const CloudFolder::Kind kind = isAppInfo ? CloudFolder::Kind::AppInformation : CloudFolder::Kind::Document;
-    return file ? folder_.read(*file, seed, kind) : std::nullopt;
+    CloudFolder::Reading document = folder_.readWithReason(*file, seed, kind);
+    // A document is a map: sound JSON of any other kind holds nothing that a reader could use.
+    if (document.value && !document.value->isNull() && !document.value->isMap()) {
+        logWarning("Cannot use %s: it holds no map",
+                   isAppInfo ? "the cloud's AppInfo.json" : "a document of the cloud");
+        return {.isUnusable = true};
+    }
+    return document;
 }
 
 std::optional<Value> Documents::run(const Query& query) const

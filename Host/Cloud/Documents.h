@@ -1,10 +1,14 @@
 #pragma once
 
 #include "Host/Bridge.h"
+#include "Host/Cloud/CloudFolder.h"
 
 namespace obrin::host {
 
-class CloudFolder;
+/// What a failed read of one document answers with in place of its value, when the document is there and cannot be
+/// used: it is damaged, holds no map, or more than it may. Reading it again gives the same, where a read that found
+/// nothing may succeed later.
+inline constexpr std::string_view unusableDocument = "unusable";
 
 /// The document store: one file a document, as "Documents/<collection>/<id>.json" in the cloud folder.
 ///
@@ -26,8 +30,8 @@ private:
     };
 
     bool write(const std::string& collection, const std::string& id, const Value& document) const;
-    /// Null for a document that is not there; nothing for a failure.
-    std::optional<Value> read(const std::string& collection, const std::string& id) const;
+    /// Null for a document that is not there.
+    CloudFolder::Reading read(const std::string& collection, const std::string& id) const;
     std::optional<Value> run(const Query& query) const;
     void answerWith(const std::string& key, const std::function<std::optional<Value>()>& request) const;
 

@@ -1,5 +1,6 @@
 #include "Host/Cloud/RemoteConfig.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Scene/Director.h"
 #include "Host/Cloud/CloudFolder.h"
 
@@ -23,7 +24,12 @@ bool RemoteConfig::fetch()
 {
     const std::optional<Value> fetched =
         folder_.read("RemoteConfig.json", folder_.bundled()["RemoteConfig"], CloudFolder::Kind::AppInformation);
+    // What cannot be used leaves the values in use as they were.
     if (!fetched) {
+        return false;
+    }
+    if (!fetched->isNull() && !fetched->isMap()) {
+        logWarning("Cannot use the cloud's RemoteConfig.json: it holds no map");
         return false;
     }
     const std::lock_guard lock(mutex_);

@@ -80,19 +80,24 @@ TEST_F(CloudTest, ANewFolderIsSeededAndThenHasTheSay)
 // The folder is seeded with the bundled values as they are written out, which takes more than their compact text.
 TEST_F(CloudTest, ABundledConfigurationThatWouldBeWrittenPastWhatItIsReadWithIsNotWritten)
 {
-    std::string bundled = R"({"RemoteConfig": {"rectangleAD": 1)";
     // Larger than the file is read with, however it were written out.
-    for (int key = 0; bundled.size() < host::largestAppInformation + 100; ++key)
-        bundled += formatText(R"(,"k%d":0)", key);
-    resources.write("appInfo.json", bundled + "}}");
+    std::string filler;
+    for (int key = 0; filler.size() < host::largestAppInformation + 100; ++key)
+        filler += formatText(R"(,"k%d":0)", key);
+    resources.write("appInfo.json", R"({"AppInfo": {"Version": {"android": 7})" + filler +
+                                        R"(}, "RemoteConfig": {"rectangleAD": 1)" + filler + "}}");
     restart();
 
     for (int start = 0; start < 2; ++start) {
         EXPECT_TRUE(fetchConfiguration());
         EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 1);
+        const Answer appInfo = readDocument("Modes/Release/AppInfo", "AppInfo");
+        EXPECT_TRUE(appInfo.ok);
+        EXPECT_EQ(appInfo.value["Version"]["android"].asInt(), 7);
         restart();
     }
     EXPECT_FALSE(dataHome.contains(inCloud("RemoteConfig.json")));
+    EXPECT_FALSE(dataHome.contains(inCloud("Documents/Modes/Release/AppInfo/AppInfo.json")));
 }
 
 TEST_F(CloudTest, OutOfReachEveryRequestAnswersFalse)
@@ -232,7 +237,7 @@ TEST_F(CloudTest, TheAppInformationIsReadOnlyAtTheSizeItReallyHas)
     EXPECT_FALSE(readDocument("Modes/Release/AppInfo", "AppInfo").ok);
     EXPECT_FALSE(fetchConfiguration());
     EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 0);
-    EXPECT_THAT(warnings(), ElementsAre(testing::HasSubstr("Documents"), testing::HasSubstr("RemoteConfig")));
+    EXPECT_THAT(warnings(), ElementsAre(testing::HasSubstr("AppInfo.json"), testing::HasSubstr("RemoteConfig.json")));
 
     // Any other document may be as large.
     dataHome.write(inCloud("Documents/Modes/Release/Other/Large.json"), large);
@@ -243,6 +248,60 @@ TEST_F(CloudTest, TheAppInformationIsReadOnlyAtTheSizeItReallyHas)
     EXPECT_FALSE(writeDocument("Modes/Release/AppInfo", "AppInfo", written));
     EXPECT_TRUE(dataHome.read(inCloud("Documents/Modes/Release/AppInfo/AppInfo.json")) == large);
     EXPECT_TRUE(writeDocument("Modes/Release/Other", "Large", written));
+}
+
+// The start tells a folder out of reach from an app information that is there and of no use, which no retry mends.
+TEST_F(CloudTest, AnAppInformationThatCannotBeUsedFailsForWhatItHolds)
+{
+    const std::string file = inCloud("Documents/Modes/Release/AppInfo/AppInfo.json");
+    const std::string head = R"({"Version": {"android": 9}, "pad": ")";
+    const std::string atBound = head + std::string(host::largestAppInformation - head.size() - 2, 'x') + R"("})";
+    ASSERT_EQ(atBound.size(), host::largestAppInformation);
+    dataHome.write(file, atBound);
+    const Answer read = readDocument("Modes/Release/AppInfo", "AppInfo");
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.value["Version"]["android"].asInt(), 9);
+
+    const struct {
+        const char* appInfo;
+        std::string text;
+    } cases[]{
+        {"a byte past its bound", head + std::string(host::largestAppInformation - head.size() - 1, 'x') + R"("})"},
+        {"cut short", atBound.substr(0, 100)},
+        {"holding no map", R"(["Version", 9])"},
+    };
+    for (const auto& [appInfo, text] : cases) {
+        dataHome.write(file, text);
+        const Answer unusable = readDocument("Modes/Release/AppInfo", "AppInfo");
+        EXPECT_FALSE(unusable.ok) << appInfo;
+        EXPECT_TRUE(FireBaseBridge::isUnusableDocument(unusable.ok, unusable.value)) << appInfo;
+        const std::vector<std::string> said = warnings();
+        EXPECT_THAT(said.empty() ? "" : said.back(), testing::HasSubstr("the cloud's AppInfo.json")) << appInfo;
+    }
+
+    // What could not be read at all may be read later, as may a folder out of reach.
+    fs::remove(dataHome.path(file));
+    fs::create_directories(dataHome.path(file));
+    const Answer unread = readDocument("Modes/Release/AppInfo", "AppInfo");
+    EXPECT_FALSE(unread.ok);
+    EXPECT_FALSE(FireBaseBridge::isUnusableDocument(unread.ok, unread.value));
+    installHost({{"cloudFolder", writable.path("Unplugged")}});
+    const Answer unreachable = readDocument("Modes/Release/AppInfo", "AppInfo");
+    EXPECT_FALSE(unreachable.ok);
+    EXPECT_FALSE(FireBaseBridge::isUnusableDocument(unreachable.ok, unreachable.value));
+}
+
+TEST_F(CloudTest, ARemoteConfigurationThatCannotBeUsedLeavesTheValuesInUseAndSaysWhy)
+{
+    dataHome.write(inCloud("RemoteConfig.json"), R"({"rectangleAD": 1})");
+    ASSERT_TRUE(fetchConfiguration());
+    for (const char* text : {R"({"rectangleAD": 2)", R"([{"rectangleAD": 2}])"}) {
+        dataHome.write(inCloud("RemoteConfig.json"), text);
+        EXPECT_FALSE(fetchConfiguration()) << text;
+        EXPECT_EQ(cloud().fetchRemoteConfig("rectangleAD").asInt(), 1) << text;
+        const std::vector<std::string> said = warnings();
+        EXPECT_THAT(said.empty() ? "" : said.back(), testing::HasSubstr("the cloud's RemoteConfig.json")) << text;
+    }
 }
 
 TEST_F(CloudTest, NoPathLeadsOutOfTheFolder)

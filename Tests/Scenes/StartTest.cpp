@@ -32,6 +32,8 @@ protected:
 
     void unplugCloud() { installHost({{"cloudFolder", writable.path("Unplugged")}}); }
 
+    static constexpr std::string_view appInfoFile = "obrin-cloud/Documents/Modes/Release/AppInfo/AppInfo.json";
+
     /// So that the collection opens without the day's greetings.
     void greetedToday()
     {
@@ -268,6 +270,52 @@ TEST_F(StartTest, ADamagedCatalogueWithoutOfflinePlaySaysWhatToDo)
     DebugManager::getInstance()->remoteFetchMode = RemoteFetchMode::Waiting;
     ASSERT_TRUE(asks(formatText(appText("download_damaged_text"), appText("reload"))));
     EXPECT_THAT(texts(dialog()), Not(Contains(appText("play_offline"))));
+}
+
+TEST_F(StartTest, AnAppInformationThatIsThereButCannotBeUsedIsToldAsSuchAndReadAgainOnRetry)
+{
+    const std::string head = R"({"NeedAppVersion": {"android": "1.0"}, "Version": {"android": 1}, "pad": ")";
+    const std::string unusable = formatText(appText("app_info_unusable_text_offline"), appText("reload"));
+    const struct {
+        const char* appInfo;
+        std::string text;
+    } cases[]{
+        {"larger than it may be", head + std::string(120'090 - head.size() - 2, 'x') + R"("})"},
+        {"damaged", head.substr(0, 40)},
+        {"holding no map", R"(["NeedAppVersion", "Version"])"},
+    };
+    for (const auto& [appInfo, text] : cases) {
+        dataHome.write(appInfoFile, text);
+        launch();
+        ASSERT_TRUE(asks(unusable)) << appInfo;
+        EXPECT_THAT(texts(dialog()), Contains(appText("error"))) << appInfo;
+        EXPECT_THAT(texts(dialog()), Not(Contains(appText("network_error")))) << appInfo;
+        EXPECT_THAT(texts(dialog()), Contains(appText("play_offline"))) << appInfo;
+
+        // Mended at its source, it is read on retry.
+        writeAppInfo("1.0", 1);
+        press(appText("reload"));
+        ASSERT_TRUE(reaches<GameScene>()) << appInfo;
+        wait(1.5);
+    }
+
+    dataHome.write(appInfoFile, cases[0].text);
+    launch();
+    ASSERT_TRUE(asks(unusable));
+    press(appText("reload"));
+    ASSERT_TRUE(asks(unusable));
+    press(appText("play_offline"));
+    EXPECT_TRUE(reaches<GameScene>());
+}
+
+TEST_F(StartTest, AnUnusableAppInformationWithoutOfflinePlaySaysWhatToDo)
+{
+    dataHome.write(appInfoFile, "{");
+    launch();
+    DebugManager::getInstance()->remoteFetchMode = RemoteFetchMode::Waiting;
+    ASSERT_TRUE(asks(formatText(appText("app_info_unusable_text"), appText("reload"))));
+    EXPECT_THAT(texts(dialog()), Not(Contains(appText("play_offline"))));
+    EXPECT_THAT(texts(dialog()), Not(Contains(appText("network_error"))));
 }
 
 TEST_F(StartTest, ANewerCatalogueThatWouldGrowIfWrittenAgainIsFetchedAndUsed)
