@@ -62,8 +62,8 @@ std::string resourcesAround(const std::string& folder)
     return {};
 }
 
-/// A request to end that the start has not obeyed within this long ends the game all the same, as one that a frame of
-/// the loop has not obeyed does.
+/// A request to end that a step of the start has not obeyed within this long ends the game all the same, as one that a
+/// frame of the loop has not obeyed does.
 constexpr std::chrono::milliseconds patienceWithTheStart{1000};
 
 void sayWhyTheStartEnds()
@@ -163,8 +163,10 @@ std::unique_ptr<Program> Program::open(const Options& options)
         return nullptr;
 
     {
-        const StartGuard start(patienceWithTheStart, endWithoutTheWindow);
-        program->window_ = Window::open({.title = "Obrin", .size = options.windowSize, .icon = "icon.png"});
+        StartGuard start(patienceWithTheStart, endWithoutTheWindow);
+        const auto nextStep = [&start] { start.stepStarted(); };
+        program->window_ =
+            Window::open({.title = "Obrin", .size = options.windowSize, .icon = "icon.png", .onStep = nextStep});
     }
     if (!program->window_)
         return nullptr;

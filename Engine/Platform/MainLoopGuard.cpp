@@ -152,7 +152,12 @@ void MainLoopGuard::stopListeningToQuitSignals()
 StartGuard::StartGuard(std::chrono::milliseconds patience, MainLoopGuard::Ending ending)
     : guard_(patience, std::move(ending)), isListening_(MainLoopGuard::listenToQuitSignals())
 {
-    // The whole start is one frame, which the loop's first frame follows.
+    // Each step of the start is a frame, which the loop's first frame follows.
+    guard_.frameStarted();
+}
+
+void StartGuard::stepStarted()
+{
     guard_.frameStarted();
 }
 

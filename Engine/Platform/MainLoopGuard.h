@@ -79,6 +79,9 @@ public:
     StartGuard& operator=(const StartGuard&) = delete;
     ~StartGuard();
 
+    /// A start that goes on step by step is not stuck: each step has the whole patience.
+    void stepStarted();
+
 private:
     MainLoopGuard guard_;
     bool isListening_ = false;

@@ -344,6 +344,24 @@ TEST(StartGuardDeathTest, ASignalThatTheStartDoesNotObeyEndsTheProgram)
     EXPECT_EXIT(stuck(), testing::ExitedWithCode(3), "");
 }
 
+TEST(StartGuardDeathTest, AStartThatGoesOnStepByStepIsNotEnded)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Together the steps outlast the patience after the signal; none does on its own.
+    const auto slow = [] {
+        {
+            StartGuard start(std::chrono::milliseconds(3000), [] { _exit(3); });
+            std::raise(SIGTERM);
+            for (int step = 0; step < 4; ++step) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+                start.stepStarted();
+            }
+        }
+        _exit(0);
+    };
+    EXPECT_EXIT(slow(), testing::ExitedWithCode(0), "");
+}
+
 TEST(StartGuardDeathTest, AStartThatEndsWithoutASignalLeavesTheSignalsAsTheyWere)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
