@@ -11,6 +11,7 @@
 #include "Engine/Platform/Window.h"
 #include "Launcher/Game.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -59,6 +60,31 @@ std::string resourcesAround(const std::string& folder)
             return resources;
     }
     return {};
+}
+
+/// A request to end that a step of the start has not obeyed within this long ends the game all the same, as one that a
+/// frame of the loop has not obeyed does.
+constexpr std::chrono::milliseconds patienceWithTheStart{1000};
+
+void sayWhyTheStartEnds()
+{
+    logError("Asked to end while the display had kept the game waiting for over %d ms, the game ends without it",
+             static_cast<int>(patienceWithTheStart.count()));
+}
+
+/// What was saved stays; the window is left to the kernel, with the lock of the data folder.
+void endWithoutTheWindow()
+{
+    sayWhyTheStartEnds();
+    FileSystem::getInstance()->finishWritesBeforeExit();
+    std::_Exit(EXIT_FAILURE);
+}
+
+/// Nothing is held any more.
+void endWithoutTheNotice()
+{
+    sayWhyTheStartEnds();
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
@@ -136,7 +162,12 @@ std::unique_ptr<Program> Program::open(const Options& options)
     if (!findResources() || !loadSettings(options) || !program->prepareDataFolder(options))
         return nullptr;
 
-    program->window_ = Window::open({.title = "Obrin", .size = options.windowSize, .icon = "icon.png"});
+    {
+        StartGuard start(patienceWithTheStart, endWithoutTheWindow);
+        const auto nextStep = [&start] { start.stepStarted(); };
+        program->window_ =
+            Window::open({.title = "Obrin", .size = options.windowSize, .icon = "icon.png", .onStep = nextStep});
+    }
     if (!program->window_)
         return nullptr;
 
@@ -159,8 +190,10 @@ int Program::play(const Options& options, const Notice& notice)
     setLogSink({});
 
     if (!program) {
-        if (!reasons.empty())
+        if (!reasons.empty()) {
+            const StartGuard start(patienceWithTheStart, endWithoutTheNotice);
             notice(reasons);
+        }
         return EXIT_FAILURE;
     }
     return program->run() ? EXIT_SUCCESS : EXIT_FAILURE;

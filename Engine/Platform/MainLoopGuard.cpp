@@ -1,5 +1,8 @@
 #include "Engine/Platform/MainLoopGuard.h"
 
+#include <SDL.h>
+
+#include <cerrno>
 #include <csignal>
 #include <iterator>
 
@@ -12,17 +15,21 @@ constexpr std::chrono::milliseconds lookInterval{50};
 constexpr int quitSignals[] = {SIGINT, SIGTERM};
 
 std::atomic<bool> quitSignalled = false;
+// Set from a signal's handler, where only a store that takes no lock is safe.
+static_assert(std::atomic<bool>::is_always_lock_free);
 struct sigaction previousActions[std::size(quitSignals)];
 bool isListening = false;
 
 void passOn(int signal)
 {
+    const int error = errno;
     quitSignalled.store(true);
     for (std::size_t index = 0; index < std::size(quitSignals); ++index) {
         if (quitSignals[index] == signal && previousActions[index].sa_handler != SIG_DFL &&
             previousActions[index].sa_handler != SIG_IGN)
             previousActions[index].sa_handler(signal);
     }
+    errno = error;
 }
 
 } // namespace
@@ -106,10 +113,13 @@ void EndingDeadline::arm(std::chrono::milliseconds patience, MainLoopGuard::Endi
     });
 }
 
-void MainLoopGuard::listenToQuitSignals()
+bool MainLoopGuard::listenToQuitSignals()
 {
     if (isListening)
-        return;
+        return false;
+    // The library sets its handlers as its events start, where they would otherwise start only as it opens the
+    // display, which may never answer.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
     quitSignalled = false;
     for (std::size_t index = 0; index < std::size(quitSignals); ++index) {
         struct sigaction action {};
@@ -122,6 +132,7 @@ void MainLoopGuard::listenToQuitSignals()
         sigaction(quitSignals[index], &action, nullptr);
     }
     isListening = true;
+    return true;
 }
 
 void MainLoopGuard::stopListeningToQuitSignals()
@@ -134,7 +145,27 @@ void MainLoopGuard::stopListeningToQuitSignals()
         if (current.sa_handler == passOn)
             sigaction(quitSignals[index], &previousActions[index], nullptr);
     }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
     isListening = false;
+}
+
+StartGuard::StartGuard(std::chrono::milliseconds patience, MainLoopGuard::Ending ending)
+    : guard_(patience, std::move(ending)), isListening_(MainLoopGuard::listenToQuitSignals())
+{
+    // Each step of the start is a frame, which the loop's first frame follows.
+    guard_.frameStarted();
+}
+
+void StartGuard::stepStarted()
+{
+    guard_.frameStarted();
+}
+
+StartGuard::~StartGuard()
+{
+    guard_.frameEnded();
+    if (isListening_)
+        MainLoopGuard::stopListeningToQuitSignals();
 }
 
 } // namespace obrin

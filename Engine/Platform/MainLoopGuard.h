@@ -27,8 +27,10 @@ public:
     void noteQuitRequest();
 
     /// SIGINT and SIGTERM reach the guard as well as the handlers that were there before (those of the window's
-    /// library, which turn them into a closing of the window). Without such handlers, the default stays.
-    static void listenToQuitSignals();
+    /// library, which turn them into a closing of the window). The library's are put in place first, without a
+    /// display, so that a signal is heard while the library still waits for one. Without such handlers, as where a
+    /// signal is ignored, what was there stays. False when it was listening already.
+    static bool listenToQuitSignals();
     static void stopListeningToQuitSignals();
 
 private:
@@ -64,6 +66,25 @@ private:
     std::condition_variable wake_;
     bool isCalledOff_ = false;
     std::thread thread_;
+};
+
+/// Before the loop, nobody reads the closing of the window that a signal becomes, and a display that never answers
+/// holds the window's library for ever, as it opens the window or shows why the game cannot start. While a start guard
+/// lives, a signal that has not been obeyed after a while ends the program, from the guard's own thread: the signal's
+/// handler only notes it, for nothing more may be done there.
+class StartGuard {
+public:
+    StartGuard(std::chrono::milliseconds patience, MainLoopGuard::Ending ending);
+    StartGuard(const StartGuard&) = delete;
+    StartGuard& operator=(const StartGuard&) = delete;
+    ~StartGuard();
+
+    /// A start that goes on step by step is not stuck: each step has the whole patience.
+    void stepStarted();
+
+private:
+    MainLoopGuard guard_;
+    bool isListening_ = false;
 };
 
 } // namespace obrin

@@ -98,7 +98,13 @@ bool Window::create(const WindowSettings& settings)
         return false;
     }
 
+    const auto step = [&settings] {
+        if (settings.onStep)
+            settings.onStep();
+    };
+    step();
     state_->window = createGlWindow(settings);
+    step();
     state_->context = state_->window ? SDL_GL_CreateContext(state_->window) : nullptr;
     if (!state_->context) {
         logError("OpenGL ES 2 is not available: %s", SDL_GetError());
@@ -108,6 +114,7 @@ bool Window::create(const WindowSettings& settings)
     setIcon(state_->window, settings.icon);
     SDL_GL_SetSwapInterval(1);
 
+    step();
     state_->renderer = GlRenderer::create();
     if (!state_->renderer) {
         logError("The display's OpenGL ES 2 cannot run the game's shaders");

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Image.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,9 @@ struct WindowSettings {
     std::optional<PixelSize> size;
     /// A picture file on the search paths.
     std::string icon;
+    /// Told as each step of the opening that follows the display's begins: the window, its drawing context, its
+    /// shaders. Each may wait for the display.
+    std::function<void()> onStep;
 };
 
 /// The real window, in which the director's picture is shown letterboxed.

@@ -331,6 +331,51 @@ TEST(MainLoopGuardDeathTest, ASignalDuringAFrameThatEndsStillEndsALaterFrameThat
     EXPECT_EXIT(stuckLater(), testing::ExitedWithCode(3), "closing");
 }
 
+TEST(StartGuardDeathTest, ASignalThatTheStartDoesNotObeyEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Nothing of the window's library has started yet, as in a game whose display never answers its opening.
+    const auto stuck = [] {
+        const StartGuard start(std::chrono::milliseconds(20), [] { _exit(3); });
+        std::raise(SIGTERM);
+        std::this_thread::sleep_for(mostWaitForAnEnding);
+        _exit(0);
+    };
+    EXPECT_EXIT(stuck(), testing::ExitedWithCode(3), "");
+}
+
+TEST(StartGuardDeathTest, AStartThatGoesOnStepByStepIsNotEnded)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Together the steps outlast the patience after the signal; none does on its own.
+    const auto slow = [] {
+        {
+            StartGuard start(std::chrono::milliseconds(3000), [] { _exit(3); });
+            std::raise(SIGTERM);
+            for (int step = 0; step < 4; ++step) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+                start.stepStarted();
+            }
+        }
+        _exit(0);
+    };
+    EXPECT_EXIT(slow(), testing::ExitedWithCode(0), "");
+}
+
+TEST(StartGuardDeathTest, AStartThatEndsWithoutASignalLeavesTheSignalsAsTheyWere)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto start = [] {
+        {
+            const StartGuard guard(std::chrono::milliseconds(20), [] { _exit(3); });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::raise(SIGTERM);
+        _exit(0);
+    };
+    EXPECT_EXIT(start(), testing::KilledBySignal(SIGTERM), "");
+}
+
 TEST(Desktop, OpensNothingButWebAndMailAddresses)
 {
     for (const char* url : {"", "--help", "/usr/bin/env", "file:///etc/passwd"})
