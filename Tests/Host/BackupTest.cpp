@@ -1,5 +1,6 @@
 #include "Classes/Catalogue/BackupShape.h"
 #include "Classes/Catalogue/UserDataManager.h"
+#include "Classes/Core/SettingDataManager.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Files/PropertyList.h"
@@ -194,6 +195,32 @@ TEST_F(BackupTest, ARecordThatARestoreCouldNotReadBackIsNoBackup)
     EXPECT_EQ(restore(id), RestoreError::None);
     EXPECT_EQ(user().getValueAsString("kept"), "");
 }
+
+// A veteran's record and settings, each well within what it is read with, and together more than the cloud keeps of
+// a document: each quote takes two bytes there. No backup is made, and the player is told that it is too large rather
+// than that the connection failed, which no retry would mend.
+TEST_F(BackupTest, AProgressLargerThanTheCloudKeepsIsToldAsTooLarge)
+{
+    const std::string quotes(49 << 20, '"');
+    user().setStringValue("kept", quotes, true);
+    SettingDataManager* settings = SettingDataManager::getInstance();
+    ValueMap switches = settings->getSettingMap();
+    switches.set("kept", quotes);
+    settings->setSettingMap(std::move(switches));
+    settings->saveSettingData();
+    clearLog();
+
+    EXPECT_FALSE(backUp());
+    EXPECT_EQ(user().getBackupRefusal(), BackupRefusal::TooLarge);
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr(
+                                formatText("more than the %d bytes that the cloud keeps", host::largestCloudFile))));
+    EXPECT_EQ(user().getBackupCount(), 0);
+    EXPECT_FALSE(anyBackupInTheCloud());
+    EXPECT_FALSE(logged(id));
+}
+
+// The cloud keeps as much of a document as the game lets a backup take.
+static_assert(host::largestCloudFile == backupShape::mostDocumentBytes);
 
 // Each too large for the cloud to read back, by its bytes or by its values: the player is told that the backup failed.
 TEST_F(BackupTest, ABackupThatTheCloudCouldNotReadBackIsToldAsFailed)
