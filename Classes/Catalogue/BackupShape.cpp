@@ -236,40 +236,6 @@ std::string overBudget(std::string_view where, std::size_t count, int most)
                                          : std::string();
 }
 
-/// Each list against its budget, and the whole against the most values.
-std::string faultInSize(const ValueMap& backup)
-{
-    using namespace progressBudget;
-    constexpr std::pair<std::string_view, int> lists[]{
-        {"titlerecord", mostTitles},           {"stagerecord", mostStages},         {"playDataMap", mostTitles},
-        {userRecord::coinLog, mostLogEntries}, {"settingdata", mostEntriesOfAFile}, {"promotion", mostEntriesOfAFile},
-    };
-    for (const auto& [key, most] : lists) {
-        if (std::string fault = overBudget(key, entriesOf(backup[key]), most); !fault.empty()) {
-            return fault;
-        }
-    }
-    for (const auto& [title, files] : backup["playDataMap"].asMap()) {
-        for (const auto& [name, contents] : files.asMap()) {
-            const std::string where = formatText("playDataMap/%s/%s", title, name);
-            if (std::string fault = overBudget(where, entriesOf(contents), mostEntriesOfAFile); !fault.empty()) {
-                return fault;
-            }
-        }
-    }
-    if (const std::size_t count = playFilesOf(backup["playDataMap"]); count > mostPlayFiles) {
-        return formatText("playDataMap would write %d files, more than %d", count, mostPlayFiles);
-    }
-    std::size_t count = 0;
-    for (const auto& [key, value] : backup) {
-        countValues(value, count, mostValues);
-        if (count > mostValues) {
-            return formatText("%s brings the backup past %d values", key, mostValues);
-        }
-    }
-    return {};
-}
-
 void clampNumber(ValueMap& entry, std::string_view key, double low, double high, std::string_view where)
 {
     if (!entry.has(key)) {
@@ -306,7 +272,40 @@ ValueMap emptyPlayFiles()
     return files;
 }
 
-std::string faultIn(const ValueMap& backup)
+std::string faultInSize(const ValueMap& backup)
+{
+    using namespace progressBudget;
+    constexpr std::pair<std::string_view, int> lists[]{
+        {"titlerecord", mostTitles},           {"stagerecord", mostStages},         {"playDataMap", mostTitles},
+        {userRecord::coinLog, mostLogEntries}, {"settingdata", mostEntriesOfAFile}, {"promotion", mostEntriesOfAFile},
+    };
+    for (const auto& [key, most] : lists) {
+        if (std::string fault = overBudget(key, entriesOf(backup[key]), most); !fault.empty()) {
+            return fault;
+        }
+    }
+    for (const auto& [title, files] : backup["playDataMap"].asMap()) {
+        for (const auto& [name, contents] : files.asMap()) {
+            const std::string where = formatText("playDataMap/%s/%s", title, name);
+            if (std::string fault = overBudget(where, entriesOf(contents), mostEntriesOfAFile); !fault.empty()) {
+                return fault;
+            }
+        }
+    }
+    if (const std::size_t count = playFilesOf(backup["playDataMap"]); count > mostPlayFiles) {
+        return formatText("playDataMap would write %d files, more than %d", count, mostPlayFiles);
+    }
+    std::size_t count = 0;
+    for (const auto& [key, value] : backup) {
+        countValues(value, count, mostValues);
+        if (count > mostValues) {
+            return formatText("%s brings the backup past %d values", key, mostValues);
+        }
+    }
+    return {};
+}
+
+std::string faultInShape(const ValueMap& backup)
 {
     std::string fault;
     const auto check = [&fault](const auto& findFault) {
@@ -314,7 +313,6 @@ std::string faultIn(const ValueMap& backup)
             fault = findFault();
         }
     };
-    check([&] { return faultInSize(backup); });
     check([&] { return faultInFields(backup, recordFields, ""); });
     for (const std::string_view key : counters) {
         check([&] { return mismatch(backup[key], number, std::string(key)); });

@@ -3,6 +3,7 @@
 #include "Classes/Core/ProgressBudget.h"
 #include "Engine/Base/Value.h"
 
+#include <cstdint>
 #include <string>
 
 /// A backup comes from the cloud, and so from outside: before any of it replaces what this device holds, the
@@ -33,12 +34,24 @@ inline constexpr int mostPlayFiles = 5 * progressBudget::mostTitles;
 /// the catalogue may offer among them. The restore checks, copies and writes each while the player waits.
 inline constexpr int mostValues = 2'000'000;
 
+/// The most bytes of a backup as the cloud keeps it, compact JSON: as much as the cloud reads of a document. The
+/// player's record at the most that its property list may hold takes at most twice as many there (a quote, a backslash
+/// or the end of a line takes two bytes in JSON and one in a property list, all else fewer), and this leaves as much
+/// again for the rest. Each of the settings, the records of titles and of stages and the play data may reach as much as
+/// the record, so that a backup of all of them at their most is more than the cloud keeps: it is not made, and the
+/// player is told why.
+inline constexpr std::uintmax_t mostDocumentBytes = 192 << 20;
+
 /// The five play-data files of a title, each empty: a list of items and four maps.
 ValueMap emptyPlayFiles();
 
-/// Empty when the document can be restored; else what is wrong with it, led by the field's key. Its lists are
-/// counted first, so that an oversized one is refused before the rest is read.
-std::string faultIn(const ValueMap& backup);
+/// Empty when each list of the document is within its budget, and the whole within the most values; else which list
+/// or field takes it past, led by its key. Counted before anything else is read, so that an oversized document is
+/// refused before the rest of it is.
+std::string faultInSize(const ValueMap& backup);
+
+/// Empty when every field that a restore reads has the kind it needs; else what is wrong, led by the field's key.
+std::string faultInShape(const ValueMap& backup);
 
 /// Balances into [-`mostCounted`, `mostCounted`], counters into [0, `mostCounted`], the coin log's amounts likewise
 /// either way, and dates into [0, `now` + `clockDrift`]; each change is logged. Values in range stay as they are.

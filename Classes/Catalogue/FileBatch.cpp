@@ -42,6 +42,9 @@ std::uint64_t blocksOf(std::uint64_t bytes)
 
 bool FileBatch::add(std::string path, const Value& contents)
 {
+    if (use_ == Use::Measuring) {
+        return propertyList::isReadable(propertyList::measure(contents));
+    }
     std::optional<std::string> bytes = propertyList::serializeReadable(contents, path);
     if (bytes) {
         files_.emplace_back(std::move(path), std::move(*bytes));

@@ -8,6 +8,7 @@
 #include "Classes/Catalogue/UserRecordKeys.h"
 #include "Classes/Core/DataFiles.h"
 #include "Classes/Core/DataManager.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 
@@ -22,31 +23,46 @@ bool isFileName(std::string_view name)
     return !name.empty() && name != "." && isPlainName(name);
 }
 
-// False when a file would be too large to be read back.
-bool addPlayData(FileBatch& batch, ValueMap playData)
+/// The files of a backup, as a restore writes them.
+struct Files {
+    FileBatch batch;
+    bool hasSettings = false;
+    /// The first file that would be too large to be read back.
+    std::string tooLarge;
+
+    void add(std::string path, const Value& contents)
+    {
+        // Named as within the data folder.
+        const std::string folder = FileSystem::getInstance()->writablePath();
+        std::string name = path.starts_with(folder) ? path.substr(folder.size()) : path;
+        if (!batch.add(std::move(path), contents) && tooLarge.empty()) {
+            tooLarge = std::move(name);
+        }
+    }
+};
+
+void addPlayData(Files& files, ValueMap playData)
 {
-    bool isReadable = true;
     for (const auto& [title, backedUp] : playData) {
         if (!isFileName(title)) {
             continue;
         }
         // An empty file crosses to the cloud as nothing at all, yet it has to replace what this device holds.
-        ValueMap files = backupShape::emptyPlayFiles();
+        ValueMap ofTitle = backupShape::emptyPlayFiles();
         for (const auto& [name, contents] : backedUp.asMap()) {
             if (isFileName(name) && (contents.isVector() || contents.isMap())) {
-                files.set(name, std::move(playData.edit(title).editMap().edit(name)));
+                ofTitle.set(name, std::move(playData.edit(title).editMap().edit(name)));
             }
         }
-        for (const auto& [name, contents] : files) {
+        for (const auto& [name, contents] : ofTitle) {
             std::string path = EscapeDataManager::getTitleDataPlistsDirWithTitleName(title) + name;
             // A missing file reads as empty, so an empty one is written only where it replaces a file.
             const bool isEmpty = contents.asMap().empty() && contents.asVector().empty();
             if (!isEmpty || FileSystem::getInstance()->fileExists(path)) {
-                isReadable = batch.add(std::move(path), std::exchange(files.edit(name), Value())) && isReadable;
+                files.add(std::move(path), std::exchange(ofTitle.edit(name), Value()));
             }
         }
     }
-    return isReadable;
 }
 
 Value take(ValueMap& map, std::string_view key)
@@ -54,6 +70,49 @@ Value take(ValueMap& map, std::string_view key)
     Value value = std::move(map.edit(key));
     map.erase(key);
     return value;
+}
+
+/// Checks the backup whole before anything is copied or written: a field of the wrong type would otherwise read as
+/// empty, and replace the player's records with nothing. Then brings it into range and adds its files. Gives what a
+/// restore would refuse it for, with the reason.
+BackupRefusal prepare(ValueMap backup, double now, Files& files, std::string& reason)
+{
+    if (reason = backupShape::faultInSize(backup); !reason.empty()) {
+        return BackupRefusal::TooLarge;
+    }
+    if (reason = backupShape::faultInShape(backup); !reason.empty()) {
+        return BackupRefusal::Unusable;
+    }
+    backupShape::bringIntoRange(backup, now);
+
+    const auto addList = [&](std::string_view file, Value list) {
+        if (!list.isMap()) {
+            list = ValueMap();
+        }
+        files.add(EscapeDataManager::getDataListsDirWithFile(file), list);
+    };
+    Value settings = take(backup, userRecord::settingsInBackup);
+    files.hasSettings = settings.isMap();
+    if (files.hasSettings) {
+        addList(dataFiles::settings, std::move(settings));
+    }
+    addList(dataFiles::titleRecords, take(backup, userRecord::titleRecordsInBackup));
+    addList(dataFiles::stageRecords, take(backup, userRecord::stageRecordsInBackup));
+    addPlayData(files, std::move(take(backup, userRecord::playDataInBackup).editMap()));
+    // The record of a version before the balances were encoded keeps them plain: its migration encodes them.
+    if (backup["migration_4_4"].asBool()) {
+        for (const std::string_view balance : {userRecord::freeCoins, userRecord::paidCoins}) {
+            backup.set(balance, UserDataManager::encodeCoinSt(backup[balance].asInt()));
+        }
+    }
+    backup.set(userRecord::restoreTime, now);
+    // Last, so that a restore that is cut off can be asked for again.
+    addList(userRecord::file, std::move(backup));
+    if (!files.tooLarge.empty()) {
+        reason = formatText("%s would be too large to be read back", files.tooLarge);
+        return BackupRefusal::TooLarge;
+    }
+    return BackupRefusal::None;
 }
 
 } // namespace
@@ -76,52 +135,27 @@ void RestoreJob::run()
 
 RestoreError RestoreJob::write(ValueMap backup)
 {
-    // Checked whole before anything is copied or written: a field of the wrong type would otherwise read as empty,
-    // and replace the player's records with nothing.
-    if (const std::string fault = backupShape::faultIn(backup); !fault.empty()) {
-        logWarning("The backup is refused: %s", fault);
+    Files files;
+    std::string reason;
+    if (prepare(std::move(backup), now_, files, reason) != BackupRefusal::None) {
+        logWarning("The backup is refused: %s", reason);
         return RestoreError::Unusable;
     }
-    backupShape::bringIntoRange(backup, now_);
-
-    FileBatch batch;
-    bool isReadable = true;
-    const auto addList = [&](std::string_view file, Value list) {
-        if (!list.isMap()) {
-            list = ValueMap();
-        }
-        isReadable = batch.add(EscapeDataManager::getDataListsDirWithFile(file), list) && isReadable;
-    };
-    Value settings = take(backup, userRecord::settingsInBackup);
-    hasSettings_ = settings.isMap();
-    if (hasSettings_) {
-        addList(dataFiles::settings, std::move(settings));
-    }
-    addList(dataFiles::titleRecords, take(backup, userRecord::titleRecordsInBackup));
-    addList(dataFiles::stageRecords, take(backup, userRecord::stageRecordsInBackup));
-    isReadable = addPlayData(batch, std::move(take(backup, userRecord::playDataInBackup).editMap())) && isReadable;
-    // The record of a version before the balances were encoded keeps them plain: its migration encodes them.
-    if (backup["migration_4_4"].asBool()) {
-        for (const std::string_view balance : {userRecord::freeCoins, userRecord::paidCoins}) {
-            backup.set(balance, UserDataManager::encodeCoinSt(backup[balance].asInt()));
-        }
-    }
-    backup.set(userRecord::restoreTime, now_);
-    // Last, so that a restore that is cut off can be asked for again.
-    addList(userRecord::file, std::move(backup));
-    if (!isReadable) {
-        logWarning("The backup is refused: a file of it would be too large to be read back");
-        return RestoreError::Unusable;
-    }
+    hasSettings_ = files.hasSettings;
     // Nothing is written unless all of it fits, and a title can still be fetched afterwards.
-    const auto keepGoing = [this] { return !*stopped_; };
-    if (!freeStorage::leavesRoomFor(batch.bytesOnDisk())) {
+    if (!freeStorage::leavesRoomFor(files.batch.bytesOnDisk())) {
         return RestoreError::NoStorage;
     }
-    if (!batch.writeAll(keepGoing)) {
+    if (!files.batch.writeAll([this] { return !*stopped_; })) {
         return RestoreError::NotWritten;
     }
     return RestoreError::None;
+}
+
+BackupRefusal RestoreJob::check(ValueMap backup, double now, std::string& reason)
+{
+    Files files{.batch = FileBatch(FileBatch::Use::Measuring)};
+    return prepare(std::move(backup), now, files, reason);
 }
 
 void RestoreJob::readBack()

@@ -34,6 +34,11 @@ public:
     /// On the worker thread.
     void run();
 
+    /// What a restore on a fresh installation would make of the backup, as the cloud gives it back (with its whole
+    /// numbers as reals): checked, brought into range and measured file by file, exactly as the restore writes them
+    /// with its own time `now`, and nothing written. `reason` tells what would be refused.
+    static BackupRefusal check(ValueMap backup, double now, std::string& reason);
+
     RestoreError error = RestoreError::None;
     RestoredRecords restored;
 

@@ -45,6 +45,15 @@ enum class RestoreError {
     NotWritten = 6,
 };
 
+/// Why a backup was not sent, where it was not for want of the cloud: a restore would refuse it.
+enum class BackupRefusal {
+    None,
+    /// It holds what a restore cannot take, such as a field of the wrong kind.
+    Unusable,
+    /// It holds more than a restore reads back, or than the cloud keeps of a document.
+    TooLarge,
+};
+
 /// An amount of coins, by the balance it belongs to.
 struct Coins {
     int free = 0;
@@ -214,9 +223,9 @@ public:
     std::int64_t getTimeStampOfBackUp() const;
     static std::string getBackupsCollectionDirectory(std::string_view id, bool support);
     int getBackupCount() const { return backupCount_; }
-    /// Whether the last backup asked for was not sent because a restore could not use it, rather than for want of the
+    /// Why the last backup asked for was not sent, when a restore could not have used it, rather than for want of the
     /// cloud.
-    bool wasBackupRefused() const { return wasBackupRefused_; }
+    BackupRefusal getBackupRefusal() const { return backupRefusal_; }
     void setBackupCount(int value) { backupCount_ = value; }
 
     /// Replaces this device's progress with the newest backup of the id. After an error nothing has changed. The
@@ -278,6 +287,9 @@ private:
     int refundDoubleUnlocks();
     int refundEarlyNewYearUnlocks();
 
+    /// Notes in the record what every backup notes, made or not, and makes room for it. False, with the note taken
+    /// back, when the record would not be read back all the same.
+    bool noteBackupAttempt();
     ValueMap makeBackup(double now) const;
     void noteBackup(double time, bool manual);
     void restore(Value newest, const RestoreDone& answer);
@@ -302,7 +314,7 @@ private:
     ClaimedRungs claimed_;
     int backupCount_ = 0;
     bool isRestoring_ = false;
-    bool wasBackupRefused_ = false;
+    BackupRefusal backupRefusal_ = BackupRefusal::None;
     bool isSaveDue_ = false;
     bool isWriteScheduled_ = false;
     /// The player has closed the notice that the record could not be written, and no write has succeeded since.

@@ -11,9 +11,11 @@
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Core/SettingDataManager.h"
+#include "Classes/Utils/AndroidHelper.h"
 #include "Classes/Utils/FireBaseBridge.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/Json.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Director.h"
 
@@ -30,6 +32,44 @@ constexpr std::int64_t manualBackupGap = 3 * secondsPerDay;
 constexpr std::int64_t automaticBackupGap = 10 * secondsPerDay;
 constexpr int normalClearsWorthABackup = 9;
 constexpr int backupsForSupport = 5;
+
+/// What every backup notes in the record, made or not.
+constexpr std::string_view backupAttemptKeys[]{"difference_paid", "difference_free", "os", "version_app", "language"};
+
+/// A backup on its way: the host's object, and what a restore would refuse it for.
+struct Sending {
+    Value object;
+    BackupRefusal refusal = BackupRefusal::None;
+    std::string reason;
+};
+
+// Counted up to a byte past `most`, and not further: the text is never held.
+std::uintmax_t jsonBytesOf(const Value& value, std::uintmax_t most)
+{
+    std::uintmax_t bytes = 0;
+    json::writeCompact(value, [&](std::string_view piece) {
+        bytes += piece.size();
+        return bytes <= most;
+    });
+    return bytes;
+}
+
+// What a restore on a fresh installation would make of the backup, given as the host's object: the cloud keeps it as
+// compact JSON, and gives it back with its whole numbers as reals.
+BackupRefusal refusalOf(const Value& object, double now, std::string& reason)
+{
+    if (jsonBytesOf(object, backupShape::mostDocumentBytes) > backupShape::mostDocumentBytes) {
+        reason = formatText("it would take more than the %d bytes that the cloud keeps of a document",
+                            backupShape::mostDocumentBytes);
+        return BackupRefusal::TooLarge;
+    }
+    Value received = AndroidHelper::transformToValue(object);
+    const BackupRefusal refusal = RestoreJob::check(std::move(received.editMap()), now, reason);
+    if (refusal != BackupRefusal::None) {
+        reason = "a restore would refuse the backup, for " + reason;
+    }
+    return refusal;
+}
 
 ValueMap readAllPlayData()
 {
@@ -115,21 +155,13 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
     if (!done) {
         done = [](bool) {};
     }
-    wasBackupRefused_ = false;
+    backupRefusal_ = BackupRefusal::None;
     if (check && !canPostUserData(manual)) {
         done(false);
         return;
     }
 
-    // A grant of this frame may have taken the log past what a restore takes, before the save that would fold it.
-    makeRoomInTheRecord();
-    const Coins difference = getDifferenceWithLog();
-    record_.set("difference_paid", difference.paid);
-    record_.set("difference_free", difference.free);
-    record_.set("os", "android");
-    record_.set("version_app", Device::getInstance()->appVersion);
-    record_.set("language", Common::getLocalizeCode());
-
+    const bool fits = noteBackupAttempt();
     const std::int64_t now = serverTime();
     const std::string document = support ? userId_ : std::to_string(Common::dateWithTimeStamp(TimeUnit::Second, now));
     const auto posted = [this, now, manual, done](bool ok) {
@@ -139,28 +171,66 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
         save();
         done(ok);
     };
-    // Checked and converted on a worker thread: a long-time player's backup holds a million values.
-    const auto backup = std::make_shared<Value>(makeBackup(static_cast<double>(now)));
-    const auto fault = std::make_shared<std::string>();
     const std::string collection = getBackupsCollectionDirectory(userId_, support);
-    const auto post = [this, backup, fault, collection, document, posted] {
+    const auto sending = std::make_shared<Sending>();
+    const auto post = [this, sending, collection, document, posted] {
         // What a restore would refuse is no backup, and is never told as one.
-        wasBackupRefused_ = !fault->empty();
-        if (wasBackupRefused_) {
-            logWarning("Cannot back up: a restore would refuse the backup, for %s", *fault);
+        backupRefusal_ = sending->refusal;
+        if (backupRefusal_ != BackupRefusal::None) {
+            logWarning("Cannot back up: %s", sending->reason);
             posted(false);
             return;
         }
-        FireBaseBridge::getInstance()->setValueToFireStore(collection, document, std::move(*backup), posted,
-                                                           Conversion::OnWorkerThread);
+        FireBaseBridge::getInstance()->setValueToFireStore(collection, document, std::move(sending->object), posted,
+                                                           Conversion::Done);
     };
-    // A support copy is read by people, and shows them a record as it is, fault and all.
-    const auto findFault = [backup, fault, support] {
+
+    // No restore could read it back; the support desk reads it all the same.
+    if (!fits && !support) {
+        sending->refusal = BackupRefusal::TooLarge;
+        sending->reason = "the user record would be too large to be read back";
+        Director::getInstance()->runOnMainThread(post);
+        return;
+    }
+    // Converted and checked on a worker thread: a long-time player's backup holds a million values.
+    sending->object = makeBackup(static_cast<double>(now));
+    const auto convert = [sending, support, now] {
+        sending->object = AndroidHelper::transformToJObject(std::move(sending->object));
+        // A support copy is read by people, and shows them a record as it is, fault and all.
         if (!support) {
-            *fault = backupShape::faultIn(backup->asMap());
+            sending->refusal = refusalOf(sending->object, static_cast<double>(now), sending->reason);
         }
     };
-    Director::getInstance()->runInBackground(findFault, post, WorkQueue::Lane::Dear);
+    Director::getInstance()->runInBackground(convert, post, WorkQueue::Lane::Dear);
+}
+
+bool UserDataManager::noteBackupAttempt()
+{
+    ValueMap before;
+    for (const std::string_view key : backupAttemptKeys) {
+        if (record_.has(key)) {
+            before.set(key, record_[key]);
+        }
+    }
+    const Coins difference = getDifferenceWithLog();
+    record_.set("difference_paid", difference.paid);
+    record_.set("difference_free", difference.free);
+    record_.set("os", "android");
+    record_.set("version_app", Device::getInstance()->appVersion);
+    record_.set("language", Common::getLocalizeCode());
+    // A grant of this frame, or the note itself, may have taken the record past what is read back, before the save
+    // that would fold its log.
+    if (makeRoomInTheRecord()) {
+        return true;
+    }
+    // The note does not take the last room of a record that could still be saved.
+    for (const std::string_view key : backupAttemptKeys) {
+        record_.erase(key);
+    }
+    for (const auto& [key, value] : before) {
+        record_.set(key, value);
+    }
+    return false;
 }
 
 ValueMap UserDataManager::makeBackup(double now) const

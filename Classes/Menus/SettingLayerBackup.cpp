@@ -57,8 +57,11 @@ void SettingLayer::makeBackup()
     user->postUserDataToFireStore(
         /*check=*/false, /*manual=*/true, [this, user, uncover = coverWhileLoading(this)](bool ok) {
             uncover();
-            const bool isRefused = user->wasBackupRefused();
-            const char* text = ok ? "backup_success" : isRefused ? "backup_fail_unusable" : "backup_fail_post";
+            const BackupRefusal refusal = user->getBackupRefusal();
+            const char* text = ok                                   ? "backup_success"
+                               : refusal == BackupRefusal::TooLarge ? "backup_fail_size"
+                               : refusal == BackupRefusal::Unusable ? "backup_fail_unusable"
+                                                                    : "backup_fail_post";
             showNotice(this, ok ? "" : "Error", appText(text));
         });
 }

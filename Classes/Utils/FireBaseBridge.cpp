@@ -316,8 +316,10 @@ void FireBaseBridge::setValueToFireStore(const std::string& collection, const st
 void FireBaseBridge::setValueToFireStore(const std::string& collection, const std::string& document, Value&& value,
                                          onFIRFinished done, Conversion conversion)
 {
-    if (conversion == Conversion::OnMainThread) {
-        postDocument(collection, document, AndroidHelper::transformToJObject(std::move(value)), std::move(done));
+    if (conversion != Conversion::OnWorkerThread) {
+        Value object =
+            conversion == Conversion::Done ? std::move(value) : AndroidHelper::transformToJObject(std::move(value));
+        postDocument(collection, document, std::move(object), std::move(done));
         return;
     }
     const auto object = std::make_shared<Value>(std::move(value));

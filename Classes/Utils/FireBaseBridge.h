@@ -17,7 +17,8 @@ using onFIRFinished = std::function<void(bool success)>;
 using onReceivedObserver = std::function<void(const Value& value)>;
 
 /// Where a document to or from the host is converted: a large one on the worker thread, so that no frame waits for it.
-enum class Conversion { OnMainThread, OnWorkerThread };
+/// A document to the host that its caller converted already, to look at it as the host gets it, is `Done`.
+enum class Conversion { OnMainThread, OnWorkerThread, Done };
 
 struct ObserverCallback {
     onReceivedObserver childAdded;

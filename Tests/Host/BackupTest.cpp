@@ -1,5 +1,6 @@
 #include "Classes/Catalogue/BackupShape.h"
 #include "Classes/Catalogue/UserDataManager.h"
+#include "Classes/Core/SettingDataManager.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Files/PropertyList.h"
@@ -58,6 +59,14 @@ protected:
         return !std::filesystem::is_empty(shared.path(backupsFolder()), none) && !none;
     }
     static UserDataManager& user() { return *UserDataManager::getInstance(); }
+    /// The bytes of the record on the disk, once the next frame has put it there.
+    std::uintmax_t bytesOfTheRecordOnDisk()
+    {
+        user().save();
+        advance();
+        files().finishQueuedWrites();
+        return std::filesystem::file_size(files().writablePath() + "DataLists/userRecordData.plist");
+    }
     /// The values of the record as its reader counts them, once the next frame has put it on the disk.
     std::size_t valuesOfTheRecordOnDisk()
     {
@@ -151,6 +160,68 @@ TEST_F(BackupTest, ARecordAtTheLastValueThatItIsReadWithIsBackedUpAndRestored)
     EXPECT_EQ(user().getDifferenceWithLog().paid, difference.paid);
 }
 
+// A record just within what it is read with, whose coin log no fold may touch: it saves, yet with what its backup
+// notes in it, or with the time of the restore, it would no longer be read back. No backup is made, the player is told
+// that it is too large, and the record is still saved.
+TEST_F(BackupTest, ARecordThatARestoreCouldNotReadBackIsNoBackup)
+{
+    for (int unlock = 0; unlock < 20; ++unlock) {
+        user().addLog(LogType::UnlockTimeLock, "tower", -20, 0, false);
+    }
+    const auto fillTheRecordUpTo = [this](std::uintmax_t spare) {
+        user().setStringValue("kept", "", false);
+        const std::uintmax_t withoutText = bytesOfTheRecordOnDisk();
+        user().setStringValue("kept", std::string(propertyList::largestText - spare - withoutText, 'k'), false);
+        ASSERT_EQ(bytesOfTheRecordOnDisk(), propertyList::largestText - spare);
+    };
+    // Before any backup, the record has no room for what the first one notes; afterwards, none for the time that the
+    // restore notes.
+    fillTheRecordUpTo(100);
+    EXPECT_FALSE(backUp());
+    EXPECT_EQ(user().getBackupRefusal(), BackupRefusal::TooLarge);
+    EXPECT_EQ(bytesOfTheRecordOnDisk(), propertyList::largestText - 100);
+    user().setStringValue("kept", "", false);
+    ASSERT_TRUE(backUp());
+    fillTheRecordUpTo(30);
+    EXPECT_FALSE(backUp());
+    EXPECT_EQ(user().getBackupRefusal(), BackupRefusal::TooLarge);
+    EXPECT_EQ(bytesOfTheRecordOnDisk(), propertyList::largestText - 30);
+
+    EXPECT_THAT(warnings(), testing::Not(testing::Contains(testing::HasSubstr("too large to read again"))));
+    EXPECT_EQ(user().getBackupCount(), 1);
+    EXPECT_FALSE(logged(id));
+    // Only the backup that was made is there.
+    moveToOtherInstallation();
+    EXPECT_EQ(restore(id), RestoreError::None);
+    EXPECT_EQ(user().getValueAsString("kept"), "");
+}
+
+// A veteran's record and settings, each well within what it is read with, and together more than the cloud keeps of
+// a document: each quote takes two bytes there. No backup is made, and the player is told that it is too large rather
+// than that the connection failed, which no retry would mend.
+TEST_F(BackupTest, AProgressLargerThanTheCloudKeepsIsToldAsTooLarge)
+{
+    const std::string quotes(49 << 20, '"');
+    user().setStringValue("kept", quotes, true);
+    SettingDataManager* settings = SettingDataManager::getInstance();
+    ValueMap switches = settings->getSettingMap();
+    switches.set("kept", quotes);
+    settings->setSettingMap(std::move(switches));
+    settings->saveSettingData();
+    clearLog();
+
+    EXPECT_FALSE(backUp());
+    EXPECT_EQ(user().getBackupRefusal(), BackupRefusal::TooLarge);
+    EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr(
+                                formatText("more than the %d bytes that the cloud keeps", host::largestCloudFile))));
+    EXPECT_EQ(user().getBackupCount(), 0);
+    EXPECT_FALSE(anyBackupInTheCloud());
+    EXPECT_FALSE(logged(id));
+}
+
+// The cloud keeps as much of a document as the game lets a backup take.
+static_assert(host::largestCloudFile == backupShape::mostDocumentBytes);
+
 // Each too large for the cloud to read back, by its bytes or by its values: the player is told that the backup failed.
 TEST_F(BackupTest, ABackupThatTheCloudCouldNotReadBackIsToldAsFailed)
 {
@@ -180,7 +251,7 @@ TEST_F(BackupTest, ABackupThatARestoreWouldRefuseIsToldAsFailed)
 {
     user().setStringValue("promotion", "all of them", true);
     EXPECT_FALSE(backUp());
-    EXPECT_TRUE(user().wasBackupRefused());
+    EXPECT_EQ(user().getBackupRefusal(), BackupRefusal::Unusable);
     EXPECT_EQ(user().getBackupCount(), 0);
     EXPECT_FALSE(anyBackupInTheCloud());
     EXPECT_THAT(warnings(), testing::Contains(testing::HasSubstr("a restore would refuse the backup")));

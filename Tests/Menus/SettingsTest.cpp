@@ -10,9 +10,12 @@
 #include "Engine/Base/Clock.h"
 #include "Engine/Files/AppSettings.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Widgets/MenuItemToggle.h"
 #include "Tests/Menus/MenuTest.h"
 #include "Tests/Support/Engine/HeldWorker.h"
+
+#include <filesystem>
 
 namespace obrin {
 namespace {
@@ -164,6 +167,25 @@ TEST_F(BackupDialogsTest, ABackupNeedsProgressAndThreeDaysSinceTheLast)
     FileSystem::getInstance()->remove(cloud.path());
     choose("backup_make");
     EXPECT_THAT(confirm(), Contains(appText("backup_fail_post")));
+}
+
+// A record so near what it is read with that no restore could read it back with what its backup notes: the player is
+// told that it is too large, and not to check the connection, which would not help.
+TEST_F(BackupDialogsTest, ABackupTooLargeToRestoreSaysSo)
+{
+    clearAHardTitle();
+    const auto bytesOnDisk = [this] {
+        user().save();
+        advance();
+        FileSystem::getInstance()->finishQueuedWrites();
+        return std::filesystem::file_size(writable.path("DataLists/userRecordData.plist"));
+    };
+    const std::uintmax_t spare = 100;
+    user().setStringValue("kept", "", false);
+    user().setStringValue("kept", std::string(propertyList::largestText - spare - bytesOnDisk(), 'k'), false);
+    ASSERT_EQ(bytesOnDisk(), propertyList::largestText - spare);
+    choose("backup_make");
+    EXPECT_THAT(confirm(), Contains(appText("backup_fail_size")));
 }
 
 TEST_F(BackupDialogsTest, TheIdTakesShapeWhileItIsTypedAndBackspacePassesTheHyphen)
