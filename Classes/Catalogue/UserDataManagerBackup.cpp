@@ -191,8 +191,9 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
     const std::int64_t now = serverTime();
     const bool fits = noteBackupAttempt(static_cast<double>(now), manual);
     const std::string document = support ? userId_ : std::to_string(Common::dateWithTimeStamp(TimeUnit::Second, now));
-    const auto posted = [this, now, manual, done](bool ok) {
-        if (ok) {
+    const auto posted = [this, now, manual, fits, done](bool ok) {
+        // A support copy goes where the record has no room for its note, and leaves the record as it was.
+        if (ok && fits) {
             noteBackup(static_cast<double>(now), manual);
         }
         save();

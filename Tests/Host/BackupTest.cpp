@@ -238,6 +238,25 @@ TEST_F(BackupTest, ABackupWhoseOwnNoteWouldLeaveTheRecordUnsavedIsNotMade)
     EXPECT_FALSE(logged(id));
 }
 
+// A support copy of a record a few bytes within what it is read with, and nothing in its log to fold: the support desk
+// gets it all the same, and the record is left as it was rather than noted past what it is read with.
+TEST_F(BackupTest, ASupportCopyOfARecordAtItsBoundLeavesItAsItWas)
+{
+    for (int unlock = 0; unlock < 20; ++unlock) {
+        user().addLog(LogType::UnlockTimeLock, "tower", -20, 0, false);
+    }
+    user().setStringValue("kept", "", false);
+    const std::uintmax_t filled = propertyList::largestText - 50;
+    user().setStringValue("kept", std::string(filled - bytesOfTheRecordOnDisk(), 'k'), false);
+    ASSERT_EQ(bytesOfTheRecordOnDisk(), filled);
+    clearLog();
+
+    EXPECT_TRUE(answerTo([](auto done) { user().postUserDataToFireStore(false, false, true, done); }).ok);
+    EXPECT_TRUE(shared.contains(formatText("Documents/Modes/Release/SupportUsers/%s.json", id)));
+    EXPECT_EQ(bytesOfTheRecordOnDisk(), filled);
+    EXPECT_THAT(warnings(), testing::Not(testing::Contains(testing::HasSubstr("too large to read again"))));
+}
+
 // A veteran's record and settings, each well within what it is read with, and together more than the cloud keeps of
 // a document: each quote takes two bytes there. No backup is made, and the player is told that it is too large rather
 // than that the connection failed, which no retry would mend.
