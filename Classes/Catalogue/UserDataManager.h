@@ -287,9 +287,9 @@ private:
     int refundDoubleUnlocks();
     int refundEarlyNewYearUnlocks();
 
-    /// Notes in the record what every backup notes, made or not, and makes room for it. False, with the note taken
-    /// back, when the record would not be read back all the same.
-    bool noteBackupAttempt();
+    /// Notes in the record what every backup notes, made or not, and makes room for it and for what a backup made at
+    /// `now` notes besides. False, with the note taken back, when the record would not be read back all the same.
+    bool noteBackupAttempt(double now, bool manual);
     ValueMap makeBackup(double now) const;
     void noteBackup(double time, bool manual);
     void restore(Value newest, const RestoreDone& answer);

@@ -19,6 +19,8 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/Director.h"
 
+#include <span>
+
 #include <utility>
 
 namespace obrin {
@@ -35,6 +37,31 @@ constexpr int backupsForSupport = 5;
 
 /// What every backup notes in the record, made or not.
 constexpr std::string_view backupAttemptKeys[]{"difference_paid", "difference_free", "os", "version_app", "language"};
+/// What a backup that is made notes besides.
+constexpr std::string_view backupMadeKeys[]{anyBackupTime, manualBackupTime, userRecord::backupCount};
+
+/// Those of the keys that the record holds, with their values.
+ValueMap valuesOf(const ValueMap& record, std::span<const std::string_view> keys)
+{
+    ValueMap values;
+    for (const std::string_view key : keys) {
+        if (record.has(key)) {
+            values.set(key, record[key]);
+        }
+    }
+    return values;
+}
+
+/// The keys as they were in `before`: those that it lacks go.
+void putBack(ValueMap& record, std::span<const std::string_view> keys, const ValueMap& before)
+{
+    for (const std::string_view key : keys) {
+        record.erase(key);
+    }
+    for (const auto& [key, value] : before) {
+        record.set(key, value);
+    }
+}
 
 /// A backup on its way: the host's object, and what a restore would refuse it for.
 struct Sending {
@@ -161,11 +188,12 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
         return;
     }
 
-    const bool fits = noteBackupAttempt();
     const std::int64_t now = serverTime();
+    const bool fits = noteBackupAttempt(static_cast<double>(now), manual);
     const std::string document = support ? userId_ : std::to_string(Common::dateWithTimeStamp(TimeUnit::Second, now));
-    const auto posted = [this, now, manual, done](bool ok) {
-        if (ok) {
+    const auto posted = [this, now, manual, fits, done](bool ok) {
+        // A support copy goes where the record has no room for its note, and leaves the record as it was.
+        if (ok && fits) {
             noteBackup(static_cast<double>(now), manual);
         }
         save();
@@ -204,33 +232,31 @@ void UserDataManager::postUserDataToFireStore(bool check, bool manual, bool supp
     Director::getInstance()->runInBackground(convert, post, WorkQueue::Lane::Dear);
 }
 
-bool UserDataManager::noteBackupAttempt()
+bool UserDataManager::noteBackupAttempt(double now, bool manual)
 {
-    ValueMap before;
-    for (const std::string_view key : backupAttemptKeys) {
-        if (record_.has(key)) {
-            before.set(key, record_[key]);
-        }
-    }
+    const ValueMap attempted = valuesOf(record_, backupAttemptKeys);
+    const ValueMap made = valuesOf(record_, backupMadeKeys);
     const Coins difference = getDifferenceWithLog();
     record_.set("difference_paid", difference.paid);
     record_.set("difference_free", difference.free);
     record_.set("os", "android");
     record_.set("version_app", Device::getInstance()->appVersion);
     record_.set("language", Common::getLocalizeCode());
+    // Measured with what the backup notes once it is made, too: one told as made leaves a record that still saves.
+    record_.set(anyBackupTime, now);
+    if (manual) {
+        record_.set(manualBackupTime, now);
+    }
+    record_.set(userRecord::backupCount, backupCount_ + 1);
     // A grant of this frame, or the note itself, may have taken the record past what is read back, before the save
     // that would fold its log.
-    if (makeRoomInTheRecord()) {
-        return true;
-    }
+    const bool fits = makeRoomInTheRecord();
+    putBack(record_, backupMadeKeys, made);
     // The note does not take the last room of a record that could still be saved.
-    for (const std::string_view key : backupAttemptKeys) {
-        record_.erase(key);
+    if (!fits) {
+        putBack(record_, backupAttemptKeys, attempted);
     }
-    for (const auto& [key, value] : before) {
-        record_.set(key, value);
-    }
-    return false;
+    return fits;
 }
 
 ValueMap UserDataManager::makeBackup(double now) const

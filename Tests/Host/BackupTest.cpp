@@ -196,6 +196,67 @@ TEST_F(BackupTest, ARecordThatARestoreCouldNotReadBackIsNoBackup)
     EXPECT_EQ(user().getValueAsString("kept"), "");
 }
 
+// A first backup of a record that a restore still takes, but that what the backup notes once it is made, its times and
+// its count, would take past what it is read with: the coin log has nothing to fold. Told as made, it would leave a
+// record that can never be saved again; so it is not made, and the record saves as before.
+TEST_F(BackupTest, ABackupWhoseOwnNoteWouldLeaveTheRecordUnsavedIsNotMade)
+{
+    const auto unlock = [] {
+        for (int unlock = 0; unlock < 20; ++unlock) {
+            user().addLog(LogType::UnlockTimeLock, "tower", -20, 0, false);
+        }
+    };
+    // What a first backup notes in a record, measured on a small one.
+    unlock();
+    const std::uintmax_t before = bytesOfTheRecordOnDisk();
+    ASSERT_TRUE(backUp());
+    const std::uintmax_t noted = bytesOfTheRecordOnDisk() - before;
+
+    // A fresh installation, whose record has just a byte too few for that note.
+    moveToOtherInstallation();
+    id = user().getUserID();
+    unlock();
+    user().setStringValue("kept", "", false);
+    const std::uintmax_t withoutText = bytesOfTheRecordOnDisk();
+    const std::uintmax_t filled = propertyList::largestText - noted + 1;
+    user().setStringValue("kept", std::string(filled - withoutText, 'k'), false);
+    ASSERT_EQ(bytesOfTheRecordOnDisk(), filled);
+    clearLog();
+
+    EXPECT_FALSE(backUp());
+    EXPECT_EQ(user().getBackupRefusal(), BackupRefusal::TooLarge);
+    EXPECT_EQ(user().getBackupCount(), 0);
+    EXPECT_FALSE(anyBackupInTheCloud());
+    // The record is still saved, as it was before the backup was asked for.
+    EXPECT_EQ(bytesOfTheRecordOnDisk(), filled);
+
+    // With that byte to spare, the backup is made, and the record saves with its note to the last byte.
+    user().setStringValue("kept", std::string(filled - withoutText - 1, 'k'), false);
+    EXPECT_TRUE(backUp());
+    EXPECT_EQ(bytesOfTheRecordOnDisk(), propertyList::largestText);
+    EXPECT_THAT(warnings(), testing::Not(testing::Contains(testing::HasSubstr("too large to read again"))));
+    EXPECT_FALSE(logged(id));
+}
+
+// A support copy of a record a few bytes within what it is read with, and nothing in its log to fold: the support desk
+// gets it all the same, and the record is left as it was rather than noted past what it is read with.
+TEST_F(BackupTest, ASupportCopyOfARecordAtItsBoundLeavesItAsItWas)
+{
+    for (int unlock = 0; unlock < 20; ++unlock) {
+        user().addLog(LogType::UnlockTimeLock, "tower", -20, 0, false);
+    }
+    user().setStringValue("kept", "", false);
+    const std::uintmax_t filled = propertyList::largestText - 50;
+    user().setStringValue("kept", std::string(filled - bytesOfTheRecordOnDisk(), 'k'), false);
+    ASSERT_EQ(bytesOfTheRecordOnDisk(), filled);
+    clearLog();
+
+    EXPECT_TRUE(answerTo([](auto done) { user().postUserDataToFireStore(false, false, true, done); }).ok);
+    EXPECT_TRUE(shared.contains(formatText("Documents/Modes/Release/SupportUsers/%s.json", id)));
+    EXPECT_EQ(bytesOfTheRecordOnDisk(), filled);
+    EXPECT_THAT(warnings(), testing::Not(testing::Contains(testing::HasSubstr("too large to read again"))));
+}
+
 // A veteran's record and settings, each well within what it is read with, and together more than the cloud keeps of
 // a document: each quote takes two bytes there. No backup is made, and the player is told that it is too large rather
 // than that the connection failed, which no retry would mend.
