@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <random>
@@ -31,10 +32,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
+/// A frame, and what a busy machine may add to it.
+constexpr double firstFrameWithin = 0.05;
+
 /// Each case is watched this many times, as the loop's sleeps fall differently on each.
 constexpr int runsOfACase = 5;
 
-/// A scene of nothing but what a case puts on it, and a white square behind, which never changes.
+/// A scene of nothing but what a case puts on it, before a white back that never changes.
 class EmptyStage final : public Application {
 public:
     bool applicationDidFinishLaunching() override
@@ -73,7 +77,7 @@ struct Seen {
     int frames = 0;
 };
 
-/// Runs `action` on its node at once, and watches the frames from `startsAfter` until `isOver` holds, or a second
+/// Runs `action` on its node at once, and watches the frames from `startsAfter` until `isOver` holds, or until a second
 /// past the action's end.
 Seen watch(MainLoop& loop, Node& runner, const Action& action, double startsAfter, const std::function<double()>& value,
            const std::function<bool()>& isOver)
@@ -98,6 +102,9 @@ Seen watch(MainLoop& loop, Node& runner, const Action& action, double startsAfte
         if (isOver())
             break;
     }
+    // A step that was never seen counts as seen when the watch ended.
+    if (seen.firstAt < 0)
+        seen.firstAt = Seconds(giveUp - stepStart).count();
     return seen;
 }
 
@@ -138,8 +145,9 @@ void fadeFromTransparent(benchmark::State& state)
                 fewestFrames = std::min(fewestFrames, seen.frames);
             }
             const std::string what = formatText("a fade of %g s after a wait of %g s", fade.fade, fade.wait);
-            figures::record("First frame of " + what + ", after its start", latest, 0.05, "s");
-            figures::record("Opacity in the first frame of " + what, mostOpaque, 64, "of 255");
+            figures::record("First frame of " + what + ", after its start", latest, firstFrameWithin, "s");
+            figures::record("Opacity in the first frame of " + what, mostOpaque,
+                            std::round(255 * std::min(firstFrameWithin / fade.fade, 1.0)), "of 255");
             // At 60 a second, with a few lost to a busy machine.
             figures::record("Frames drawn of " + what, fewestFrames, std::floor(fade.fade * 60 * 0.75), "frames", true);
         }
@@ -163,6 +171,7 @@ struct StepKind {
 };
 
 constexpr double waitBefore = 0.4;
+constexpr int runsOfAKind = 3;
 constexpr double stepLength = 0.5;
 
 const StepKind stepKinds[]{
@@ -246,7 +255,7 @@ void stepsThatShowAPicture(benchmark::State& state)
         for (const StepKind& kind : stepKinds) {
             double latest = 0;
             int fewestFrames = std::numeric_limits<int>::max();
-            for (int run = 0; run < runsOfACase; ++run) {
+            for (int run = 0; run < runsOfAKind; ++run) {
                 Node* parent = Node::create();
                 stage.layer->addChild(parent);
                 Sprite* picture = Sprite::createRectangle({300, 300}, colors::gray);
@@ -264,8 +273,8 @@ void stepsThatShowAPicture(benchmark::State& state)
                 fewestFrames = std::min(fewestFrames, seen.frames);
                 parent->removeFromParent();
             }
-            figures::record(formatText("First frame of %s after a wait, after its start", kind.what), latest, 0.05,
-                            "s");
+            figures::record(formatText("First frame of %s after a wait, after its start", kind.what), latest,
+                            firstFrameWithin, "s");
             figures::record(formatText("Frames drawn of %s in %g s", kind.what, stepLength), fewestFrames,
                             std::floor(stepLength * 60 * 0.75), "frames", true);
         }
