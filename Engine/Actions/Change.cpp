@@ -8,20 +8,33 @@
 namespace obrin {
 namespace {
 
+/// Whether changing this of a node that is not shown can show it: its opacity can, where nothing but its opacity hides
+/// it, and a change that may do anything can, where nothing above it hides it.
+bool mayShow(const Node& node, Trait trait)
+{
+    if (!node.isInShownTree())
+        return false;
+    if (trait == Trait::Opacity)
+        return node.isVisible();
+    return trait == Trait::Other;
+}
+
 class ChangePlayback final : public Playback {
 public:
-    ChangePlayback(const Change::Begin& begin, double duration, StepContext context)
-        : begin_(begin), duration_(duration), context_(context)
+    ChangePlayback(const Change::Begin& begin, Trait trait, double duration, StepContext context)
+        : begin_(begin), trait_(trait), duration_(duration), context_(context)
     {
     }
 
     void playTo(double seconds) override { show(std::abs(seconds) < timeTolerance ? 0 : seconds / duration_); }
     void finish() override { show(1); }
 
-    // What it does to a hidden node is there to see once the node is shown, for every frame brings it up to date.
+    // What it does to a hidden node is there to see once the node is shown, for every frame brings it up to date. A
+    // fade of a transparent node is what shows it, and so is seen from its first frame.
     bool onlyWaits() const override
     {
-        return duration_ > 0 && (!begin_ || !context_.target || !context_.target->showsChanges());
+        const Node* target = context_.target;
+        return duration_ > 0 && (!begin_ || !target || (!target->showsChanges() && !mayShow(*target, trait_)));
     }
 
 private:
@@ -36,6 +49,7 @@ private:
     }
 
     const Change::Begin& begin_;
+    Trait trait_;
     Change::Apply apply_;
     double duration_;
     StepContext context_;
@@ -45,7 +59,7 @@ private:
 
 std::unique_ptr<Playback> Change::start(StepContext context) const
 {
-    return std::make_unique<ChangePlayback>(begin_, duration(), context);
+    return std::make_unique<ChangePlayback>(begin_, trait_, duration(), context);
 }
 
 void Change::collectSettled(const Node* target, Settled& settled) const

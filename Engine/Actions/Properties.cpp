@@ -50,19 +50,26 @@ Action fadeOut(double seconds)
 
 Action fadeTo(double seconds, int opacity)
 {
-    return change(seconds, [to = std::clamp(opacity, 0, 255)](Node& node) {
-        return [&node, from = node.opacity(), to](double progress) { node.setOpacity(mixBytes(from, to, progress)); };
-    });
+    return change(
+        seconds,
+        [to = std::clamp(opacity, 0, 255)](Node& node) {
+            return
+                [&node, from = node.opacity(), to](double progress) { node.setOpacity(mixBytes(from, to, progress)); };
+        },
+        Trait::Opacity);
 }
 
 Action tintTo(double seconds, Color3B color)
 {
-    return change(seconds, [to = color](Node& node) {
-        return [&node, from = node.color(), to](double progress) {
-            node.setColor(
-                {mixBytes(from.r, to.r, progress), mixBytes(from.g, to.g, progress), mixBytes(from.b, to.b, progress)});
-        };
-    });
+    return change(
+        seconds,
+        [to = color](Node& node) {
+            return [&node, from = node.color(), to](double progress) {
+                node.setColor({mixBytes(from.r, to.r, progress), mixBytes(from.g, to.g, progress),
+                               mixBytes(from.b, to.b, progress)});
+            };
+        },
+        Trait::Color);
 }
 
 Action rotateBy(double seconds, double degrees)

@@ -43,8 +43,9 @@ public:
 /// For each node, the steps that keep it alive as their target.
 using Bindings = std::map<Node*, std::set<const Step*>>;
 
-/// What a step changes on a node: the first four are the ones that steps also change by an amount.
-enum class Trait { Position, Rotation, Scale, Skew, Other };
+/// What a step changes on a node: the first four are the ones that steps also change by an amount. Only a change of its
+/// opacity, or one that may change anything, can show a node that its own transparency hides.
+enum class Trait { Position, Rotation, Scale, Skew, Opacity, Color, Other };
 
 /// The traits that a round of a repeat sets outright, node by node: whatever they were before, each round ends them
 /// alike, so that rounds skipped in a row leave them where the round after them puts them anyway.

@@ -22,6 +22,8 @@ using Seconds = std::chrono::duration<double>;
 constexpr Seconds longestSleep{0.1};
 /// After a stall, such as loading a room, animations go on from where they were instead of leaping ahead.
 constexpr Seconds longestStep{0.15};
+/// The frame that an event wakes, and the one that draws what it started.
+constexpr int mostFramesBeforeTheirBeat = 2;
 
 /// A request to end is obeyed within two seconds, whatever the view holds: the frame that runs when it comes has this
 /// long to end, and what follows the loop as long again.
@@ -105,13 +107,17 @@ void MainLoop::runFrame()
     const Seconds elapsed = now - std::exchange(lastTick_, now);
     Director::getInstance()->tick(std::min(elapsed, longestStep).count());
 
-    for (SDL_Event event; !isQuitting_ && SDL_PollEvent(&event);)
+    lastFrame_ = {};
+    for (SDL_Event event; !isQuitting_ && SDL_PollEvent(&event);) {
         handle(event);
+        lastFrame_.handledEvents = true;
+    }
     Input::followEditing();
 
     if (shouldDraw()) {
         window_.drawFrame();
         ++framesDrawn_;
+        lastFrame_.drew = true;
     } else {
         // A picture that ended after the last frame would otherwise hold its copy, and its budget, until the next.
         window_.dropUnusedPictures();
@@ -122,23 +128,34 @@ void MainLoop::runFrame()
 void MainLoop::waitForFrame()
 {
     const Director* director = Director::getInstance();
-    clock_->sleepUntil(nextFrame_);
+    // Drawn frames keep an even beat, which nothing cuts short. After a frame that drew nothing, an event need not wait
+    // for the beat, and what the last frame's events started is ticked and drawn at once: a tap that wakes the loop
+    // reaches the screen without waiting a frame for it. Only so many frames in a row come early, so that a stream of
+    // events cannot drive the loop faster than its beat.
+    const bool mayComeEarly = !lastFrame_.drew && framesBeforeTheirBeat_ < mostFramesBeforeTheirBeat;
+    if (!mayComeEarly)
+        clock_->sleepUntil(nextFrame_);
+    auto wakeAt = mayComeEarly && lastFrame_.handledEvents ? lastTick_ : nextFrame_;
 
     // While every action only waits, the loop sleeps until the first of them is due, and not a moment longer: the
     // window library counts in milliseconds, and the rest of the last one is slept out.
-    const auto due = lastTick_ + std::chrono::duration_cast<Clock::duration>(
-                                     std::min(Seconds(director->secondsUntilDue()), longestSleep));
+    if (!shouldDraw()) {
+        wakeAt = std::max(wakeAt, lastTick_ + std::chrono::duration_cast<Clock::duration>(
+                                                  std::min(Seconds(director->secondsUntilDue()), longestSleep)));
+    }
     // One look at the clock: time passes between two, and a wait below none would be a wait without end.
-    const auto rest = due - clock_->now();
-    if (rest > Clock::duration::zero() && !shouldDraw()) {
+    const auto rest = wakeAt - clock_->now();
+    if (rest > Clock::duration::zero()) {
         if (!clock_->waitForEvent(std::chrono::floor<std::chrono::milliseconds>(rest)))
-            clock_->sleepUntil(due);
+            clock_->sleepUntil(wakeAt);
     }
 
-    // Frames keep an even beat; one that comes late starts a new beat instead of a race to catch up.
+    // One that comes late, or early for an event, starts a new beat instead of a race to catch up.
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director->frameInterval()));
     const auto now = clock_->now();
-    nextFrame_ = (now - nextFrame_ > interval ? now : nextFrame_) + interval;
+    const bool isEarly = now < nextFrame_;
+    framesBeforeTheirBeat_ = isEarly ? framesBeforeTheirBeat_ + 1 : 0;
+    nextFrame_ = (isEarly || now - nextFrame_ > interval ? now : nextFrame_) + interval;
 }
 
 bool MainLoop::shouldDraw() const

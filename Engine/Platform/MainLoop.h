@@ -58,6 +58,12 @@ private:
     std::unique_ptr<LoopClock> clock_;
     Clock::time_point lastTick_;
     Clock::time_point nextFrame_;
+    /// What the last frame did decides whether the next waits for its beat.
+    struct {
+        bool drew = false;
+        bool handledEvents = false;
+    } lastFrame_;
+    int framesBeforeTheirBeat_ = 0;
     long long framesDrawn_ = 0;
     bool isInBackground_ = false;
     bool isQuitting_ = false;

@@ -39,9 +39,14 @@ void Node::markChanged()
 
 bool Node::showsChanges() const
 {
+    return !hidesItsTree() && isInShownTree();
+}
+
+bool Node::isInShownTree() const
+{
     if (!inRunningScene_)
         return false;
-    for (const Node* node = this; node; node = node->parent_) {
+    for (const Node* node = parent_; node; node = node->parent_) {
         if (node->hidesItsTree())
             return false;
     }

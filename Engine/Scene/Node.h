@@ -140,6 +140,9 @@ public:
     /// Whether a change of the node can be seen: it is in the running scene, and neither it nor a node above it hides
     /// its tree from the frame.
     bool showsChanges() const;
+    /// Whether nothing but the node itself can keep a change of it from being seen: it is in the running scene, and no
+    /// node above it hides its tree.
+    bool isInShownTree() const;
 
     /// Draws the node and its children.
     virtual void visit(Renderer& renderer);

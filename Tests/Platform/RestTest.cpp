@@ -4,7 +4,10 @@
 #include "Engine/Platform/MainLoop.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Scene/Events.h"
 #include "Tests/Support/Engine/EngineTest.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +60,55 @@ private:
     Clock::time_point& time_;
     Clock::duration& shortestWait_;
     mutable std::uint32_t busy_ = 1;
+};
+
+/// As the set clock, and the window library has these events from their times on.
+class ClockWithInput final : public LoopClock {
+public:
+    struct Arrival {
+        Clock::time_point at;
+        std::vector<SDL_Event> events;
+    };
+
+    explicit ClockWithInput(Clock::time_point& time) : time_(time) {}
+
+    /// In the order of their times.
+    void add(Arrival arrival) { arrivals_.push_back(std::move(arrival)); }
+
+    Clock::time_point now() const override { return time_; }
+
+    void sleepUntil(Clock::time_point time) override
+    {
+        time_ = std::max(time_, time);
+        deliver();
+    }
+
+    bool waitForEvent(std::chrono::milliseconds most) override
+    {
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+            return true;
+        const auto end = time_ + most;
+        if (next_ == arrivals_.size() || arrivals_[next_].at > end) {
+            time_ = end;
+            return false;
+        }
+        time_ = std::max(time_, arrivals_[next_].at);
+        deliver();
+        return true;
+    }
+
+private:
+    void deliver()
+    {
+        for (; next_ < arrivals_.size() && arrivals_[next_].at <= time_; ++next_) {
+            for (SDL_Event event : arrivals_[next_].events)
+                SDL_PushEvent(&event);
+        }
+    }
+
+    Clock::time_point& time_;
+    std::vector<Arrival> arrivals_;
+    std::size_t next_ = 0;
 };
 
 constexpr Vec2 rest{540, 1080};
@@ -211,6 +263,109 @@ TEST_F(RestTest, AHiddenPulseDrawsNothingAndIsUpToDateWhenShown)
     EXPECT_TRUE(std::ranges::all_of(shown, &Frame::drawn));
     const double round = std::fmod(shown.back().at, 0.7);
     EXPECT_NEAR(highlight->scaleX(), 0.9 + (1.25 - 0.9) * round / 0.7, 1e-6);
+}
+
+// A picture that waits transparent and then fades in, as rooms and the clear screen's buttons do, is drawn from the
+// fade's start: its first frame comes within a frame of it, barely changed, and every frame of the fade is drawn.
+TEST_F(RestTest, AFadeFromTransparentIsDrawnFromItsStart)
+{
+    for (const auto& [wait, fade] : {std::pair{0.3, 0.2}, std::pair{1.0, 0.1}, std::pair{0.5, 0.5}}) {
+        badge->setOpacity(0);
+        play(0.5);
+        badge->run(act::sequence({act::wait(wait), act::fadeIn(fade)}));
+        origin = time;
+        struct Seen {
+            double at;
+            int opacity;
+        };
+        std::vector<Seen> drawn;
+        const auto end = time + std::chrono::duration_cast<LoopClock::Clock::duration>(Seconds(wait + fade + 0.5));
+        while (time < end) {
+            const long long before = loop->framesDrawn();
+            loop->runFrame();
+            if (loop->framesDrawn() > before)
+                drawn.push_back({Seconds(time - origin).count() - wait, badge->opacity()});
+        }
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_GE(drawn.front().at, -sameTime) << "drawn while it waits, with a fade of " << fade;
+        EXPECT_LE(drawn.front().at, 1.0 / 60 + sameTime) << fade;
+        EXPECT_LE(drawn.front().opacity, 255 / (fade * 60) + 1) << fade;
+        EXPECT_NEAR(std::ssize(drawn), fade * 60, 1) << fade;
+        EXPECT_EQ(drawn.back().opacity, 255);
+    }
+}
+
+// A tap that comes while the loop sleeps reaches the screen at once: alone, after the pointer has moved to it, or just
+// after one of the loop's looks at the clock. What it starts is drawn in a frame that does not wait for a beat.
+TEST_F(RestTest, ATapOnAScreenAtRestIsDrawnAtOnce)
+{
+    using Clock = LoopClock::Clock;
+    constexpr std::chrono::milliseconds interval(16);
+    const struct {
+        const char* tap;
+        std::chrono::milliseconds pointerMoves;
+        std::chrono::milliseconds tapped;
+    } cases[]{
+        {"a tap alone", std::chrono::milliseconds(0), std::chrono::milliseconds(50)},
+        {"a tap after the pointer moved", std::chrono::milliseconds(50), std::chrono::milliseconds(53)},
+        {"a tap after a look at the clock", std::chrono::milliseconds(0), std::chrono::milliseconds(5)},
+    };
+    Events::getInstance()->listenToTouches(scene, {.began = [](const Touch&) { return true; },
+                                                   .ended =
+                                                       [this](const Touch&) {
+                                                           badge->run(act::place(badge->position() + Vec2{0, hop}));
+                                                       }});
+    for (const auto& each : cases) {
+        auto input = std::make_unique<ClockWithInput>(time);
+        ClockWithInput& clock = *input;
+        loop.emplace(*window, *this, std::move(input));
+        // The loop has just looked at the clock, and sleeps.
+        play(0.5);
+        const Clock::time_point looked = time;
+        if (each.pointerMoves.count() > 0)
+            clock.add({looked + each.pointerMoves, {{.motion = {.type = SDL_MOUSEMOTION, .x = 100, .y = 100}}}});
+        const Clock::time_point tapped = looked + each.tapped;
+        clock.add({tapped,
+                   {{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 108, .y = 108}},
+                    {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 108, .y = 108}}}});
+
+        const double height = badge->position().y;
+        const long long drawn = loop->framesDrawn();
+        while (loop->framesDrawn() == drawn && time < tapped + 10 * interval)
+            loop->runFrame();
+        EXPECT_NE(badge->position().y, height) << each.tap;
+        EXPECT_LE(time - tapped, std::chrono::milliseconds(1)) << each.tap;
+    }
+}
+
+// The pointer that moves all the time, as a finger that drags does, does not drive the loop beyond its beat: frames
+// that are drawn come a beat apart, and few others come between them.
+TEST_F(RestTest, AStreamOfEventsDrawsNoMoreThanTheBeat)
+{
+    using Clock = LoopClock::Clock;
+    auto input = std::make_unique<ClockWithInput>(time);
+    ClockWithInput& clock = *input;
+    loop.emplace(*window, *this, std::move(input));
+    startBouncing();
+    constexpr int seconds = 2;
+    constexpr std::chrono::milliseconds between(2);
+    for (auto at = time + between; at < time + std::chrono::seconds(seconds); at += between)
+        clock.add({at, {{.motion = {.type = SDL_MOUSEMOTION, .x = 100, .y = 100}}}});
+
+    std::vector<Clock::time_point> drawn;
+    int frames = 0;
+    for (const auto end = time + std::chrono::seconds(seconds); time < end; ++frames) {
+        const long long before = loop->framesDrawn();
+        loop->runFrame();
+        if (loop->framesDrawn() > before)
+            drawn.push_back(time);
+    }
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(Seconds(Director::getInstance()->frameInterval()));
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        EXPECT_GE(drawn[i] - drawn[i - 1], interval) << i;
+    EXPECT_NEAR(std::ssize(drawn), seconds * 30, 5);
+    EXPECT_LE(frames, seconds * 60 * 3);
 }
 
 } // namespace
