@@ -149,9 +149,11 @@ void UserDataManager::writeDueRecord()
     isSaveDue_ = false;
     const bool fits = makeRoomInTheRecord();
     const std::string path = recordPath();
-    const auto report = [this, path, fits, alive = std::weak_ptr(alive_)](bool ok) {
+    // Told on the writing thread, which may outlive the director: the way back is taken here, on the main thread.
+    const auto report = [this, path, fits, alive = std::weak_ptr(alive_),
+                         mainThread = Director::getInstance()->mainThreadQueue()](bool ok) {
         logInfo("saveを行う success?%d path: %s", ok, path);
-        Director::getInstance()->runOnMainThread([this, ok, fits, alive] {
+        mainThread.post([this, ok, fits, alive] {
             if (alive.lock()) {
                 noteWrite(ok, fits);
             }
