@@ -234,6 +234,9 @@ void UserDataManager::addLog(LogType type, std::string_view note, double free, d
     if (paid != 0) {
         entry.set("coin_paid", paid);
     }
+    if (isFoldable(entry)) {
+        ++foldableAdded_;
+    }
     coinLog().emplace_back(std::move(entry));
     saveIf(save);
 }
@@ -279,23 +282,31 @@ Coins UserDataManager::getDifferenceWithLog() const
     return {.free = sumOf(free), .paid = sumOf(paid)};
 }
 
-// The log grows with every grant and spend, and the record must stay within what its reader takes, and its log within
-// what a restore takes, or its backup could not be used. Folding well below that leaves room for a long while of play
-// before the next fold.
 bool UserDataManager::makeRoomInTheRecord()
 {
     const propertyList::Measure whole = propertyList::measure(record_);
+    return propertyList::isReadable(makeRoomInTheRecord(whole).value_or(whole));
+}
+
+// The log grows with every grant and spend, and the record must stay within what its reader takes, and its log within
+// what a restore takes, or its backup could not be used. Folding well below that leaves room for a long while of play
+// before the next fold.
+std::optional<propertyList::Measure> UserDataManager::makeRoomInTheRecord(const propertyList::Measure& whole)
+{
     const Value& logs = record_[userRecord::coinLog];
     constexpr auto mostEntries = static_cast<std::size_t>(backupShape::mostLogEntries);
     // A restore gives the record back with the times of its backup and of itself: they too must fit.
     constexpr propertyList::Measure roomForARestore{.bytes = 1024, .values = 16};
     const bool leavesRoom = whole.bytes + roomForARestore.bytes <= propertyList::largestText &&
                             whole.values + roomForARestore.values <= mostValuesOfAFile;
-    if (!logs.isVector()) {
-        return propertyList::isReadable(whole);
+    if (!logs.isVector() || (leavesRoom && logs.asVector().size() <= mostEntries)) {
+        return std::nullopt;
     }
-    if (leavesRoom && logs.asVector().size() <= mostEntries) {
-        return true;
+    // What a fold that went through the whole log left is all that the entries which no fold touches allow, and each
+    // fold walks the whole record: another is made only once the record or its backup could not be used without it.
+    const bool isNeeded = !propertyList::isReadable(whole) || logs.asVector().size() > mostEntries;
+    if (isLogFoldedThrough_ && (!isNeeded || foldableAdded_ == 0)) {
+        return std::nullopt;
     }
     const auto beyond = [](std::size_t size, std::size_t bound) { return size - std::min(size, bound / 4 * 3); };
     const propertyList::Measure excess{beyond(whole.bytes, propertyList::largestText),
@@ -304,19 +315,22 @@ bool UserDataManager::makeRoomInTheRecord()
     const propertyList::Measure largestFold = FoldedEntries::largest();
 
     ValueVector& log = coinLog();
+    const std::size_t entries = log.size();
     ValueVector folds;
     ValueVector kept;
     kept.reserve(log.size());
     FoldedEntries fold;
     propertyList::Measure freed;
     std::size_t foldedCount = 0;
-    const auto isEnough = [&] {
+    bool isEnough = false;
+    const auto hasFoldedEnough = [&] {
         const std::size_t folding = folds.size() + 1;
         return freed.bytes >= excess.bytes + largestFold.bytes * folding &&
                freed.values >= excess.values + largestFold.values * folding && foldedCount >= excessEntries + folding;
     };
     for (Value& entry : log) {
-        if (isEnough() || !isFoldable(entry)) {
+        isEnough = isEnough || hasFoldedEnough();
+        if (isEnough || !isFoldable(entry)) {
             kept.push_back(std::move(entry));
             continue;
         }
@@ -328,15 +342,23 @@ bool UserDataManager::makeRoomInTheRecord()
         freed += propertyList::measureEntry(entry, FoldedEntries::logDepth);
         ++foldedCount;
     }
+    isLogFoldedThrough_ = !isEnough && !hasFoldedEnough();
     if (foldedCount > 0) {
         folds.push_back(fold.entry());
     }
+    foldableAdded_ = 0;
     logInfo("The user record holds %d bytes and %d values, and its coin log %d entries: the log's %d oldest entries "
             "that no repair reads are folded into %d",
-            whole.bytes, whole.values, log.size(), foldedCount, folds.size());
+            whole.bytes, whole.values, entries, foldedCount, folds.size());
+    propertyList::Measure after{whole.bytes - std::min(whole.bytes, freed.bytes),
+                                whole.values - std::min(whole.values, freed.values)};
+    for (const Value& folded : folds) {
+        after += propertyList::measureEntry(folded, FoldedEntries::logDepth);
+    }
+    const bool hasGained = foldedCount > folds.size();
     std::ranges::move(kept, std::back_inserter(folds));
     log = std::move(folds);
-    return propertyList::isReadable(propertyList::measure(record_));
+    return hasGained ? std::optional(after) : std::nullopt;
 }
 
 int UserDataManager::repair(std::string_view key)

@@ -15,14 +15,20 @@ namespace obrin {
 
 namespace {
 
-bool writeFile(const std::string& path, const Value& value)
+struct Outcome {
+    bool ok = false;
+    propertyList::Measure measured;
+};
+
+Outcome writeFile(const std::string& path, const Value& value)
 {
-    const auto xml = propertyList::serializeReadable(value, path);
-    if (!xml) {
-        return false;
+    Outcome outcome;
+    const auto xml = propertyList::serializeReadable(value, path, outcome.measured);
+    if (xml) {
+        AtomicFile file(path);
+        outcome.ok = file.append(*xml) && file.commit();
     }
-    AtomicFile file(path);
-    return file.append(*xml) && file.commit();
+    return outcome;
 }
 
 } // namespace
@@ -32,7 +38,7 @@ struct WriteQueue::State {
         std::string path;
         Value value;
         /// Its own, and those of the writes that it replaced.
-        std::vector<std::function<void(bool)>> reports;
+        std::vector<Report> reports;
     };
     /// Writes that are put in place together: each of another path, in the order first asked.
     using Batch = std::vector<Write>;
@@ -50,13 +56,13 @@ struct WriteQueue::State {
             writing = std::move(waiting.front());
             waiting.pop_front();
             lock.unlock();
-            std::vector<bool> outcomes;
+            std::vector<Outcome> outcomes;
             for (const Write& write : writing) {
                 outcomes.push_back(writeFile(write.path, write.value));
             }
             for (std::size_t index = 0; index < writing.size(); ++index) {
                 for (const auto& report : writing[index].reports) {
-                    report(outcomes[index]);
+                    report(outcomes[index].ok, outcomes[index].measured);
                 }
             }
             lock.lock();
@@ -108,6 +114,15 @@ WriteQueue::~WriteQueue()
 }
 
 void WriteQueue::add(std::string path, Value value, std::function<void(bool)> report)
+{
+    Report measuredReport;
+    if (report) {
+        measuredReport = [report = std::move(report)](bool ok, const propertyList::Measure&) { report(ok); };
+    }
+    add(std::move(path), std::move(value), std::move(measuredReport));
+}
+
+void WriteQueue::add(std::string path, Value value, Report report)
 {
     const std::lock_guard lock(state_->mutex);
     auto& waiting = state_->waiting;
