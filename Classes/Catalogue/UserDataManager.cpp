@@ -85,8 +85,7 @@ void UserDataManager::adoptRecord(ValueMap record)
     record_ = std::move(record);
     // What the writing thread tells of writes asked for before belongs to the record that this one replaces.
     writesTold_ = ++writesAsked_;
-    isLogFoldedThrough_ = false;
-    foldableAdded_ = 0;
+    countFoldableEntries();
     const bool idChanged = createUserID();
     readFields();
     getInstallVersion();

@@ -275,6 +275,10 @@ private:
     /// The same for a record of that measure. What the record measures after a fold that made room; nothing when no
     /// fold was needed, or none could help.
     std::optional<propertyList::Measure> makeRoomInTheRecord(const propertyList::Measure& whole);
+    void countFoldableEntries();
+    /// Whether folding every entry that a fold takes would leave the room.
+    bool couldMakeRoom(const propertyList::Measure& whole, std::size_t entries,
+                       const propertyList::Measure& room) const;
     /// Takes the record in place of the one held, checks the id and runs the migrations that are due.
     void adoptRecord(ValueMap record);
     void readFields();
@@ -327,11 +331,15 @@ private:
     /// the record is written whole.
     int writesAsked_ = 0;
     int writesTold_ = 0;
-    /// The last fold went through the whole coin log and could not fold enough: it is done again only once the log
-    /// has taken entries that it folds, and the record could not be used without it.
-    bool isLogFoldedThrough_ = false;
-    /// Entries that a fold would take, added to the log since the last fold.
-    int foldableAdded_ = 0;
+    /// The entries of the coin log that a fold would take, and what they measure in the record: what a fold could
+    /// free at the most, known without walking the log.
+    struct Foldable {
+        std::size_t count = 0;
+        propertyList::Measure measured;
+
+        void add(const Value& entry);
+    };
+    Foldable foldable_;
     /// The player has closed the notice that the record could not be written, and no write has succeeded since.
     bool isToldOfFailedWrite_ = false;
     /// The scene that shows that notice: one that went with its scene unread is shown again at the next failure.

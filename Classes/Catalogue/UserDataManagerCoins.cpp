@@ -58,7 +58,7 @@ int dayOf(const Value& entry)
 
 bool isOfType(const Value& entry, LogType type)
 {
-    return entry["type"].asString() == UserDataManager::getLogTypeKey(type);
+    return entry["type"].textView() == UserDataManager::getLogTypeKey(type);
 }
 
 // Entries that a repair looks for stay as they are, and so do debug grants, which a test build counts in a way of its
@@ -68,7 +68,7 @@ bool isFoldable(const Value& entry)
     const Coins amount = amountOf(entry);
     const auto fits = [](std::int64_t coins) { return std::abs(coins) <= backupShape::mostCounted; };
     return !isOfType(entry, LogType::UnlockTimeLock) && !isOfType(entry, LogType::Repair) &&
-           !isOfType(entry, LogType::Debug) && entry["note"].asString() != "newyear" && fits(amount.free) &&
+           !isOfType(entry, LogType::Debug) && entry["note"].textView() != "newyear" && fits(amount.free) &&
            fits(amount.paid);
 }
 
@@ -235,7 +235,7 @@ void UserDataManager::addLog(LogType type, std::string_view note, double free, d
         entry.set("coin_paid", paid);
     }
     if (isFoldable(entry)) {
-        ++foldableAdded_;
+        foldable_.add(entry);
     }
     coinLog().emplace_back(std::move(entry));
     saveIf(save);
@@ -282,6 +282,35 @@ Coins UserDataManager::getDifferenceWithLog() const
     return {.free = sumOf(free), .paid = sumOf(paid)};
 }
 
+void UserDataManager::Foldable::add(const Value& entry)
+{
+    ++count;
+    measured += propertyList::measureEntry(entry, FoldedEntries::logDepth);
+}
+
+void UserDataManager::countFoldableEntries()
+{
+    foldable_ = {};
+    for (const Value& entry : record_[userRecord::coinLog].asVector()) {
+        if (isFoldable(entry)) {
+            foldable_.add(entry);
+        }
+    }
+}
+
+// As if every entry that a fold takes became one.
+bool UserDataManager::couldMakeRoom(const propertyList::Measure& whole, std::size_t entries,
+                                    const propertyList::Measure& room) const
+{
+    const propertyList::Measure largestFold = FoldedEntries::largest();
+    const auto left = [](std::size_t size, std::size_t freed, std::size_t added) {
+        return size - std::min(size, freed) + added;
+    };
+    return left(whole.bytes, foldable_.measured.bytes, largestFold.bytes) + room.bytes <= propertyList::largestText &&
+           left(whole.values, foldable_.measured.values, largestFold.values) + room.values <= mostValuesOfAFile &&
+           left(entries, foldable_.count, 1) <= static_cast<std::size_t>(backupShape::mostLogEntries);
+}
+
 bool UserDataManager::makeRoomInTheRecord()
 {
     const propertyList::Measure whole = propertyList::measure(record_);
@@ -302,10 +331,10 @@ std::optional<propertyList::Measure> UserDataManager::makeRoomInTheRecord(const 
     if (!logs.isVector() || (leavesRoom && logs.asVector().size() <= mostEntries)) {
         return std::nullopt;
     }
-    // What a fold that went through the whole log left is all that the entries which no fold touches allow, and each
-    // fold walks the whole record: another is made only once the record or its backup could not be used without it.
+    // Each fold walks the whole log. One that could not make room for a restore, by all that the entries it takes
+    // would free, is made only once the record or its backup could not be used without it.
     const bool isNeeded = !propertyList::isReadable(whole) || logs.asVector().size() > mostEntries;
-    if (isLogFoldedThrough_ && (!isNeeded || foldableAdded_ == 0)) {
+    if (foldable_.count < 2 || (!isNeeded && !couldMakeRoom(whole, logs.asVector().size(), roomForARestore))) {
         return std::nullopt;
     }
     const auto beyond = [](std::size_t size, std::size_t bound) { return size - std::min(size, bound / 4 * 3); };
@@ -328,9 +357,14 @@ std::optional<propertyList::Measure> UserDataManager::makeRoomInTheRecord(const 
         return freed.bytes >= excess.bytes + largestFold.bytes * folding &&
                freed.values >= excess.values + largestFold.values * folding && foldedCount >= excessEntries + folding;
     };
+    Foldable stillFoldable;
     for (Value& entry : log) {
         isEnough = isEnough || hasFoldedEnough();
-        if (isEnough || !isFoldable(entry)) {
+        const bool foldable = isFoldable(entry);
+        if (isEnough || !foldable) {
+            if (foldable) {
+                stillFoldable.add(entry);
+            }
             kept.push_back(std::move(entry));
             continue;
         }
@@ -342,11 +376,13 @@ std::optional<propertyList::Measure> UserDataManager::makeRoomInTheRecord(const 
         freed += propertyList::measureEntry(entry, FoldedEntries::logDepth);
         ++foldedCount;
     }
-    isLogFoldedThrough_ = !isEnough && !hasFoldedEnough();
     if (foldedCount > 0) {
         folds.push_back(fold.entry());
     }
-    foldableAdded_ = 0;
+    for (const Value& folded : folds) {
+        stillFoldable.add(folded);
+    }
+    foldable_ = stillFoldable;
     logInfo("The user record holds %d bytes and %d values, and its coin log %d entries: the log's %d oldest entries "
             "that no repair reads are folded into %d",
             whole.bytes, whole.values, entries, foldedCount, folds.size());
