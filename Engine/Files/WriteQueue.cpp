@@ -9,6 +9,7 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace obrin {
@@ -55,7 +56,9 @@ struct WriteQueue::State {
             // newer write replaces what is in it.
             writing = std::move(waiting.front());
             waiting.pop_front();
+            std::vector<Value> letGo = std::exchange(replaced, {});
             lock.unlock();
+            letGo.clear();
             std::vector<Outcome> outcomes;
             for (const Write& write : writing) {
                 outcomes.push_back(writeFile(write.path, write.value));
@@ -95,6 +98,8 @@ struct WriteQueue::State {
     std::condition_variable changed;
     std::deque<Batch> waiting;
     Batch writing;
+    /// Contents that newer ones took the place of, to be let go off the thread that asked.
+    std::vector<Value> replaced;
     bool isClosing = false;
     std::thread writer;
 };
@@ -130,7 +135,8 @@ void WriteQueue::add(std::string path, Value value, Report report)
         // The newer content goes where the older would have, and what was asked for in between joins it. A batch is
         // read and reported only once all of it is in place, so no one sees a file in its newer state before a write
         // that was asked for ahead of it, nor a write asked for behind it before that file.
-        write->value = std::move(value);
+        // What it replaces is let go on the writing thread: a large file's values take long to free.
+        state_->replaced.push_back(std::exchange(write->value, std::move(value)));
         if (report) {
             write->reports.push_back(std::move(report));
         }
