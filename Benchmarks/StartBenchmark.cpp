@@ -300,8 +300,8 @@ void startWithALongCoinLog(benchmark::State& state)
 BENCHMARK(startWithALongCoinLog)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The record of a player of many years, as the game writes it, within a few bytes of what its reader takes: a coin
-/// log of spends with notes of 150 letters, and 500 coins.
-void writeFullRecord(const TemporaryFolder& data)
+/// log of `entries` entries of the kind, with notes as long as it takes, and 500 coins.
+void writeFullRecord(const TemporaryFolder& data, const char* type, std::size_t entries, std::size_t shortOfTheBound)
 {
     writeClearedFirstRow(data);
     ValueMap record{{"migration_5_5", true},
@@ -311,70 +311,111 @@ void writeFullRecord(const TemporaryFolder& data)
                     {"userID_2", "406151200-001234"},
                     {"coins_free", UserDataManager::encodeCoinSt(500)},
                     {"coins_paid", UserDataManager::encodeCoinSt(0)}};
-    ValueVector log;
-    const ValueMap spend{
-        {"type", "getHint"}, {"coin_free", -2.0}, {"note", std::string(150, 'a')}, {"time", "202401011200"}};
-    record.set("logs", ValueVector{spend});
-    const std::size_t entrySize = propertyList::serialize(record).size();
-    record.set("logs", ValueVector{spend, spend});
-    const std::size_t perEntry = propertyList::serialize(record).size() - entrySize;
-    log.resize(propertyList::largestText / perEntry - 1, spend);
+    const ValueMap entry{{"type", type}, {"coin_free", -2.0}, {"note", ""}, {"time", "202401011200"}};
+    record.set("logs", ValueVector{entry});
+    const std::size_t oneEntry = propertyList::serialize(record).size();
+    record.set("logs", ValueVector{entry, entry});
+    const std::size_t perEntry = propertyList::serialize(record).size() - oneEntry;
+    const std::size_t rest = oneEntry - perEntry;
+    const std::size_t note = (propertyList::largestText - shortOfTheBound - rest) / entries - perEntry;
+    ValueVector log(
+        entries,
+        ValueMap{{"type", type}, {"coin_free", -2.0}, {"note", std::string(note, 'a')}, {"time", "202401011200"}});
     record.set("logs", log);
     const std::size_t size = propertyList::serialize(record).size();
-    log.back().editMap().set("note", std::string(150 + propertyList::largestText - 60 - size, 'a'));
+    log.back().editMap().set("note", std::string(note + propertyList::largestText - shortOfTheBound - size, 'a'));
     record.set("logs", std::move(log));
     FileSystem::getInstance()->writeValue(data.path("DataLists/userRecordData.plist"), record);
 }
 
-/// That player fills a stamp card: its grant of 5 coins takes the record past its reader's bound, and the save makes
-/// room. The longest frame in the two seconds after the grant, and the coins at the next start.
-void grantIntoAFullRecord(benchmark::State& state)
-{
-    constexpr double mostSeconds = 60;
+/// That player fills a stamp card: the longest frame in the two seconds after its grant of 5 coins, and the coins at
+/// the next start.
+struct Grant {
     double longest = 0;
     int coinsAfter = 0;
+};
+
+std::optional<Grant> grantIntoTheRecord(benchmark::State& state, const TemporaryFolder& data)
+{
+    constexpr double mostSeconds = 60;
+    Grant grant;
+    {
+        const auto program = Program::open({.dataFolder = data.path()});
+        if (!program || !program->application().applicationDidFinishLaunching()) {
+            state.SkipWithError("the game does not start");
+            return std::nullopt;
+        }
+        MainLoop loop(program->window(), program->application());
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        std::optional<Clock::time_point> granted;
+        while (!granted || Clock::now() - *granted < std::chrono::seconds(2)) {
+            const auto before = Clock::now();
+            loop.runFrame();
+            if (granted) {
+                grant.longest = std::max(grant.longest, std::chrono::duration<double>(Clock::now() - before).count());
+            } else if (replay::sight::scene() == "collection") {
+                UserDataManager::getInstance()->addCoin(5, 0, true, "", LogType::StampMax);
+                granted = Clock::now();
+            }
+            if (Clock::now() - start > std::chrono::duration<double>(mostSeconds)) {
+                state.SkipWithError("the collection does not open");
+                return std::nullopt;
+            }
+        }
+    }
+    const auto program = Program::open({.dataFolder = data.path()});
+    if (!program) {
+        state.SkipWithError("the game does not start again");
+        return std::nullopt;
+    }
+    grant.coinsAfter = UserDataManager::getInstance()->getTotalCoins();
+    return grant;
+}
+
+/// A log of spends with notes of 150 letters: the grant takes the record past its reader's bound, and the save makes
+/// room.
+void grantIntoAFullRecord(benchmark::State& state)
+{
+    Grant grant;
     for ([[maybe_unused]] auto round : state) {
         const TemporaryFolder data;
-        writeFullRecord(data);
-        {
-            const auto program = Program::open({.dataFolder = data.path()});
-            if (!program || !program->application().applicationDidFinishLaunching()) {
-                state.SkipWithError("the game does not start");
-                return;
-            }
-            MainLoop loop(program->window(), program->application());
-            using Clock = std::chrono::steady_clock;
-            const auto start = Clock::now();
-            std::optional<Clock::time_point> granted;
-            while (!granted || Clock::now() - *granted < std::chrono::seconds(2)) {
-                const auto before = Clock::now();
-                loop.runFrame();
-                if (granted) {
-                    longest = std::max(longest, std::chrono::duration<double>(Clock::now() - before).count());
-                } else if (replay::sight::scene() == "collection") {
-                    UserDataManager::getInstance()->addCoin(5, 0, true, "", LogType::StampMax);
-                    granted = Clock::now();
-                }
-                if (Clock::now() - start > std::chrono::duration<double>(mostSeconds)) {
-                    state.SkipWithError("the collection does not open");
-                    return;
-                }
-            }
-        }
-        const auto program = Program::open({.dataFolder = data.path()});
-        if (!program) {
-            state.SkipWithError("the game does not start again");
+        const ValueMap spend{{"type", "getHint"}, {"coin_free", -2.0}, {"note", std::string(150, 'a')}};
+        writeFullRecord(data, "getHint", propertyList::largestText / propertyList::serialize(spend).size(), 60);
+        const std::optional<Grant> made = grantIntoTheRecord(state, data);
+        if (!made)
             return;
-        }
-        coinsAfter = UserDataManager::getInstance()->getTotalCoins();
-        state.SetIterationTime(longest);
+        grant = *made;
+        state.SetIterationTime(grant.longest);
     }
-    figures::record("A grant into a record at its bound: longest frame after it", longest * 1000, 2000, "ms");
-    figures::record("A grant into a record at its bound: coins at the next start (500 and 5)", coinsAfter, 505, "",
-                    true);
+    figures::record("A grant into a record at its bound: longest frame after it", grant.longest * 1000, 2000, "ms");
+    figures::record("A grant into a record at its bound: coins at the next start (500 and 5)", grant.coinsAfter, 505,
+                    "", true);
 }
 
 BENCHMARK(grantIntoAFullRecord)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// 150,001 time-locked unlocks, which no fold touches, 700 bytes short of the bound: short of the room that a restore
+/// needs, and no fold can make it. What the stamp's save holds the main thread for is what its copy takes.
+void grantIntoARecordThatNoFoldShrinks(benchmark::State& state)
+{
+    Grant grant;
+    for ([[maybe_unused]] auto round : state) {
+        const TemporaryFolder data;
+        writeFullRecord(data, "unlockTimeLock", 150'001, 700);
+        const std::optional<Grant> made = grantIntoTheRecord(state, data);
+        if (!made)
+            return;
+        grant = *made;
+        state.SetIterationTime(grant.longest);
+    }
+    figures::record("A grant into a record at its bound that no fold shrinks: longest frame after it",
+                    grant.longest * 1000, 2000, "ms");
+    figures::record("A grant into a record at its bound that no fold shrinks: coins at the next start (500 and 5)",
+                    grant.coinsAfter, 505, "", true);
+}
+
+BENCHMARK(grantIntoARecordThatNoFoldShrinks)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace obrin

@@ -14,7 +14,11 @@ Texts Crossing<Texts>::read(const Value& value)
     return texts;
 }
 
-Bridge::Bridge(std::string_view className) : className_(className) {}
+// Made on the main thread, with the host.
+Bridge::Bridge(std::string_view className)
+    : className_(className), mainThread_(Director::getInstance()->mainThreadQueue())
+{
+}
 
 Bridge::~Bridge()
 {
@@ -31,9 +35,8 @@ void Bridge::define(std::string_view name, std::string signature, MethodTable::M
 
 void Bridge::post(std::string_view name, std::string signature, ValueVector arguments) const
 {
-    Director::getInstance()->runOnMainThread([className = className_, name = std::string(name),
-                                              signature = std::move(signature),
-                                              arguments = std::move(arguments)]() mutable {
+    mainThread_.post([className = className_, name = std::string(name), signature = std::move(signature),
+                      arguments = std::move(arguments)]() mutable {
         if (!NativeMethods::getInstance()->call({className, name, signature}, std::move(arguments))) {
             logWarning("The game has no native method %s.%s%s", className, name, signature);
         }

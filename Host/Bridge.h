@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Platform/HostMethods.h"
+#include "Engine/Scene/WorkQueue.h"
 
 #include <type_traits>
 
@@ -156,6 +157,8 @@ private:
 
     std::string className_;
     std::vector<Offer> offers_;
+    /// Answers come from threads that may still run once the director has gone.
+    WorkQueue::Poster mainThread_;
 };
 
 } // namespace obrin::host

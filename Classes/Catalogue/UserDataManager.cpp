@@ -75,7 +75,7 @@ void UserDataManager::loadUserData()
 {
     logInfo("ユーザーデータのロード %s", __func__);
     // The file is read behind the write still due, so that it holds every change.
-    writeDueRecord();
+    writeDueRecord(Folding::BeforeTheWrite);
     adoptRecord(readRecord());
 }
 
@@ -83,6 +83,9 @@ void UserDataManager::adoptRecord(ValueMap record)
 {
     isAdopting_ = true;
     record_ = std::move(record);
+    // What the writing thread tells of writes asked for before belongs to the record that this one replaces.
+    writesTold_ = ++writesAsked_;
+    countFoldableEntries();
     const bool idChanged = createUserID();
     readFields();
     getInstallVersion();
@@ -97,7 +100,7 @@ void UserDataManager::adoptRecord(ValueMap record)
         save();
     }
     isAdopting_ = false;
-    writeDueRecord();
+    writeDueRecord(Folding::BeforeTheWrite);
 }
 
 void UserDataManager::readFields()
@@ -131,13 +134,13 @@ void UserDataManager::save()
         Director::getInstance()->runOnMainThread([this, alive = std::weak_ptr(alive_)] {
             if (alive.lock()) {
                 isWriteScheduled_ = false;
-                writeDueRecord();
+                writeDueRecord(Folding::AfterTheWrite);
             }
         });
     }
 }
 
-void UserDataManager::writeDueRecord()
+void UserDataManager::writeDueRecord(Folding folding)
 {
     if (!isSaveDue_) {
         return;
@@ -147,21 +150,53 @@ void UserDataManager::writeDueRecord()
         return;
     }
     isSaveDue_ = false;
-    const bool fits = makeRoomInTheRecord();
+    if (folding == Folding::BeforeTheWrite) {
+        makeRoomInTheRecord();
+    }
     const std::string path = recordPath();
-    const auto report = [this, path, fits, alive = std::weak_ptr(alive_)](bool ok) {
-        logInfo("saveを行う success?%d path: %s", ok, path);
-        Director::getInstance()->runOnMainThread([this, ok, fits, alive] {
-            if (alive.lock()) {
-                noteWrite(ok, fits);
-            }
-        });
-    };
+    // Told on the writing thread, which may outlive the director: the way back is taken here, on the main thread.
+    const auto report =
+        [this, path, write = ++writesAsked_, alive = std::weak_ptr(alive_),
+         mainThread = Director::getInstance()->mainThreadQueue()](bool ok, const propertyList::Measure& measured) {
+            logInfo("saveを行う success?%d path: %s", ok, path);
+            mainThread.post([this, write, ok, measured, alive] {
+                if (alive.lock()) {
+                    noteWrite(write, ok, measured);
+                }
+            });
+        };
     FileSystem::getInstance()->queueWrite(path, record_, report);
 }
 
-void UserDataManager::noteWrite(bool ok, bool fits)
+void UserDataManager::writeBeforeLeaving()
 {
+    if (isSaveDue_ || writesTold_ == writesAsked_) {
+        writeDueRecord(Folding::BeforeTheWrite);
+        return;
+    }
+    // The outcome of the last write may never come back now: where it was too large for want of a fold, the fold is
+    // made here, and the record written again.
+    if (!isRestoring_ && makeRoomInTheRecord(propertyList::measure(record_))) {
+        isSaveDue_ = true;
+        writeDueRecord(Folding::AfterTheWrite);
+    }
+}
+
+void UserDataManager::noteWrite(int write, bool ok, const propertyList::Measure& measured)
+{
+    // A later write carries the whole record, and tells in its turn.
+    if (write != writesAsked_) {
+        return;
+    }
+    writesTold_ = write;
+    const bool fits = propertyList::isReadable(measured);
+    if (const std::optional<propertyList::Measure> folded = makeRoomInTheRecord(measured)) {
+        save();
+        // The folded record follows, and it tells.
+        if (!ok && !fits && propertyList::isReadable(*folded)) {
+            return;
+        }
+    }
     if (ok) {
         isToldOfFailedWrite_ = false;
         failedWriteScene_ = nullptr;
@@ -191,7 +226,7 @@ void UserDataManager::listenForTheBackground()
     if (backgroundListener_ == noListener) {
         constexpr int afterEveryScene = 1000;
         backgroundListener_ = Events::getInstance()->listenWithPriority(afterEveryScene, events::didEnterForeground,
-                                                                        [this](const Value&) { writeDueRecord(); });
+                                                                        [this](const Value&) { writeBeforeLeaving(); });
     }
 }
 

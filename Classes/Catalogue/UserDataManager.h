@@ -3,11 +3,13 @@
 #include "Classes/Catalogue/CatalogueTypes.h"
 #include "Engine/Base/Singleton.h"
 #include "Engine/Base/Value.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Scene/Events.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace obrin {
 
@@ -256,16 +258,36 @@ private:
     struct RungField;
     static const std::array<RungField, 8>& rungFields();
 
+    /// When the coin log is folded, where the record needs room.
+    enum class Folding {
+        /// Once the writing thread has measured the record in writing it: a frame's save holds the main thread no
+        /// longer than its copy takes, and a fold that the record needs follows with a write of its own.
+        AfterTheWrite,
+        /// First, for a write that has to be right at once: before the file is read again, and as the game goes to
+        /// the background or ends.
+        BeforeTheWrite,
+    };
+
     void saveIf(bool asked);
     /// Queues the write that `save` asked for, when one is due.
-    void writeDueRecord();
-    /// Tells the player of a record that could not be written, once until one is, and has the next chance write it.
-    /// `fits` says whether the record was within what it is read with, or the disk let it down.
-    void noteWrite(bool ok, bool fits);
+    void writeDueRecord(Folding folding);
+    /// As the game goes to the background or ends, when the outcome of a write may never come back.
+    void writeBeforeLeaving();
+    /// What the writing thread found of the write of that number: folds the log where the record needs room, and
+    /// tells the player of a record that could not be written, once until one is, and has the next chance write it.
+    /// `measured` tells whether the record was within what it is read with, or the disk let it down.
+    void noteWrite(int write, bool ok, const propertyList::Measure& measured);
     void listenForTheBackground();
-    /// Folds the oldest entries of the coin log into a few, when the record would be too large to read again. False
-    /// when it is too large all the same, by what no fold reaches.
+    /// Folds the oldest entries of the coin log into a few, when the record would be too large to read again, or
+    /// leave no room for a restore. False when it is too large all the same, by what no fold reaches.
     bool makeRoomInTheRecord();
+    /// The same for a record of that measure. What the record measures after a fold that made room; nothing when no
+    /// fold was needed, or none could help.
+    std::optional<propertyList::Measure> makeRoomInTheRecord(const propertyList::Measure& whole);
+    void countFoldableEntries();
+    /// Whether folding every entry that a fold takes would leave the room.
+    bool couldMakeRoom(const propertyList::Measure& whole, std::size_t entries,
+                       const propertyList::Measure& room) const;
     /// Takes the record in place of the one held, checks the id and runs the migrations that are due.
     void adoptRecord(ValueMap record);
     void readFields();
@@ -317,6 +339,19 @@ private:
     BackupRefusal backupRefusal_ = BackupRefusal::None;
     bool isSaveDue_ = false;
     bool isWriteScheduled_ = false;
+    /// The number of the latest write asked for, and of the latest whose outcome has come back. Only the latest tells:
+    /// the record is written whole.
+    int writesAsked_ = 0;
+    int writesTold_ = 0;
+    /// The entries of the coin log that a fold would take, and what they measure in the record: what a fold could
+    /// free at the most, known without walking the log.
+    struct Foldable {
+        std::size_t count = 0;
+        propertyList::Measure measured;
+
+        void add(const Value& entry);
+    };
+    Foldable foldable_;
     /// The player has closed the notice that the record could not be written, and no write has succeeded since.
     bool isToldOfFailedWrite_ = false;
     /// The scene that shows that notice: one that went with its scene unread is shown again at the next failure.

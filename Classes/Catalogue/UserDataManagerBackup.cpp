@@ -376,7 +376,7 @@ RestoreError UserDataManager::finishRestore(RestoreJob& job)
 
 void UserDataManager::onShutdown()
 {
-    writeDueRecord();
+    writeBeforeLeaving();
     // Its report reaches the main thread's queue, which is still there now.
     FileSystem::getInstance()->finishQueuedWrites();
     if (backgroundListener_ != noListener) {

@@ -58,7 +58,7 @@ int dayOf(const Value& entry)
 
 bool isOfType(const Value& entry, LogType type)
 {
-    return entry["type"].asString() == UserDataManager::getLogTypeKey(type);
+    return entry["type"].textView() == UserDataManager::getLogTypeKey(type);
 }
 
 // Entries that a repair looks for stay as they are, and so do debug grants, which a test build counts in a way of its
@@ -68,7 +68,7 @@ bool isFoldable(const Value& entry)
     const Coins amount = amountOf(entry);
     const auto fits = [](std::int64_t coins) { return std::abs(coins) <= backupShape::mostCounted; };
     return !isOfType(entry, LogType::UnlockTimeLock) && !isOfType(entry, LogType::Repair) &&
-           !isOfType(entry, LogType::Debug) && entry["note"].asString() != "newyear" && fits(amount.free) &&
+           !isOfType(entry, LogType::Debug) && entry["note"].textView() != "newyear" && fits(amount.free) &&
            fits(amount.paid);
 }
 
@@ -234,6 +234,9 @@ void UserDataManager::addLog(LogType type, std::string_view note, double free, d
     if (paid != 0) {
         entry.set("coin_paid", paid);
     }
+    if (isFoldable(entry)) {
+        foldable_.add(entry);
+    }
     coinLog().emplace_back(std::move(entry));
     saveIf(save);
 }
@@ -279,23 +282,60 @@ Coins UserDataManager::getDifferenceWithLog() const
     return {.free = sumOf(free), .paid = sumOf(paid)};
 }
 
-// The log grows with every grant and spend, and the record must stay within what its reader takes, and its log within
-// what a restore takes, or its backup could not be used. Folding well below that leaves room for a long while of play
-// before the next fold.
+void UserDataManager::Foldable::add(const Value& entry)
+{
+    ++count;
+    measured += propertyList::measureEntry(entry, FoldedEntries::logDepth);
+}
+
+void UserDataManager::countFoldableEntries()
+{
+    foldable_ = {};
+    for (const Value& entry : record_[userRecord::coinLog].asVector()) {
+        if (isFoldable(entry)) {
+            foldable_.add(entry);
+        }
+    }
+}
+
+// As if every entry that a fold takes became one.
+bool UserDataManager::couldMakeRoom(const propertyList::Measure& whole, std::size_t entries,
+                                    const propertyList::Measure& room) const
+{
+    const propertyList::Measure largestFold = FoldedEntries::largest();
+    const auto left = [](std::size_t size, std::size_t freed, std::size_t added) {
+        return size - std::min(size, freed) + added;
+    };
+    return left(whole.bytes, foldable_.measured.bytes, largestFold.bytes) + room.bytes <= propertyList::largestText &&
+           left(whole.values, foldable_.measured.values, largestFold.values) + room.values <= mostValuesOfAFile &&
+           left(entries, foldable_.count, 1) <= static_cast<std::size_t>(backupShape::mostLogEntries);
+}
+
 bool UserDataManager::makeRoomInTheRecord()
 {
     const propertyList::Measure whole = propertyList::measure(record_);
+    return propertyList::isReadable(makeRoomInTheRecord(whole).value_or(whole));
+}
+
+// The log grows with every grant and spend, and the record must stay within what its reader takes, and its log within
+// what a restore takes, or its backup could not be used. Folding well below that leaves room for a long while of play
+// before the next fold.
+std::optional<propertyList::Measure> UserDataManager::makeRoomInTheRecord(const propertyList::Measure& whole)
+{
     const Value& logs = record_[userRecord::coinLog];
     constexpr auto mostEntries = static_cast<std::size_t>(backupShape::mostLogEntries);
     // A restore gives the record back with the times of its backup and of itself: they too must fit.
     constexpr propertyList::Measure roomForARestore{.bytes = 1024, .values = 16};
     const bool leavesRoom = whole.bytes + roomForARestore.bytes <= propertyList::largestText &&
                             whole.values + roomForARestore.values <= mostValuesOfAFile;
-    if (!logs.isVector()) {
-        return propertyList::isReadable(whole);
+    if (!logs.isVector() || (leavesRoom && logs.asVector().size() <= mostEntries)) {
+        return std::nullopt;
     }
-    if (leavesRoom && logs.asVector().size() <= mostEntries) {
-        return true;
+    // Each fold walks the whole log. One that could not make room for a restore, by all that the entries it takes
+    // would free, is made only once the record or its backup could not be used without it.
+    const bool isNeeded = !propertyList::isReadable(whole) || logs.asVector().size() > mostEntries;
+    if (foldable_.count < 2 || (!isNeeded && !couldMakeRoom(whole, logs.asVector().size(), roomForARestore))) {
+        return std::nullopt;
     }
     const auto beyond = [](std::size_t size, std::size_t bound) { return size - std::min(size, bound / 4 * 3); };
     const propertyList::Measure excess{beyond(whole.bytes, propertyList::largestText),
@@ -304,19 +344,27 @@ bool UserDataManager::makeRoomInTheRecord()
     const propertyList::Measure largestFold = FoldedEntries::largest();
 
     ValueVector& log = coinLog();
+    const std::size_t entries = log.size();
     ValueVector folds;
     ValueVector kept;
     kept.reserve(log.size());
     FoldedEntries fold;
     propertyList::Measure freed;
     std::size_t foldedCount = 0;
-    const auto isEnough = [&] {
+    bool isEnough = false;
+    const auto hasFoldedEnough = [&] {
         const std::size_t folding = folds.size() + 1;
         return freed.bytes >= excess.bytes + largestFold.bytes * folding &&
                freed.values >= excess.values + largestFold.values * folding && foldedCount >= excessEntries + folding;
     };
+    Foldable stillFoldable;
     for (Value& entry : log) {
-        if (isEnough() || !isFoldable(entry)) {
+        isEnough = isEnough || hasFoldedEnough();
+        const bool foldable = isFoldable(entry);
+        if (isEnough || !foldable) {
+            if (foldable) {
+                stillFoldable.add(entry);
+            }
             kept.push_back(std::move(entry));
             continue;
         }
@@ -331,12 +379,22 @@ bool UserDataManager::makeRoomInTheRecord()
     if (foldedCount > 0) {
         folds.push_back(fold.entry());
     }
+    for (const Value& folded : folds) {
+        stillFoldable.add(folded);
+    }
+    foldable_ = stillFoldable;
     logInfo("The user record holds %d bytes and %d values, and its coin log %d entries: the log's %d oldest entries "
             "that no repair reads are folded into %d",
-            whole.bytes, whole.values, log.size(), foldedCount, folds.size());
+            whole.bytes, whole.values, entries, foldedCount, folds.size());
+    propertyList::Measure after{whole.bytes - std::min(whole.bytes, freed.bytes),
+                                whole.values - std::min(whole.values, freed.values)};
+    for (const Value& folded : folds) {
+        after += propertyList::measureEntry(folded, FoldedEntries::logDepth);
+    }
+    const bool hasGained = foldedCount > folds.size();
     std::ranges::move(kept, std::back_inserter(folds));
     log = std::move(folds);
-    return propertyList::isReadable(propertyList::measure(record_));
+    return hasGained ? std::optional(after) : std::nullopt;
 }
 
 int UserDataManager::repair(std::string_view key)

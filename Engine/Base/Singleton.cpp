@@ -14,6 +14,13 @@
 
 namespace obrin {
 
+namespace {
+
+// Static objects are made before main begins, on its thread.
+const std::thread::id mainThread = std::this_thread::get_id();
+
+} // namespace
+
 /// Knows every singleton and who is making which. Its lock is never held while a singleton's own code runs.
 class SingletonRegistry {
 public:
@@ -154,6 +161,11 @@ void* SingletonSlot::get(const Recipe& recipe)
 void resetSingletons()
 {
     SingletonRegistry::shared().reset();
+}
+
+bool isMainThread()
+{
+    return std::this_thread::get_id() == mainThread;
 }
 
 } // namespace obrin

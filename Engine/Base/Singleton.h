@@ -56,4 +56,7 @@ protected:
 /// youngest first. One that a destructor brings back is ended too. Tests restart the game with it. Main thread only.
 void resetSingletons();
 
+/// Whether this is the thread that started the program, where the scenes, their frames and the frame's pool live.
+bool isMainThread();
+
 } // namespace obrin

@@ -307,6 +307,11 @@ void FileSystem::queueWrite(std::string_view path, Value value, std::function<vo
     state_->queue.add(state_->target(path), std::move(value), std::move(report));
 }
 
+void FileSystem::queueWrite(std::string_view path, Value value, WriteQueue::Report report)
+{
+    state_->queue.add(state_->target(path), std::move(value), std::move(report));
+}
+
 void FileSystem::finishQueuedWrites()
 {
     state_->queue.finish();

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Singleton.h"
 #include "Engine/Base/Value.h"
+#include "Engine/Files/WriteQueue.h"
 
 #include <functional>
 #include <memory>
@@ -60,9 +61,13 @@ public:
     /// is in place and leaves none aside (only the folders that it made).
     std::size_t writeFiles(const std::vector<std::pair<std::string, std::string>>& files,
                            const std::function<bool()>& keepGoing = {});
-    /// Writes the property list in the background. `report` runs on the writing thread, and must not use files. A file
-    /// that is saved again before its waiting write began waits as one copy, its latest (see `WriteQueue`).
+    /// Writes the property list in the background. `report` runs on the writing thread, and must not use files, nor
+    /// ask for the director, which may be gone by then: it reaches the main thread through `Director::mainThreadQueue`
+    /// taken where the write is asked for. A file that is saved again before its waiting write began waits as one copy,
+    /// its latest (see `WriteQueue`).
     void queueWrite(std::string_view path, Value value, std::function<void(bool ok)> report = {});
+    /// The same, told also what the property list measures, as the writing thread found in writing it.
+    void queueWrite(std::string_view path, Value value, WriteQueue::Report report);
     void finishQueuedWrites();
     /// For a program about to end without its destructors: finishes the queued writes, and waits for files being put
     /// in place by `writeValues` or `writeFiles` and lets no more start, so that none is left half written.

@@ -739,7 +739,14 @@ std::string serialize(const Value& value)
 
 std::optional<std::string> serializeReadable(const Value& value, std::string_view nameInLog)
 {
-    std::string xml = isReadable(measure(value)) ? serialize(value) : std::string();
+    Measure measured;
+    return serializeReadable(value, nameInLog, measured);
+}
+
+std::optional<std::string> serializeReadable(const Value& value, std::string_view nameInLog, Measure& measured)
+{
+    measured = measure(value);
+    std::string xml = isReadable(measured) ? serialize(value) : std::string();
     if (xml.empty() || xml.size() > largestText) {
         logWarning("Cannot write %s: it would be too large to read again", nameInLog);
         return std::nullopt;

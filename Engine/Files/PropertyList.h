@@ -36,5 +36,7 @@ bool isReadable(const Measure& measure);
 /// `serialize`, or nothing for a value that would be too large to be parsed again, by its text or by its values, which
 /// is logged under `nameInLog`. Such a file would read as empty, and the next save would lose what it held.
 std::optional<std::string> serializeReadable(const Value& value, std::string_view nameInLog);
+/// The same, and what the value measures, also when it is too large.
+std::optional<std::string> serializeReadable(const Value& value, std::string_view nameInLog, Measure& measured);
 
 } // namespace obrin::propertyList

@@ -9,20 +9,27 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace obrin {
 
 namespace {
 
-bool writeFile(const std::string& path, const Value& value)
+struct Outcome {
+    bool ok = false;
+    propertyList::Measure measured;
+};
+
+Outcome writeFile(const std::string& path, const Value& value)
 {
-    const auto xml = propertyList::serializeReadable(value, path);
-    if (!xml) {
-        return false;
+    Outcome outcome;
+    const auto xml = propertyList::serializeReadable(value, path, outcome.measured);
+    if (xml) {
+        AtomicFile file(path);
+        outcome.ok = file.append(*xml) && file.commit();
     }
-    AtomicFile file(path);
-    return file.append(*xml) && file.commit();
+    return outcome;
 }
 
 } // namespace
@@ -32,7 +39,7 @@ struct WriteQueue::State {
         std::string path;
         Value value;
         /// Its own, and those of the writes that it replaced.
-        std::vector<std::function<void(bool)>> reports;
+        std::vector<Report> reports;
     };
     /// Writes that are put in place together: each of another path, in the order first asked.
     using Batch = std::vector<Write>;
@@ -49,14 +56,16 @@ struct WriteQueue::State {
             // newer write replaces what is in it.
             writing = std::move(waiting.front());
             waiting.pop_front();
+            std::vector<Value> letGo = std::exchange(replaced, {});
             lock.unlock();
-            std::vector<bool> outcomes;
+            letGo.clear();
+            std::vector<Outcome> outcomes;
             for (const Write& write : writing) {
                 outcomes.push_back(writeFile(write.path, write.value));
             }
             for (std::size_t index = 0; index < writing.size(); ++index) {
                 for (const auto& report : writing[index].reports) {
-                    report(outcomes[index]);
+                    report(outcomes[index].ok, outcomes[index].measured);
                 }
             }
             lock.lock();
@@ -89,6 +98,8 @@ struct WriteQueue::State {
     std::condition_variable changed;
     std::deque<Batch> waiting;
     Batch writing;
+    /// Contents that newer ones took the place of, to be let go off the thread that asked.
+    std::vector<Value> replaced;
     bool isClosing = false;
     std::thread writer;
 };
@@ -109,13 +120,23 @@ WriteQueue::~WriteQueue()
 
 void WriteQueue::add(std::string path, Value value, std::function<void(bool)> report)
 {
+    Report measuredReport;
+    if (report) {
+        measuredReport = [report = std::move(report)](bool ok, const propertyList::Measure&) { report(ok); };
+    }
+    add(std::move(path), std::move(value), std::move(measuredReport));
+}
+
+void WriteQueue::add(std::string path, Value value, Report report)
+{
     const std::lock_guard lock(state_->mutex);
     auto& waiting = state_->waiting;
     if (const auto [batch, write] = state_->waitingWriteOf(path); write) {
         // The newer content goes where the older would have, and what was asked for in between joins it. A batch is
         // read and reported only once all of it is in place, so no one sees a file in its newer state before a write
         // that was asked for ahead of it, nor a write asked for behind it before that file.
-        write->value = std::move(value);
+        // What it replaces is let go on the writing thread: a large file's values take long to free.
+        state_->replaced.push_back(std::exchange(write->value, std::move(value)));
         if (report) {
             write->reports.push_back(std::move(report));
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Value.h"
+#include "Engine/Files/PropertyList.h"
 
 #include <functional>
 #include <memory>
@@ -19,9 +20,14 @@ public:
     /// Finishes every write first.
     ~WriteQueue();
 
+    /// Told whether the file is on the disk, and what the property list that it was given measures (see
+    /// `propertyList::measure`), also when it was not written for being too large.
+    using Report = std::function<void(bool ok, const propertyList::Measure& measured)>;
+
     /// `report` runs on the writing thread once the write is on the disk, or has failed. A write that a newer one of
     /// its path replaced before it began reports what the newer one did, since that one carries its file.
     void add(std::string path, Value value, std::function<void(bool ok)> report = {});
+    void add(std::string path, Value value, Report report);
     void finish();
     /// Waits only for the writes to this path or below it, so that loading a picture never waits for a save.
     void finishWritesTo(std::string_view path);

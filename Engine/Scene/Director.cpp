@@ -3,6 +3,7 @@
 #include "Engine/Actions/Step.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Events.h"
 #include "Engine/Scene/Scheduler.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -49,8 +51,15 @@ struct Director::State {
     WorkQueue work;
 };
 
-Director::Director() : state_(std::make_unique<State>())
+Director::Director()
 {
+    // What it makes goes into the pool of the main thread's frame: made on another thread, it would race that frame.
+    if (!isMainThread()) {
+        logError("The director can only be made on the main thread: a thread of its own reaches the main thread "
+                 "through a queue taken where its work was asked for");
+        std::abort();
+    }
+    state_ = std::make_unique<State>();
     state_->overlay->enterScene();
     state_->overlay->finishEntry();
 }
@@ -147,6 +156,11 @@ bool Director::isStopped() const
 void Director::runOnMainThread(std::function<void()> function)
 {
     state_->work.post(std::move(function));
+}
+
+WorkQueue::Poster Director::mainThreadQueue() const
+{
+    return state_->work.poster();
 }
 
 void Director::runInBackground(std::function<void()> task, std::function<void()> done, WorkQueue::Lane lane)

@@ -52,6 +52,9 @@ public:
 
     /// From any thread. The queue runs with every frame, also while paused or stopped.
     void runOnMainThread(std::function<void()> function);
+    /// This director's queue, for a thread that may still run once the director has gone, as the writing thread
+    /// does: asking for the director there would make a new one off the main thread.
+    WorkQueue::Poster mainThreadQueue() const;
     /// Runs `task` on the lane's worker thread, after its earlier tasks, and then `done` on the main thread.
     void runInBackground(std::function<void()> task, std::function<void()> done = {},
                          WorkQueue::Lane lane = WorkQueue::Lane::Shared);

@@ -63,7 +63,7 @@ void WorkQueue::State::enqueue(Job job)
         wake();
 }
 
-WorkQueue::WorkQueue() : state_(std::make_unique<State>()) {}
+WorkQueue::WorkQueue() : state_(std::make_shared<State>()) {}
 
 WorkQueue::~WorkQueue()
 {
@@ -93,6 +93,21 @@ void WorkQueue::post(Function function)
 {
     const std::lock_guard lock(state_->mutex);
     state_->enqueue({.done = std::move(function)});
+}
+
+WorkQueue::Poster WorkQueue::poster() const
+{
+    return Poster(state_);
+}
+
+bool WorkQueue::Poster::post(Function function) const
+{
+    const std::shared_ptr<State> state = state_.lock();
+    if (!state)
+        return false;
+    const std::lock_guard lock(state->mutex);
+    state->enqueue({.done = std::move(function)});
+    return true;
 }
 
 void WorkQueue::postToWorker(Function task, Function done, Lane lane)

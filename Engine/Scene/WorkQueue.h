@@ -8,8 +8,25 @@ namespace obrin {
 /// The functions waiting for the main thread, and the worker threads that feed it: each lane has a thread of its own,
 /// and takes its tasks in order.
 class WorkQueue {
+    struct State;
+
 public:
     using Function = std::function<void()>;
+
+    /// Posts to the queue from any thread for as long as the queue is there, and drops what comes after. Taken where
+    /// work is asked for, it lets a thread that may outlive the queue hand back its outcome without reaching for the
+    /// queue's owner, which it could bring back to life on the wrong thread.
+    class Poster {
+    public:
+        Poster() = default;
+        /// False when the queue has gone, and the function was dropped.
+        bool post(Function function) const;
+
+    private:
+        friend class WorkQueue;
+        explicit Poster(std::weak_ptr<State> state) : state_(std::move(state)) {}
+        std::weak_ptr<State> state_;
+    };
 
     enum class Lane {
         /// What the game does in the background: reads, writes, small decodings.
@@ -22,6 +39,7 @@ public:
     ~WorkQueue();
 
     void post(Function function);
+    Poster poster() const;
     void postToWorker(Function task, Function done, Lane lane = Lane::Shared);
     void setWakeHandler(Function wake);
 
@@ -34,8 +52,7 @@ public:
     bool isBusy() const;
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace obrin

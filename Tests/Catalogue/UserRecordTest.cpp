@@ -262,6 +262,68 @@ TEST_F(UserRecordTest, AFullRecordTakesAGrantAndKeepsWhatTheLogAccountsFor)
     }
 }
 
+// Years of time-locked unlocks, which no fold touches, bring the record within a few hundred bytes of what its reader
+// takes: short of the room that a restore needs, and no fold can make it. No save folds the log for it; a fold is made
+// only where grants would take the record past its reader, and the coins stay.
+TEST_F(UserRecordTest, AFoldThatCannotMakeRoomIsMadeOnlyWhenTheRecordNeedsIt)
+{
+    constexpr std::size_t shortOfTheBound = 400;
+    ValueVector log{{ValueMap{{"type", "init"}, {"time", "201911011200"}}}};
+    const std::size_t third = propertyList::largestText / 3;
+    for (const char* time : {"201912021530", "201912051200", "201912061200"}) {
+        log.emplace_back(ValueMap{
+            {"type", "unlockTimeLock"}, {"coin_free", -20.0}, {"note", std::string(third, 'n')}, {"time", time}});
+    }
+    ValueMap record{{"userID_2", "123456789-001234"},
+                    {"coins_free", UserDataManager::encodeCoinSt(100)},
+                    {"coins_paid", UserDataManager::encodeCoinSt(0)},
+                    {"InstallVersion", user().getInstallVersion()},
+                    {"migration_5_5", true},
+                    {"migration_coin", true},
+                    {"migration_4_4", true},
+                    {"migration_9_0", true},
+                    {"logs", log}};
+    const std::size_t size = propertyList::serialize(record).size();
+    log.back().editMap().set("note", std::string(third + propertyList::largestText - shortOfTheBound - size, 'n'));
+    record.set("logs", std::move(log));
+    writeRecord(record);
+    restart();
+    ASSERT_EQ(user().getTotalCoins(), 100) << "the reader takes the record";
+
+    // Until each write has come back, and what it called for has been written too.
+    const auto written = [this] {
+        for (int round = 0; round < 2; ++round) {
+            advance();
+            FileSystem::getInstance()->finishQueuedWrites();
+            settle();
+        }
+    };
+    const auto folds = [this] {
+        return std::ranges::count_if(
+            logLines(), [](const std::string& line) { return line.find("are folded into") != std::string::npos; });
+    };
+    for (int day = 0; day < 5; ++day) {
+        user().incrementLaunchCount();
+        written();
+    }
+    EXPECT_EQ(folds(), 0);
+
+    for (int card = 0; card < 5; ++card) {
+        user().addCoin(5, 0, true, "", LogType::StampMax);
+        written();
+    }
+    // Each grant adds a few bytes: once they would take the record past its reader, that write is refused, and only
+    // then is the log folded again.
+    const auto refused = std::ranges::count_if(
+        warnings(), [](const std::string& line) { return line.find("too large to read again") != std::string::npos; });
+    EXPECT_GE(refused, 1);
+    EXPECT_EQ(folds(), refused);
+    restart();
+    EXPECT_EQ(user().getTotalCoins(), 125);
+    EXPECT_EQ(user().getLaunchCount(), 5);
+    EXPECT_EQ(user().repair("migration_4_2"), 60) << "every time-locked unlock is kept";
+}
+
 // Keeps the writing thread busy with another file until it is let go, or for a few seconds at most: a record that
 // the main thread wrote itself would wait for it.
 class HeldWriter {

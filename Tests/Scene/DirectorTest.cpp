@@ -1,6 +1,7 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Base/Log.h"
 #include "Tests/Scene/Witness.h"
 #include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/OffscreenCanvas.h"
@@ -196,6 +197,34 @@ TEST_F(DirectorTest, ARestartLetsGoOfEverythingAndRunsNothingMore)
     std::ranges::sort(record);
     EXPECT_EQ(record, "abcd~~~~");
     EXPECT_EQ(Director::getInstance()->runningScene(), nullptr);
+}
+
+// The writing thread, or a host's, may tell its outcome once a restart has let the director go: it reaches the queue
+// that it was given, and nothing else.
+TEST_F(DirectorTest, AThreadReachesOnlyTheQueueThatItWasGiven)
+{
+    const WorkQueue::Poster queue = director->mainThreadQueue();
+    std::thread([&] { EXPECT_TRUE(queue.post([&] { record += "a"; })); }).join();
+    advance();
+    EXPECT_EQ(news(), "a");
+
+    restart();
+    std::thread([&] { EXPECT_FALSE(queue.post([&] { record += "b"; })); }).join();
+    advance();
+    EXPECT_EQ(news(), "");
+}
+
+// What a director makes goes into the main thread's pool of the frame.
+TEST_F(DirectorTest, NoOtherThreadMakesADirector)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            resetSingletons();
+            setLogSink({});
+            std::thread([] { Director::getInstance(); }).join();
+        },
+        "only be made on the main thread");
 }
 
 } // namespace

@@ -75,10 +75,10 @@ protected:
     void selectMode(CollectionMode mode);
 
     AppDelegate app;
-    Texts openedUrls;
-
-private:
+    /// Waits as `wait` does until the condition holds, for as many frames as a patient player would.
     bool waitUntil(const std::function<bool()>& condition);
+
+    Texts openedUrls;
 };
 
 } // namespace obrin

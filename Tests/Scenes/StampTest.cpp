@@ -126,6 +126,11 @@ TEST_F(StampTest, CoinsThatCannotBeSavedAreToldOfOnceAndSavedOnceTheyCanBe)
     press(appText("stamp"));
     ASSERT_TRUE(asks(message(2, 1)));
     earnStamp();
+    // The coins are saved as they are told of; the write fails later, on the writing thread.
+    const std::string coins = formatText(appText("getCoinWithNum"), 5);
+    ASSERT_TRUE(waitUntil([&] { return std::ranges::count(texts(), coins) > 0; }));
+    advance();
+    FileSystem::getInstance()->finishQueuedWrites();
     ASSERT_TRUE(asks(appText("save_error")));
     press("CLOSE");
     ASSERT_TRUE(asks(formatText(appText("getCoinWithNum"), 5)));
