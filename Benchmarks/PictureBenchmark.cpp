@@ -1,5 +1,6 @@
 #include "Benchmarks/Figures.h"
 #include "Benchmarks/RealGame.h"
+#include "Benchmarks/ThreadClock.h"
 #include "Classes/Core/Common.h"
 #include "Engine/Graphics/PictureBudget.h"
 #include "Engine/Scene/Director.h"
@@ -97,10 +98,12 @@ void decodePicture(benchmark::State& state, const PictureCase& picture)
         resetPeakMemory();
         const long before = peakMegabytes();
         PictureBudget::Share share;
-        const auto start = std::chrono::steady_clock::now();
+        // The decoding runs on this thread, in the place of either: its own time is what the decoding costs that
+        // thread, however busy the machine.
+        const double start = threadSeconds();
         const auto decoded = budget.decode(
             bytes, name, onMainThread ? PictureBudget::Thread::Main : PictureBudget::Thread::Worker, share);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = threadSeconds() - start;
         const auto peak = static_cast<double>(peakMegabytes() - before + static_cast<long>(bytes.size() >> 20));
         const bool isDecoded = decoded && !decoded->empty();
         state.counters["seconds"] = seconds;

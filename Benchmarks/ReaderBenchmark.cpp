@@ -1,4 +1,5 @@
 #include "Benchmarks/Figures.h"
+#include "Benchmarks/ThreadClock.h"
 #include "Engine/Base/Format.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/Json.h"
@@ -109,9 +110,10 @@ void readFile(benchmark::State& state, const ReadCase& file)
         malloc_trim(0);
         resetPeakMemory();
         const long before = peakMegabytes();
-        const auto start = std::chrono::steady_clock::now();
+        // The reading is this thread's alone: its own time is what it costs, however busy the machine.
+        const double start = threadSeconds();
         const bool taken = file.read(text);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = threadSeconds() - start;
         const auto peak = static_cast<double>(peakMegabytes() - before + static_cast<long>(text.size() >> 20));
         state.counters["seconds"] = seconds;
         state.counters["peak_MB"] = peak;

@@ -1,4 +1,5 @@
 #include "Benchmarks/Figures.h"
+#include "Benchmarks/ThreadClock.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Runtime/GameScene.h"
@@ -12,7 +13,6 @@
 #include "Tests/Support/Game/StandInDevice.h"
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <limits>
@@ -67,15 +67,6 @@ constexpr int rounds = 60;
 constexpr int batchesInARound = 20;
 constexpr int tapsInABatch = 10;
 
-/// The processor time that this thread has had: what a tap costs the main thread, without the time that a busy
-/// machine gives to other programs between its steps.
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 /// Milliseconds of the main thread a tap, from the touch to the end of the frame in which the view was rebuilt,
 /// without drawing: one for each batch of taps of a round, in a title of as many backs. Empty when the taps did not
 /// rebuild the view.
@@ -97,10 +88,11 @@ std::vector<double> tapsOfARound(int backs)
         tapDoor();
     std::vector<double> batches;
     for (int batch = 0; batch < batchesInARound; ++batch) {
-        const double start = threadMilliseconds();
+        // The main thread's own time: what a busy machine gives to other programs meanwhile is not the tap's.
+        const double start = threadSeconds();
         for (int tap = 0; tap < tapsInABatch; ++tap)
             tapDoor();
-        batches.push_back((threadMilliseconds() - start) / tapsInABatch);
+        batches.push_back((threadSeconds() - start) * 1000 / tapsInABatch);
     }
 
     const int taps = batchesInARound * tapsInABatch;
