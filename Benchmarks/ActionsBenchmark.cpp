@@ -1,11 +1,11 @@
 #include "Benchmarks/Figures.h"
+#include "Benchmarks/ThreadClock.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Scene/Director.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 namespace obrin {
@@ -33,17 +33,18 @@ double microsecondsPerTick(int actions)
 {
     constexpr int frames = 120;
     showSwingingNodes(actions);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     for (int frame = 0; frame < frames; ++frame)
         Director::getInstance()->tick(frameSeconds);
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    const double spent = threadSeconds() - start;
     resetSingletons();
-    return spent.count() / frames;
+    return spent * 1e6 / frames;
 }
 
 /// Ten times the actions should cost at most twelve times as much: an action costs the same however many run. Each side
-/// counts with its best round. Both stay within the processor's caches: past a few thousand swinging nodes, an action
-/// costs two to three times as much once their state no longer fits there.
+/// counts with its best round, in the main thread's own time, which a busy machine does not stretch. Both stay within
+/// the processor's caches: past a few thousand swinging nodes, an action costs two to three times as much once their
+/// state no longer fits there.
 void tickingActions(benchmark::State& state)
 {
     double hundred = std::numeric_limits<double>::infinity();

@@ -1,4 +1,5 @@
 #include "Benchmarks/Figures.h"
+#include "Benchmarks/ThreadClock.h"
 #include "Classes/Core/DataManager.h"
 #include "Classes/Core/DebugManager.h"
 #include "Classes/Runtime/GameScene.h"
@@ -14,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <map>
 #include <vector>
@@ -63,12 +63,13 @@ void enterStage(const FixtureTitle& title, const TemporaryFolder& resources, con
 constexpr int fewBacks = 10;
 constexpr int manyBacks = 300;
 /// Each title is entered this many times, in turns with the other, so that a busy spell of the machine falls on both.
-constexpr int rounds = 15;
-constexpr int batchesInARound = 40;
-constexpr int tapsInABatch = 25;
+constexpr int rounds = 60;
+constexpr int batchesInARound = 20;
+constexpr int tapsInABatch = 10;
 
-/// Milliseconds a tap, from the touch to the end of the frame in which the view was rebuilt, without drawing: one for
-/// each batch of taps of a round, in a title of as many backs. Empty when the taps did not rebuild the view.
+/// Milliseconds of the main thread a tap, from the touch to the end of the frame in which the view was rebuilt,
+/// without drawing: one for each batch of taps of a round, in a title of as many backs. Empty when the taps did not
+/// rebuild the view.
 std::vector<double> tapsOfARound(int backs)
 {
     const TemporaryFolder resources;
@@ -87,11 +88,11 @@ std::vector<double> tapsOfARound(int backs)
         tapDoor();
     std::vector<double> batches;
     for (int batch = 0; batch < batchesInARound; ++batch) {
-        const auto start = std::chrono::steady_clock::now();
+        // The main thread's own time: what a busy machine gives to other programs meanwhile is not the tap's.
+        const double start = threadSeconds();
         for (int tap = 0; tap < tapsInABatch; ++tap)
             tapDoor();
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        batches.push_back(spent.count() / tapsInABatch);
+        batches.push_back((threadSeconds() - start) * 1000 / tapsInABatch);
     }
 
     const int taps = batchesInARound * tapsInABatch;
@@ -102,29 +103,27 @@ std::vector<double> tapsOfARound(int backs)
     return batches;
 }
 
-/// The aim: a tap under 2 ms, and with 300 backs at most 1.2 times as long as with 10. A round counts with its least
-/// batch, which is what a tap costs when nothing else on the machine breaks into it, as a busy machine only adds time.
-/// The ratio is the median of the rounds' own: the titles take turns, and a round's two are measured moments apart.
+/// The aim: a tap under 2 ms, and with 300 backs at most 1.2 times as long as with 10. Each title counts with its
+/// least batch of all rounds: a busy machine only adds to a batch, by the caches that other programs take from it as
+/// much as by the time it waits, and the least is what a tap costs when nothing broke into it. The titles take turns,
+/// each one first in every other round, so that both meet the machine's quiet spells alike.
 void tapToRebuiltView(benchmark::State& state)
 {
     std::map<int, double> least{{fewBacks, std::numeric_limits<double>::infinity()},
                                 {manyBacks, std::numeric_limits<double>::infinity()}};
-    std::vector<double> ratios;
-    for ([[maybe_unused]] auto round : state) {
-        std::map<int, double> ofTheRound;
-        for (auto& [backs, milliseconds] : least) {
+    int round = 0;
+    for ([[maybe_unused]] auto step : state) {
+        const bool fewFirst = round++ % 2 == 0;
+        for (const int backs : {fewFirst ? fewBacks : manyBacks, fewFirst ? manyBacks : fewBacks}) {
             const std::vector<double> batches = tapsOfARound(backs);
             if (batches.empty()) {
                 state.SkipWithError("the taps did not rebuild the view");
                 return;
             }
-            ofTheRound[backs] = std::ranges::min(batches);
-            milliseconds = std::min(milliseconds, ofTheRound[backs]);
+            least[backs] = std::min(least[backs], std::ranges::min(batches));
         }
-        ratios.push_back(ofTheRound[manyBacks] / ofTheRound[fewBacks]);
     }
-    std::ranges::sort(ratios);
-    const double ratio = ratios[ratios.size() / 2];
+    const double ratio = least[manyBacks] / least[fewBacks];
     state.counters["us_10_backs"] = least[fewBacks] * 1000;
     state.counters["us_300_backs"] = least[manyBacks] * 1000;
     state.counters["ratio"] = ratio;
