@@ -24,16 +24,22 @@ namespace {
 
 constexpr int supplementsOnABack = 30;
 constexpr int areasOnABack = 12;
+constexpr int fewBacks = 10;
+constexpr int manyBacks = 300;
+/// The taps go round as many backs in either title, so that they touch as much memory: a machine whose other
+/// programs crowd the processor's caches then slows both alike, and what is left between them is what the title's
+/// size itself costs a tap.
+constexpr int backsOnTheWay = fewBacks;
 
-/// Every back is as full as the others, and its last touch area leads on to the next.
-FixtureTitle ringOfBacks(int count)
+/// Every back is as full as the others, and its last touch area leads on to the next on the way round.
+FixtureTitle titleOfBacks(int count)
 {
     FixtureTitle title;
     for (int back = 1; back <= count; ++back) {
         std::string areas = "[";
         for (int area = 1; area < areasOnABack; ++area)
             areas += R"({"customActionKey": "look"},)";
-        title.addBack(back, "{}", areas + formatText(R"({"warpID": %d}])", back % count + 1));
+        title.addBack(back, "{}", areas + formatText(R"({"warpID": %d}])", back % backsOnTheWay + 1));
 
         ValueVector names;
         for (int supplement = 0; supplement < supplementsOnABack; ++supplement)
@@ -60,8 +66,6 @@ void enterStage(const FixtureTitle& title, const TemporaryFolder& resources, con
     Director::getInstance()->tick(0);
 }
 
-constexpr int fewBacks = 10;
-constexpr int manyBacks = 300;
 /// Each title is entered this many times, in turns with the other, so that a busy spell of the machine falls on both.
 constexpr int rounds = 60;
 constexpr int batchesInARound = 20;
@@ -74,7 +78,7 @@ std::vector<double> tapsOfARound(int backs)
 {
     const TemporaryFolder resources;
     const TemporaryFolder saves;
-    enterStage(ringOfBacks(backs), resources, saves);
+    enterStage(titleOfBacks(backs), resources, saves);
 
     const MainSprite* view = GameScene::running()->mainSprite();
     const Vec2 door = view->toWorld(view->size().at(FixtureTitle::cell(areasOnABack - 1).center()));
@@ -83,8 +87,9 @@ std::vector<double> tapsOfARound(int backs)
         Events::getInstance()->touchEnded(door);
         Director::getInstance()->tick(1.0 / 60);
     };
-    // One round first, so that every picture is loaded: what is measured is the tap, not the first look at a back.
-    for (int back = 0; back < backs; ++back)
+    // One way round first, so that every picture on it is loaded: what is measured is the tap, not the first look at
+    // a back.
+    for (int back = 0; back < backsOnTheWay; ++back)
         tapDoor();
     std::vector<double> batches;
     for (int batch = 0; batch < batchesInARound; ++batch) {
@@ -96,7 +101,7 @@ std::vector<double> tapsOfARound(int backs)
     }
 
     const int taps = batchesInARound * tapsInABatch;
-    const bool everyTapWarped = DataManager::sharedManager()->getNowBack() == taps % backs + 1;
+    const bool everyTapWarped = DataManager::sharedManager()->getNowBack() == taps % backsOnTheWay + 1;
     if (!everyTapWarped || std::ssize(view->children()) != supplementsOnABack)
         batches.clear();
     resetSingletons();
