@@ -22,6 +22,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -55,6 +57,21 @@ public:
     void applicationWillEnterForeground() override {}
 
     Layer* layer = nullptr;
+};
+
+/// A window of the empty stage, and the real loop that runs it; no loop when the window cannot be opened.
+struct EmptyWindow {
+    EmptyWindow()
+    {
+        if (window) {
+            stage.applicationDidFinishLaunching();
+            loop.emplace(*window, stage);
+        }
+    }
+
+    std::unique_ptr<Window> window = Window::open({.title = "Wake"});
+    EmptyStage stage;
+    std::optional<MainLoop> loop;
 };
 
 /// Runs the loop until nothing has been drawn for so long: whatever the last case left is over.
@@ -117,17 +134,15 @@ struct FadeCase {
 /// first frame comes as the fade starts, barely changed, and the fade is drawn at the full rate.
 void fadeFromTransparent(benchmark::State& state)
 {
-    const auto window = Window::open({.title = "Wake"});
-    if (!window) {
+    EmptyWindow empty;
+    if (!empty.loop) {
         state.SkipWithError("no window");
         return;
     }
-    EmptyStage stage;
-    stage.applicationDidFinishLaunching();
-    MainLoop loop(*window, stage);
+    MainLoop& loop = *empty.loop;
     Sprite* picture = Sprite::createRectangle({300, 300}, colors::red);
     picture->setPosition({540, 1080});
-    stage.layer->addChild(picture);
+    empty.stage.layer->addChild(picture);
 
     for ([[maybe_unused]] auto round : state) {
         for (const FadeCase fade : {FadeCase{0.3, 0.2}, FadeCase{1, 0.1}, FadeCase{0.5, 0.5}}) {
@@ -243,21 +258,20 @@ const StepKind stepKinds[]{
 /// real clock: each draws its first frame as it starts, and goes on at the full rate.
 void stepsThatShowAPicture(benchmark::State& state)
 {
-    const auto window = Window::open({.title = "Wake"});
-    if (!window) {
+    EmptyWindow empty;
+    if (!empty.loop) {
         state.SkipWithError("no window");
         return;
     }
-    EmptyStage stage;
-    stage.applicationDidFinishLaunching();
-    MainLoop loop(*window, stage);
+    MainLoop& loop = *empty.loop;
+    Layer& layer = *empty.stage.layer;
     for ([[maybe_unused]] auto round : state) {
         for (const StepKind& kind : stepKinds) {
             double latest = 0;
             int fewestFrames = std::numeric_limits<int>::max();
             for (int run = 0; run < runsOfAKind; ++run) {
                 Node* parent = Node::create();
-                stage.layer->addChild(parent);
+                layer.addChild(parent);
                 Sprite* picture = Sprite::createRectangle({300, 300}, colors::gray);
                 picture->setPosition({540, 1080});
                 parent->addChild(picture);
@@ -267,7 +281,7 @@ void stepsThatShowAPicture(benchmark::State& state)
                 const auto end =
                     Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(waitBefore + stepLength));
                 const Seen seen = watch(
-                    loop, *stage.layer, act::sequence({act::wait(waitBefore), step}), waitBefore, [] { return 0.0; },
+                    loop, layer, act::sequence({act::wait(waitBefore), step}), waitBefore, [] { return 0.0; },
                     [end] { return Clock::now() >= end; });
                 latest = std::max(latest, seen.firstAt);
                 fewestFrames = std::min(fewestFrames, seen.frames);
