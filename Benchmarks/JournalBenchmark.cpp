@@ -20,8 +20,8 @@ constexpr std::size_t mostEvents = 1000;
 /// Events of names this long fill the journal, at its largest, with as many as it keeps.
 constexpr std::size_t nameBytes = 60 << 10;
 constexpr int appends = 50;
-/// The journal as it is held, one copy waiting to be written and one being written, the text of that one, and the
-/// pieces of the allocator's beyond them.
+/// The journal as it is held, one copy waiting to be written and one being written, the text of that one, one that a
+/// newer copy replaced until the writing thread lets it go, and the pieces of the allocator's beyond them.
 constexpr double mostMegabytes = 400;
 
 ValueMap eventNamed(char letter, int number)

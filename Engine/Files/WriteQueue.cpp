@@ -8,6 +8,7 @@
 #include <deque>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -56,9 +57,9 @@ struct WriteQueue::State {
             // newer write replaces what is in it.
             writing = std::move(waiting.front());
             waiting.pop_front();
-            std::vector<Value> letGo = std::exchange(replaced, {});
+            std::optional<Value> letGo = std::exchange(replaced, std::nullopt);
             lock.unlock();
-            letGo.clear();
+            letGo.reset();
             std::vector<Outcome> outcomes;
             for (const Write& write : writing) {
                 outcomes.push_back(writeFile(write.path, write.value));
@@ -98,8 +99,9 @@ struct WriteQueue::State {
     std::condition_variable changed;
     std::deque<Batch> waiting;
     Batch writing;
-    /// Contents that newer ones took the place of, to be let go off the thread that asked.
-    std::vector<Value> replaced;
+    /// Contents that a newer one took the place of, to be let go off the thread that asked. Only one waits for the
+    /// writing thread: the others are let go where they were replaced, so that a writer kept busy holds no more.
+    std::optional<Value> replaced;
     bool isClosing = false;
     std::thread writer;
 };
@@ -129,14 +131,22 @@ void WriteQueue::add(std::string path, Value value, std::function<void(bool)> re
 
 void WriteQueue::add(std::string path, Value value, Report report)
 {
+    // Declared before the lock, so that it is let go once the writing thread may go on.
+    Value letGoHere;
     const std::lock_guard lock(state_->mutex);
     auto& waiting = state_->waiting;
     if (const auto [batch, write] = state_->waitingWriteOf(path); write) {
         // The newer content goes where the older would have, and what was asked for in between joins it. A batch is
         // read and reported only once all of it is in place, so no one sees a file in its newer state before a write
         // that was asked for ahead of it, nor a write asked for behind it before that file.
-        // What it replaces is let go on the writing thread: a large file's values take long to free.
-        state_->replaced.push_back(std::exchange(write->value, std::move(value)));
+        // What it replaces is let go on the writing thread, as a large file's values take long to free, unless the
+        // writer has yet to let go of an earlier one.
+        Value older = std::exchange(write->value, std::move(value));
+        if (state_->replaced) {
+            letGoHere = std::move(older);
+        } else {
+            state_->replaced = std::move(older);
+        }
         if (report) {
             write->reports.push_back(std::move(report));
         }

@@ -1,6 +1,7 @@
 #include "Engine/Files/WriteQueue.h"
 
 #include "Engine/Files/PropertyList.h"
+#include "Tests/Support/Engine/PeakMemory.h"
 #include "Tests/Support/Engine/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +105,30 @@ TEST(WriteQueueTest, ManySavesOfAFileWhileTheWriterIsBusyPutOnlyTheLastInPlaceAn
     }
     EXPECT_EQ(reports, expected);
     EXPECT_THAT(placed.counted(), ElementsAre(Pair("held.plist", 1), Pair("record.plist", 1)));
+}
+
+TEST(WriteQueueTest, AWriterKeptBusyHoldsNoMoreOfAFileSavedAgainAndAgainThanItsLatestAndOneReplaced)
+{
+    const TemporaryFolder folder;
+    constexpr long megabytesOfAFile = 8;
+    constexpr int saves = 20;
+    long grown = 0;
+    {
+        WriteQueue queue;
+        HeldWriter writer(queue, folder.path("held.plist"));
+        resetPeakMemory();
+        const long before = peakMegabytes();
+        for (int save = 0; save < saves; ++save) {
+            // Each save a file of its own, as a journal copied at each of its events is.
+            queue.add(folder.path("journal.plist"), std::string(megabytesOfAFile << 20, static_cast<char>('a' + save)));
+        }
+        grown = peakMegabytes() - before;
+        writer.release();
+        queue.finish();
+    }
+    EXPECT_NE(folder.read("journal.plist").find(std::string(64, 'a' + saves - 1)), std::string::npos);
+    // The latest waits, one replaced waits for the writing thread to let it go, and one more is being made.
+    EXPECT_LE(grown, 4 * megabytesOfAFile) << "of " << saves << " saves of " << megabytesOfAFile << " MB";
 }
 
 TEST(WriteQueueTest, AReplacedWriteKeepsTheOrderOfTheFilesAskedForAroundIt)
