@@ -109,6 +109,9 @@ TEST(WriteQueueTest, ManySavesOfAFileWhileTheWriterIsBusyPutOnlyTheLastInPlaceAn
 
 TEST(WriteQueueTest, AWriterKeptBusyHoldsNoMoreOfAFileSavedAgainAndAgainThanItsLatestAndOneReplaced)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "what is let go waits in the sanitizer's quarantine, still resident";
+#endif
     const TemporaryFolder folder;
     constexpr long megabytesOfAFile = 8;
     constexpr int saves = 20;
